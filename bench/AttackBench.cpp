@@ -47,12 +47,12 @@ void deliver(int8_t command, const Bytes& body) {
 
 // Frames of the game screen, each updated and painted; the frames a second they allow.
 double frames(int n) {
-    const auto screen = GameCanvas::gameScr;
+    const auto screen = CanvasScreens::gameScr;
     mGraphics g;
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < n; ++f) {
-        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-        GameCanvas::timeNow += 20;
+        MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+        MotherCanvas::timeNow += 20;
         screen->update();
         screen->paint(g);
         g.reset();

@@ -72,13 +72,13 @@ struct Result {
 
 // One frame as the shell makes it: the step, the pump, the paint.
 void frame(mGraphics& g, size_t& mostWaiting) {
-    GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-    GameCanvas::timeNow += 20;
-    GameCanvas::gameScr->update();
+    MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+    MotherCanvas::timeNow += 20;
+    CanvasScreens::gameScr->update();
     SaveImageRMS::saveImages();
     mostWaiting = std::max(mostWaiting, Session_ME::gI().waitingMessages());
     Session_ME::update();
-    GameCanvas::gameScr->paint(g);
+    CanvasScreens::gameScr->paint(g);
     g.reset();
 }
 

@@ -64,8 +64,8 @@ enum class Part { Frame, Update, Paint };
 void runFrames(benchmark::State& state, const SceneSize& s, Part part, bool backdrop = true) {
     auto& out = headless();
     buildScene(s);
-    if (!backdrop) GameCanvas::mapBack = nullptr;
-    GameScreen& screen = *GameCanvas::gameScr;
+    if (!backdrop) CanvasScreens::mapBack = nullptr;
+    GameScreen& screen = *CanvasScreens::gameScr;
     stress::warmUp(screen);
     for (auto _ : state) {
         topUp(200, 40);
@@ -81,7 +81,7 @@ void runFrames(benchmark::State& state, const SceneSize& s, Part part, bool back
         const auto t2 = Clock::now();
         state.SetIterationTime(part == Part::Paint ? seconds(t1, t2) : seconds(t0, t2));
     }
-    state.counters["objects"] = GameScreen::vecPlayers.size();
+    state.counters["objects"] = GameScreenState::vecPlayers.size();
     state.counters["effects"] = GameScreen::vecEffect.size();
 }
 
@@ -118,7 +118,7 @@ void paintOurs(GameScreen& screen) {
 bool recordStressFrame(platform::DrawRecord& record, std::string& why) {
     auto& out = headless();
     buildScene(kFull);
-    GameScreen& screen = *GameCanvas::gameScr;
+    GameScreen& screen = *CanvasScreens::gameScr;
     stress::warmUp(screen);
     topUp(200, 40);
     out.renderer->clear(0xFF000000);
@@ -150,7 +150,7 @@ void BM_OursBesideRaw(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    GameScreen& screen = *GameCanvas::gameScr;
+    GameScreen& screen = *CanvasScreens::gameScr;
     double ours = 0, raw = 0;
     bool oursFirst = true;
     for (auto _ : state) {
@@ -291,7 +291,7 @@ int check() {
 int profile(int frames, int objects) {
     headless();
     buildScene(objects > 0 ? crowdOf(objects) : kFull);
-    GameScreen& screen = *GameCanvas::gameScr;
+    GameScreen& screen = *CanvasScreens::gameScr;
     stress::warmUp(screen);
     auto& cache = headless().renderer->textCache();
     const int rendersBefore = cache.renders();

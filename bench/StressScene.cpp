@@ -222,11 +222,11 @@ void buildScene(const SceneSize& s) {
     PictureSet::forgetAll();
     MainScreen::cameraMain = std::make_shared<Camera>();
     makeSubsystemScreens(subsystems());
-    if (!GameScreen::interfaceGame) GameScreen::interfaceGame = std::make_shared<Interface_Game>();
-    GameCanvas::currentScreen = GameCanvas::gameScr;
-    GameCanvas::timeNow = 1'000'000;
-    GameCanvas::gameTick = 1;
-    GameCanvas::lowGraphic = false;
+    if (!GameScreenState::interfaceGame) GameScreenState::interfaceGame = std::make_shared<Interface_Game>();
+    CanvasScreens::currentScreen = CanvasScreens::gameScr;
+    MotherCanvas::timeNow = 1'000'000;
+    MotherCanvas::gameTick = 1;
+    MotherCanvas::lowGraphic = false;
 
     // The tables the world sends at login: the tile locks and the monster kinds.
     const worldserver::WorldContent content = worldserver::makeContent();
@@ -254,11 +254,11 @@ void buildScene(const SceneSize& s) {
     me->x = me->toX = cx;
     me->y = me->toY = cy;
     me->isInfo = true;
-    GameScreen::player = me;
+    GameScreenState::player = me;
     LoadMap::limitW = LoadMap::maxWMap - MotherCanvas::w;
     LoadMap::limitH = LoadMap::maxHMap - MotherCanvas::h;
     MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2, cy - MotherCanvas::h / 2);
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::vecPlayers.addElement(me);
     deliverParts();
     dress(me->ID, 1);
 
@@ -267,7 +267,7 @@ void buildScene(const SceneSize& s) {
         auto o = std::make_shared<Other_Player>(static_cast<int16_t>(id++), MainObject::CAT_PLAYER,
                                                 "Tomas" + std::to_string(i), spotX(i, cx), spotY(i, cy));
         o->isInfo = true;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         dress(o->ID, static_cast<int8_t>(1 + i % 5));
     }
     const auto& kinds = content.monsterTemplates;
@@ -276,7 +276,7 @@ void buildScene(const SceneSize& s) {
         if (auto m = MainMonster::createMonster(static_cast<int16_t>(id++), spotX(i + 7, cx), spotY(i + 3, cy), kind.id)) {
             m->Hp = m->maxHp = kind.maxHp;
             m->isInfo = true;
-            GameScreen::vecPlayers.addElement(m);
+            GameScreenState::vecPlayers.addElement(m);
         }
     }
     // Townsfolk in the world's robes.
@@ -295,11 +295,11 @@ void buildScene(const SceneSize& s) {
     if (!folk.empty()) deliver(cmd::LIST_NPC, worldserver::msg::listNpc(folk, kVietnamese));
     for (int i = 0; i < s.dropsAndPets; ++i) {
         auto d = std::make_shared<Item_Drop>(id++, 3, "Vỏ sò", spotX(i + 13, cx), spotY(i + 9, cy), i % 5, 0);
-        GameScreen::vecPlayers.addElement(d);
+        GameScreenState::vecPlayers.addElement(d);
         auto p = std::make_shared<Pet>(static_cast<int16_t>(id++), me->ID, static_cast<int16_t>(i % 3), 0);
         p->x = p->toX = spotX(i + 17, cx);
         p->y = p->toY = spotY(i + 2, cy);
-        GameScreen::vecPlayers.addElement(p);
+        GameScreenState::vecPlayers.addElement(p);
     }
 
     // 300 map items over the four layers, 30 of them animated, placed by the map loader from
@@ -348,10 +348,10 @@ void buildScene(const SceneSize& s) {
     }
 
     // Thunder rain at its heaviest under a dragon sky, over a full-detail backdrop.
-    GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->setBackGround(8, 200);
+    CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+    CanvasScreens::mapBack->setBackGround(8, 200);
     GameScreen::setWeather(8, 4);
-    GameCanvas::mapBack->setSkyDragon();
+    CanvasScreens::mapBack->setSkyDragon();
 
     // The HUD: combo row, active effects, trigger counters, notices and the near list.
     Interface_Game::isCombo = true;
@@ -365,15 +365,15 @@ void buildScene(const SceneSize& s) {
             std::make_shared<MainItem>(4, static_cast<int16_t>(i), static_cast<int16_t>(100 + i)));
     for (int i = 0; i < 3; ++i)
         Interface_Game::addInfoServer(std::make_shared<InfoShowNotify>("Tàu buôn cập bến " + std::to_string(i), 0));
-    for (int i = 1; i < 6 && i < GameScreen::vecPlayers.size(); ++i)
-        Interface_Game::vecfocus.addElement(GameScreen::vecPlayers.elementAt(i));
+    for (int i = 1; i < 6 && i < GameScreenState::vecPlayers.size(); ++i)
+        Interface_Game::vecfocus.addElement(GameScreenState::vecPlayers.elementAt(i));
     Interface_Game::timeShowNear = 1 << 30;
 }
 
 void step(GameScreen& screen) {
-    GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-    GameCanvas::gameTickChia4 = GameCanvas::gameTick / 4;
-    GameCanvas::timeNow += 40;
+    MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+    CanvasDisplay::gameTickChia4 = MotherCanvas::gameTick / 4;
+    MotherCanvas::timeNow += 40;
     screen.update();
 }
 
@@ -391,7 +391,7 @@ void warmUp(GameScreen& screen) {
 }
 
 void topUp(int effects, int numbers) {
-    const auto me = GameScreen::player;
+    const auto me = GameScreenState::player;
     const int cx = me ? me->x : 0, cy = me ? me->y : 0;
     int k = 0;
     int live = 0;

@@ -63,7 +63,7 @@ inline void appendInt(std::vector<uint8_t>& out, int v) {
 // Between the steps that grow a body the world is made again only when a handler took the
 // player or the game screen away, and the boats the steps parked are let go.
 inline void growWorld() {
-    if (!GameScreen::player || !GameCanvas::gameScr || GameCanvas::currentScreen != GameCanvas::gameScr) {
+    if (!GameScreenState::player || !CanvasScreens::gameScr || CanvasScreens::currentScreen != CanvasScreens::gameScr) {
         StaticState::resetAll();
         putPlayerOnMap(true);
     }
@@ -74,9 +74,9 @@ inline void growWorld() {
 
 // One frame of the game screen, which reads the moves and attacks that wait for it.
 inline void growFrame() {
-    if (!GameCanvas::gameScr || GameCanvas::currentScreen != GameCanvas::gameScr) return;
+    if (!CanvasScreens::gameScr || CanvasScreens::currentScreen != CanvasScreens::gameScr) return;
     try {
-        GameCanvas::gameScr->update();
+        CanvasScreens::gameScr->update();
     } catch (const std::exception&) {
         // What the reading learnt is in the map of fields already.
     }

@@ -73,8 +73,8 @@ inline void putPlayerOnMap(bool crowd) {
     // The fonts the game screen paints with, as the canvas loads them before the game.
     mFont::loadmFont();
     auto screen = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = screen;
-    GameCanvas::currentScreen = screen;
+    CanvasScreens::gameScr = screen;
+    CanvasScreens::currentScreen = screen;
     LoadMapScreen::isNextMap = true;
     auto me = std::make_shared<Player>();
     me->ID = 1;
@@ -85,33 +85,33 @@ inline void putPlayerOnMap(bool crowd) {
     me->Hp = me->maxHp = 1000;
     me->Mp = me->maxMp = 500;
     me->Lv = 20;
-    GameScreen::player = me;
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::player = me;
+    GameScreenState::vecPlayers.addElement(me);
     if (!crowd) return;
     for (int16_t id = 2; id <= 5; ++id) {
         auto other = std::make_shared<Other_Player>(id, MainObject::CAT_PLAYER, "Crew " + std::to_string(id),
                                                     420 + 30 * id, 330);
         other->Hp = other->maxHp = 800;
         other->isInfo = true;
-        GameScreen::vecPlayers.addElement(other);
+        GameScreenState::vecPlayers.addElement(other);
     }
     for (int16_t id = 10; id <= 15; ++id) {
         auto monster = std::make_shared<MainMonster>(id, 380 + 25 * id - 250, 400);
         monster->Hp = monster->maxHp = 300;
-        GameScreen::vecPlayers.addElement(monster);
+        GameScreenState::vecPlayers.addElement(monster);
     }
-    GameScreen::vecPlayers.addElement(std::make_shared<NPC>("Dock keeper", "Fair winds.", 30, 520, 320, 1, 1, 0));
+    GameScreenState::vecPlayers.addElement(std::make_shared<NPC>("Dock keeper", "Fair winds.", 30, 520, 320, 1, 1, 0));
 }
 
 // Frames of the game screen after the stream, two of them painted: long enough for an
 // attack's pose to reach the frame that starts its skill effect and for that effect to run.
 inline void runFrames() {
-    const auto screen = GameCanvas::gameScr;
-    if (!screen || GameCanvas::currentScreen != screen) return;
+    const auto screen = CanvasScreens::gameScr;
+    if (!screen || CanvasScreens::currentScreen != screen) return;
     mGraphics g;
     for (int f = 1; f <= 16; ++f) {
-        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-        GameCanvas::timeNow += 20;
+        MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+        MotherCanvas::timeNow += 20;
         screen->update();
         if (f == 4 || f == 16) {
             screen->paint(g);

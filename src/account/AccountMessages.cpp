@@ -135,7 +135,7 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
     std::array<int16_t, 10> v{};
     for (auto& x : v) x = msg->dis->readShort();
     using G = GlobalService;
-    if (!GameCanvas::lowGraphic) {
+    if (!MotherCanvas::lowGraphic) {
         checkTable(v[0], {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon,
                           &G::VerMonster});
         checkTable(v[1], {"VerdataPotion", G::STRING_POTION, G::UPDATE_DATA_POTION, &readPotion, &G::VerPotion});
@@ -165,7 +165,7 @@ void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Messag
                       &G::VerDataUpgrade});
     checkTable(v[9], {"VerdataPotionClan", G::STRING_POTION_CLAN, G::UP_DATE_DATA_POTION_CLAN, &readPotionClan,
                       &G::verPotionClan});
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     if (auto* login = ReadMessenge::loginFlow.get()) login->continueAfterDataCheck();
 }
 
@@ -233,7 +233,7 @@ void crewPotionUpdate(const std::shared_ptr<Message>& msg) {
 }
 
 void serverClock(const std::shared_ptr<Message>& msg) {
-    GameCanvas::clockServer = msg->dis->readLong() - GameCanvas::timeNow;
+    GameCanvas::clockServer = msg->dis->readLong() - MotherCanvas::timeNow;
 }
 
 void effectTexts(const std::shared_ptr<Message>& msg) {
@@ -305,15 +305,15 @@ std::shared_ptr<InputDialog> readInputForm(const std::shared_ptr<Message>& msg, 
     }
     std::vector<std::string> captions(static_cast<size_t>(n));
     for (auto& c : captions) c = dis.readUTF();
-    return GameCanvas::Start_Input_Dialog_Server(captions, title, id);
+    return CanvasScreens::Start_Input_Dialog_Server(captions, title, id);
 }
 
 using CommandList = mVector<std::shared_ptr<iCommand>>;
 
 // The spare menu of the canvas, made when nothing made it yet.
 std::shared_ptr<Menu> spareMenu() {
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    return GameCanvas::menu;
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    return CanvasScreens::menu;
 }
 
 // The item kind of materials.
@@ -327,7 +327,7 @@ void showItemIcon(iCommand& cmd, int8_t kind, int16_t icon, int16_t id) {
 }  // namespace
 
 void AccountMessages::Input_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    if (auto form = readInputForm(msg, "Input_server")) GameCanvas::subDialog = form;
+    if (auto form = readInputForm(msg, "Input_server")) CanvasScreens::subDialog = form;
 }
 
 void AccountMessages::Input_password(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -335,14 +335,14 @@ void AccountMessages::Input_password(ReadMessenge&, const std::shared_ptr<Messag
     if (!form) return;
     // A password form never shows what is typed.
     form->setPasswordFields();
-    GameCanvas::currentDialog = form;
+    CanvasScreens::currentDialog = form;
 }
 void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     mSystem::outz("Dialog server tra kq");
-    const auto download = GameCanvas::updateImageAndroidScr;
-    if (download && GameCanvas::currentScreen == download) {
-        GameCanvas::currentDialog.reset();
-        GameCanvas::subDialog.reset();
+    const auto download = CanvasScreens::updateImageAndroidScr;
+    if (download && CanvasScreens::currentScreen == download) {
+        CanvasScreens::currentDialog.reset();
+        CanvasScreens::subDialog.reset();
         return;
     }
     // The whole message is read before anything changes: a cut one leaves the dialog shown
@@ -370,21 +370,21 @@ void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Me
     ReadMessenge::IdDialog = id;
     LoginScreen::MarkLoginFailed(textB);
     switch (kind) {
-        case ReadMessenge::DIALOG_CLOSE: GameCanvas::Start_Normal_DiaLog(textB, cmds, true); break;
+        case ReadMessenge::DIALOG_CLOSE: CanvasScreens::Start_Normal_DiaLog(textB, cmds, true); break;
         case ReadMessenge::DIALOG_DOWNLOAD: {
             // The link opens only when the player takes the download command.
             auto dialog = std::make_shared<MsgDialog>();
             dialog->setinfoDownload(textB, textA);
-            GameCanvas::currentDialog = dialog;
+            CanvasScreens::currentDialog = dialog;
             break;
         }
-        case ReadMessenge::DIALOG_NORMAL: GameCanvas::Start_Normal_DiaLog(textB, cmds, false); break;
-        case ReadMessenge::DIALOG_TIME: GameCanvas::Start_Time_DiaLog(textB, false, seconds, cmds); break;
+        case ReadMessenge::DIALOG_NORMAL: CanvasScreens::Start_Normal_DiaLog(textB, cmds, false); break;
+        case ReadMessenge::DIALOG_TIME: CanvasScreens::Start_Time_DiaLog(textB, false, seconds, cmds); break;
         case ReadMessenge::DIALOG_RUBY: {
             auto dialog = std::make_shared<MsgShowGift>();
             dialog->setinfoShow_Gift(MsgShowGift::OPEN_BOX, textA, textB, rewards, -1);
             dialog->setCmdList(cmds);
-            GameCanvas::currentDialog = dialog;
+            CanvasScreens::currentDialog = dialog;
             break;
         }
         // Other kinds show nothing.
@@ -456,7 +456,7 @@ void AccountMessages::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& m
             CommandList cmds;
             if (TabInventory::cmdSellWhite) cmds.addElement(TabInventory::cmdSellWhite);
             if (TabInventory::cmdSell_W_G) cmds.addElement(TabInventory::cmdSell_W_G);
-            GameCanvas::Start_Normal_DiaLog(text, cmds, true);
+            CanvasScreens::Start_Normal_DiaLog(text, cmds, true);
             break;
         }
         case 1: {
@@ -472,13 +472,13 @@ void AccountMessages::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& m
             }
             auto dialog = std::make_shared<MsgDialog>();
             dialog->setinfoItem(text, items, CommandList(), true);
-            GameCanvas::currentDialog = dialog;
+            CanvasScreens::currentDialog = dialog;
             break;
         }
         case 2: {
-            const auto game = GameCanvas::gameScr;
-            if (game && GameCanvas::currentScreen != game) game->Show();
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            const auto game = CanvasScreens::gameScr;
+            if (game && CanvasScreens::currentScreen != game) game->Show();
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             break;
         }
         default: break;
@@ -491,7 +491,7 @@ void AccountMessages::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>
     const int seconds = std::max<int>(0, dis.readShort());
     LoginScreen::MarkLoginAborted("login-after-time");
     ReconnectController::ExtendNextAttempt(seconds);
-    GameCanvas::Start_Time_DiaLog(text, true, seconds, CommandList());
+    CanvasScreens::Start_Time_DiaLog(text, true, seconds, CommandList());
 }
 
 
@@ -507,11 +507,11 @@ void AccountMessages::Register(ReadMessenge&, const std::shared_ptr<Message>& ms
     myReader& dis = *msg->dis;
     if (dis.readByte() != 0) return;
     const std::string text = dis.readUTF();
-    if (const auto login = GameCanvas::loginScr) {
+    if (const auto login = CanvasScreens::loginScr) {
         login->type = LoginScreen::LOGIN;
         login->setCmd();
     }
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
 }
 
 void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -536,17 +536,17 @@ void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Messag
     platform::Crypto::Wipe wipePass(pass);
     // The quick-play record goes only once the named account is stored in its place.
     if (SaveRms::current().saveUserPass(user, pass)) Rms::deleteShared(SaveRms::FRIST_LOGIN_RMS);
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
 }
 
 void AccountMessages::registerNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const int8_t kind = msg->dis->readByte();
-    FristLoginScreen::cmdRegister = std::make_shared<iCommand>(T::register_, 3, GameCanvas::fristLoginScr.get());
+    FristLoginScreen::cmdRegister = std::make_shared<iCommand>(T::register_, 3, CanvasScreens::fristLoginScr.get());
     auto input = std::make_shared<InputDialog>();
     input->setinfo(T::registerNew, T::info, 0, FristLoginScreen::cmdRegister, T::registerCaution);
     if (kind == 1) input->setNameDefaul(T::registerDefaul);
     FristLoginScreen::input = input;
-    GameCanvas::subDialog = input;
+    CanvasScreens::subDialog = input;
 }
 
 void AccountMessages::Thanh_Toan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -863,7 +863,7 @@ void AccountMessages::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Mess
     myReader& dis = *msg->dis;
     const std::string name = dis.readUTF();
     SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(name, dis.readRest()));
-    if (GameCanvas::saveImage) GameCanvas::saveImage->saveAndroid();
+    if (CanvasScreens::saveImage) CanvasScreens::saveImage->saveAndroid();
 }
 
 void AccountMessages::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
@@ -874,7 +874,7 @@ void AccountMessages::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Me
     // still queued.
     UpdateImageScreen::maxNum =
         SaveImageRMS::storedAndroid + SaveImageRMS::failedAndroid + SaveImageRMS::vecSaveImageAndroid.size();
-    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
+    if (CanvasScreens::saveImage) CanvasScreens::saveImage->start();
     UpdateImageScreen::curNum = UpdateImageScreen::maxNum;
 }
 

@@ -89,7 +89,7 @@ public:
 
     // Server-kept settings.
 
-    // -33: one setting (id, length, blob) applied through GameCanvas::saveRms. A length of 0
+    // -33: one setting (id, length, blob) applied through CanvasScreens::saveRms. A length of 0
     // or less is no blob; one beyond the body drops the message with a log line.
     static void Save_RMS_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
 

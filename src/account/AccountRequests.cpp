@@ -15,13 +15,13 @@
 namespace {
 
 int8_t loginZoom() {
-    if (GameCanvas::isSuperLowGraphic) return 0;
-    if (GameCanvas::isIos()) return GameMidlet::ZOOM_IOS;
+    if (CanvasDisplay::isSuperLowGraphic) return 0;
+    if (CanvasDisplay::isIos()) return GameMidlet::ZOOM_IOS;
     return static_cast<int8_t>(mGraphics::zoomLevel);
 }
 
 int8_t imagePackZoom() {
-    return GameCanvas::isIos() ? GameMidlet::ZOOM_IOS : static_cast<int8_t>(mGraphics::zoomLevel);
+    return CanvasDisplay::isIos() ? GameMidlet::ZOOM_IOS : static_cast<int8_t>(mGraphics::zoomLevel);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::shared_ptr<CreateChar_Screen> CreateChar_Screen::gI() {
     return instance;
 }
 
-bool CreateChar_Screen::isCurrent() { return instance && GameCanvas::currentScreen.get() == instance.get(); }
+bool CreateChar_Screen::isCurrent() { return instance && CanvasScreens::currentScreen.get() == instance.get(); }
 
 int16_t CreateChar_Screen::RanPart(int classIndex, int part) {
     const int list = part + 4 * classIndex;
@@ -114,8 +114,8 @@ CreateChar_Screen::CreateChar_Screen() {
 }
 
 void CreateChar_Screen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 int8_t CreateChar_Screen::classShown() const { return otherPl ? otherPl->clazz : int8_t{1}; }
@@ -137,7 +137,7 @@ void CreateChar_Screen::Show(std::shared_ptr<MainScreen> last) {
     setClass(otherPl->clazz);
     // A new name each time: the last one typed in this session is not kept.
     tfNameChar.setText("");
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         left = cmdCreate;
         right = cmdexit;
         center = nullptr;
@@ -146,7 +146,7 @@ void CreateChar_Screen::Show(std::shared_ptr<MainScreen> last) {
         left = cmdexit;
         right = tfNameChar.cmdClear;
     }
-    if (GameCanvas::isTouchNoOrPC()) tfNameChar.setFocusWithKb(true);
+    if (CanvasDisplay::isTouchNoOrPC()) tfNameChar.setFocusWithKb(true);
 }
 
 void CreateChar_Screen::commandPointer(int index, int /*subIndex*/) {
@@ -154,7 +154,7 @@ void CreateChar_Screen::commandPointer(int index, int /*subIndex*/) {
         case 0:
             // Only an empty name is refused here; every other check of a name is the server's.
             if (tfNameChar.text.empty()) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkCreate);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::checkCreate);
                 return;
             }
             if (otherPl) AccountRequests::Create_Char(tfNameChar.text, otherPl->clazz, otherPl->head, otherPl->hair);
@@ -162,8 +162,8 @@ void CreateChar_Screen::commandPointer(int index, int /*subIndex*/) {
         case 1:
             if (lastScreen) {
                 lastScreen->Show(lastScreen->lastScreen);
-            } else if (GameCanvas::loginScr) {
-                GameCanvas::loginScr->Show();
+            } else if (CanvasScreens::loginScr) {
+                CanvasScreens::loginScr->Show();
             }
             break;
         case 2: setClass(classShown() + 1); break;
@@ -173,10 +173,10 @@ void CreateChar_Screen::commandPointer(int index, int /*subIndex*/) {
 
 void CreateChar_Screen::updatekey() {
     MainScreen::updatekey();
-    if (GameCanvas::keyMyHold[8]) {
+    if (MotherCanvas::keyMyHold[8]) {
         GameCanvas::clearKeyHold(8);
         setClass(classShown() + 1);
-    } else if (GameCanvas::keyMyHold[2]) {
+    } else if (MotherCanvas::keyMyHold[2]) {
         GameCanvas::clearKeyHold(2);
         setClass(classShown() - 1);
     }
@@ -203,11 +203,11 @@ bool CreateChar_Screen::keyBack() {
 void CreateChar_Screen::update() {
     tfNameChar.update();
     if (otherPl) otherPl->updateChatPopup(10);
-    if (GameCanvas::mapBack) GameCanvas::mapBack->updateCloudLogin();
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->updateCloudLogin();
 }
 
 void CreateChar_Screen::paint(mGraphics& g) {
-    if (const auto& back = GameCanvas::mapBack) {
+    if (const auto& back = CanvasScreens::mapBack) {
         back->paintBgLogin(g);
         back->paintObjFristLogin(g);
         back->paintObjLastLogin(g);

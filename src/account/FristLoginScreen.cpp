@@ -68,7 +68,7 @@ FristLoginScreen::FristLoginScreen() {
 }
 
 void FristLoginScreen::markFocus() {
-    if (!GameCanvas::isTouchNoOrPC()) return;
+    if (!CanvasDisplay::isTouchNoOrPC()) return;
     for (int i = 0; i < vecCmd.size(); ++i) {
         if (auto cmd = vecCmd.elementAt(i)) cmd->isSelect = i == idCommand;
     }
@@ -76,8 +76,8 @@ void FristLoginScreen::markFocus() {
 
 void FristLoginScreen::getVecBegin() {
     vecCmd.removeAllElements();
-    if (GameCanvas::language < 0 || static_cast<size_t>(GameCanvas::language) >= ServerList::strListServer.size()) {
-        GameCanvas::language = 0;
+    if (MotherCanvas::language < 0 || static_cast<size_t>(MotherCanvas::language) >= ServerList::strListServer.size()) {
+        MotherCanvas::language = 0;
     }
     clampServer(serverCount());
     const int hw = MotherCanvas::hw;
@@ -139,7 +139,7 @@ void FristLoginScreen::setBeginGame() {
 void FristLoginScreen::doBeginGame() {
     if (newPlayer) ServerList::IndexServer = serverCount() - 1;
     clampServer(serverCount());
-    auto login = GameCanvas::loginScr;
+    auto login = CanvasScreens::loginScr;
     if (login && hasRecord(SaveRms::USER_PASS_RMS)) {
         login->Show();
         if (SaveRms::autoLoginEnabled) login->doAutoLogin(login->tfUser.text, login->tfPass.text);
@@ -156,7 +156,7 @@ bool FristLoginScreen::readQuickPlayToken() {
     platform::Crypto::Wipe wipe(token);
     if (SaveRms::current().loadFristLogin(token) == SaveRms::FristLogin::Unreadable) {
         // Logging in with no token would make a new account in place of the stored one.
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::quickPlayUnreadable);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::quickPlayUnreadable);
         return false;
     }
     userNew = token;
@@ -171,12 +171,12 @@ void FristLoginScreen::setNewAcc(bool isCheckDataOK) {
 void FristLoginScreen::loginWithStoredToken() {
     ListChar_Screen::IndexCharSelected = -1;
     if (!readQuickPlayToken()) return;
-    if (auto login = GameCanvas::loginScr) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
+    if (auto login = CanvasScreens::loginScr) login->doLogin(true, LoginScreen::TYPE_QUICK_PLAY, userNew, "");
 }
 
 void FristLoginScreen::commandPointer(int index, int subIndex) {
     pendingBeginGame = false;
-    auto login = GameCanvas::loginScr;
+    auto login = CanvasScreens::loginScr;
     switch (index) {
         case CMD_BEGIN: loginWithStoredToken(); break;
         case CMD_CHANGE_ACC:
@@ -223,7 +223,7 @@ void FristLoginScreen::update() {
 }
 
 void FristLoginScreen::updatekey() {
-    if (GameCanvas::isTouchNoOrPC() && vecCmd.size() > 0) {
+    if (CanvasDisplay::isTouchNoOrPC() && vecCmd.size() > 0) {
         const int last = vecCmd.size() - 1;
         int focus = std::clamp(idCommand, 0, last);
         stepByKeys(focus, last + 1, StepEnds::Clamp);
@@ -231,7 +231,7 @@ void FristLoginScreen::updatekey() {
             idCommand = focus;
             markFocus();
         }
-        if (GameCanvas::keyMyHold[5]) {
+        if (MotherCanvas::keyMyHold[5]) {
             GameCanvas::clearKeyHold(5);
             GameCanvas::clearKeyPressed(5);
             if (auto cmd = vecCmd.elementAt(idCommand)) cmd->perform();
@@ -247,8 +247,8 @@ void FristLoginScreen::updatePointer() {
 }
 
 void FristLoginScreen::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
-    if (auto back = GameCanvas::mapBack) {
+    CanvasDisplay::resetTrans(g);
+    if (auto back = CanvasScreens::mapBack) {
         back->paintBgLogin(g);
         back->paintObjFristLogin(g);
         back->paintObjLastLogin(g);
@@ -256,7 +256,7 @@ void FristLoginScreen::paint(mGraphics& g) {
         g.setColor(COLOR_BG);
         g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     LoginScreen::paintShowchar(g);
     LoginScreen::paintLogo(g, MotherCanvas::hw);
     for (int i = 0; i < vecCmd.size(); ++i) {

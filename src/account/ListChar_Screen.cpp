@@ -41,12 +41,12 @@ void saveAccount() {
 }  // namespace
 
 std::shared_ptr<ListChar_Screen> ListChar_Screen::gI() {
-    if (!GameCanvas::listCharScr) GameCanvas::listCharScr = std::make_shared<ListChar_Screen>();
-    return GameCanvas::listCharScr;
+    if (!CanvasScreens::listCharScr) CanvasScreens::listCharScr = std::make_shared<ListChar_Screen>();
+    return CanvasScreens::listCharScr;
 }
 
 bool ListChar_Screen::isCurrent() {
-    return GameCanvas::listCharScr && GameCanvas::currentScreen.get() == GameCanvas::listCharScr.get();
+    return CanvasScreens::listCharScr && CanvasScreens::currentScreen.get() == CanvasScreens::listCharScr.get();
 }
 
 int ListChar_Screen::boatX() { return MotherCanvas::w / 7 * 4; }
@@ -58,8 +58,8 @@ ListChar_Screen::ListChar_Screen() {
 }
 
 void ListChar_Screen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 void ListChar_Screen::Show(std::shared_ptr<MainScreen> /*last*/) { Show(); }
@@ -73,7 +73,7 @@ void ListChar_Screen::Show() {
     std::copy(&pos[0][0], &pos[0][0] + 6, &mPosShow[0][0]);
     cmdSelect = std::make_shared<iCommand>(T::select, 0, this);
     cmdExit = std::make_shared<iCommand>(T::exit, 1, this);
-    center = GameCanvas::isTouchNoOrPC() ? cmdSelect : nullptr;
+    center = CanvasDisplay::isTouchNoOrPC() ? cmdSelect : nullptr;
     for (int i = 0; i < vecListChar.size() && i < 3; ++i) {
         if (auto c = vecListChar.elementAt(i)) {
             c->x = c->toX = mPosShow[i][0];
@@ -86,11 +86,11 @@ void ListChar_Screen::Show() {
         }
     }
     GameScreenState::player = nullptr;
-    if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    const auto cur = GameCanvas::currentScreen;
-    const bool fromLogin = cur && GameCanvas::loginScr && cur.get() == GameCanvas::loginScr.get();
+    if (!CanvasScreens::mapBack) CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+    const auto cur = CanvasScreens::currentScreen;
+    const bool fromLogin = cur && CanvasScreens::loginScr && cur.get() == CanvasScreens::loginScr.get();
     const bool fromCreate = CreateChar_Screen::isCurrent();
-    if (!fromLogin && !fromCreate) GameCanvas::mapBack->setBGLogin();
+    if (!fromLogin && !fromCreate) CanvasScreens::mapBack->setBGLogin();
     if (fromLogin) selectChar = 0;
     boat = std::make_shared<Boat>(0, boatX(), boatY(), 0, MainObject::DIR_RIGHT);
     boat->isPaint = true;
@@ -104,12 +104,12 @@ void ListChar_Screen::Show() {
 
 void ListChar_Screen::commandPointer(int index, int /*subIndex*/) {
     if (index == 1) {
-        if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
+        if (CanvasScreens::loginScr) CanvasScreens::loginScr->Show();
         return;
     }
     if (index != 0) return;
     if (selectChar >= vecListChar.size()) {
-        CreateChar_Screen::gI()->Show(GameCanvas::listCharScr);
+        CreateChar_Screen::gI()->Show(CanvasScreens::listCharScr);
         return;
     }
     auto c = vecListChar.elementAt(selectChar);
@@ -135,7 +135,7 @@ void ListChar_Screen::commandPointer(int index, int /*subIndex*/) {
 void ListChar_Screen::confirmSelection(const std::shared_ptr<MainObject>& c) {
     AccountRequests::Select_Char(IDChar, 1, c->ID);
     AccountRequests::get_DATA(AccountRequests::DATA_SKILL);
-    GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+    CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, false);
 }
 
 void ListChar_Screen::updateStateNotes() {
@@ -207,7 +207,7 @@ bool ListChar_Screen::updateChar(const std::shared_ptr<MainObject>& c) {
             if (vecListChar.size() == 1) {
                 AccountRequests::Select_Char(IDChar, 0, c->ID);
                 AccountRequests::get_DATA(AccountRequests::DATA_SKILL);
-                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+                CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, false);
             }
             return true;
         }
@@ -226,7 +226,7 @@ void ListChar_Screen::update() {
     // The boat stands where the list puts it: its x is the owner point plus its offset.
     boat->updateXY(boatX(), boatY(), dySea / 10, boat->Dir);
     boat->updateBoat();
-    if (GameCanvas::mapBack) GameCanvas::mapBack->updateCloudLogin();
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->updateCloudLogin();
     updateStateNotes();
     for (int i = 0; i < vecListChar.size(); ++i) {
         auto c = vecListChar.elementAt(i);
@@ -276,11 +276,11 @@ void ListChar_Screen::paintFocusIcon(mGraphics& g, int xp, int yp) {
     const auto& icon = AvMain::fraIconfocus;
     if (!icon) return;
     if (icon->nFrame <= 1) {
-        icon->drawFrame(0, xp, yp - GameCanvas::gameTick % 5, 0, 3, g);
+        icon->drawFrame(0, xp, yp - MotherCanvas::gameTick % 5, 0, 3, g);
         return;
     }
     // Forward then backward, one step every third tick.
-    if (GameCanvas::gameTick % 3 == 0) {
+    if (MotherCanvas::gameTick % 3 == 0) {
         frameIconfocus += isNextFrame ? 1 : -1;
         if (frameIconfocus >= icon->nFrame - 1) {
             frameIconfocus = icon->nFrame - 1;
@@ -294,7 +294,7 @@ void ListChar_Screen::paintFocusIcon(mGraphics& g, int xp, int yp) {
 }
 
 void ListChar_Screen::paint(mGraphics& g) {
-    const auto& back = GameCanvas::mapBack;
+    const auto& back = CanvasScreens::mapBack;
     try {
         if (back) {
             back->paintBgLogin(g);
@@ -332,7 +332,7 @@ void ListChar_Screen::paint(mGraphics& g) {
                 }
             }
         }
-        if (GameCanvas::isTouchNoOrPC() && i == selectChar) paintFocusIcon(g, mPosShow[i][0], mPosShow[i][1] - 52);
+        if (CanvasDisplay::isTouchNoOrPC() && i == selectChar) paintFocusIcon(g, mPosShow[i][0], mPosShow[i][1] - 52);
     }
     if (back) back->paintObjLastLogin(g);
     for (int i = 0; i < vecListChar.size() && i < 3; ++i) {

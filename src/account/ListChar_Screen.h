@@ -34,7 +34,7 @@ public:
     static int frameIconfocus;
     static bool isNextFrame;
 
-    // The one list screen, kept in GameCanvas::listCharScr.
+    // The one list screen, kept in CanvasScreens::listCharScr.
     static std::shared_ptr<ListChar_Screen> gI();
     // The character list is the current screen.
     static bool isCurrent();

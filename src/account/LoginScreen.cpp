@@ -68,15 +68,15 @@ const std::vector<std::string> kNoServers;
 
 bool isLoginOrFirstScreen(const std::shared_ptr<MainScreen>& screen) {
     if (!screen) return false;
-    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
-           (GameCanvas::fristLoginScr && screen == GameCanvas::fristLoginScr);
+    return (CanvasScreens::loginScr && screen == CanvasScreens::loginScr) ||
+           (CanvasScreens::fristLoginScr && screen == CanvasScreens::fristLoginScr);
 }
 
 }  // namespace
 
 const std::vector<std::string>& LoginScreen::serverNames() {
     const auto& groups = ServerList::strListServer;
-    const int lang = GameCanvas::language;
+    const int lang = MotherCanvas::language;
     if (lang < 0 || static_cast<size_t>(lang) >= groups.size()) return kNoServers;
     return groups[static_cast<size_t>(lang)];
 }
@@ -94,7 +94,7 @@ LoginScreen::LoginScreen() {
     hItem = 32;
     maxWShow = 180;
     vShow = 6;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         hShowPaper = 32 + 122;
         hItem = 40;
         yLechNameServer = 4;
@@ -119,7 +119,7 @@ LoginScreen::LoginScreen() {
     cmdMenu = std::make_shared<iCommand>(T::menu, CMD_MENU, this);
     cmdRegister = std::make_shared<iCommand>(T::register_, CMD_REGISTER, this);
     cmdExitGame = std::make_shared<iCommand>(T::exit, CMD_EXIT, this);
-    cmdLowGraphic = std::make_shared<iCommand>(onOff(GameCanvas::lowGraphic, T::lowGraphic), CMD_LOW_GRAPHIC, this);
+    cmdLowGraphic = std::make_shared<iCommand>(onOff(MotherCanvas::lowGraphic, T::lowGraphic), CMD_LOW_GRAPHIC, this);
     cmdFristLogin = std::make_shared<iCommand>(T::newGame, CMD_FRIST_LOGIN, this);
     cmdHelp = std::make_shared<iCommand>(T::hotro, CMD_HELP, this);
     cmdLastLogin = std::make_shared<iCommand>(T::loadGame, CMD_LAST_LOGIN, this);
@@ -133,10 +133,10 @@ LoginScreen::LoginScreen() {
     setPosCMD(cmdLogin, POS_CENTER);
     setPosCMD(cmdRegister, POS_CENTER);
     setPosCMD(cmdMenu, POS_LEFT);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         // The corner icons; without their art the keys stay drawn buttons at their docks, which
         // a corner would cut in half.
-        const int inset = GameCanvas::isTaiTho ? 30 : 15;
+        const int inset = CanvasDisplay::isTaiTho ? 30 : 15;
         if (AvMain::fraIconMenu) cmdMenu->setPos(inset, h - 15, AvMain::fraIconMenu, cmdMenu->caption);
         if (AvMain::fraIconHome) {
             cmdHelp->setPos(w - inset, h - 15, AvMain::fraIconHome, cmdHelp->caption);
@@ -148,7 +148,7 @@ LoginScreen::LoginScreen() {
         cmdLogin->isPlayframe = AvMain::fraBtLogin != nullptr;
         cmdRegister->setPos(hw, yBeginPaint + hShowPaper - iCommand::hButtonCmdNor + 8, nullptr, cmdRegister->caption);
     }
-    if (GameCanvas::isTouchNoOrPC()) tfUser.setFocusWithKb(true);
+    if (CanvasDisplay::isTouchNoOrPC()) tfUser.setFocusWithKb(true);
     left = cmdMenu;
     menuCMD = cmdMenu;
     setCmd();
@@ -164,13 +164,13 @@ void LoginScreen::refreshServerList() {
 }
 
 void LoginScreen::prepareLoginShow() {
-    if (GameScreen::vecHelp) GameScreen::vecHelp->removeAllElements();
-    if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->setBGLogin();
-    GameScreen::player.reset();
+    if (GameScreenState::vecHelp) GameScreenState::vecHelp->removeAllElements();
+    if (!CanvasScreens::mapBack) CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+    CanvasScreens::mapBack->setBGLogin();
+    GameScreenState::player.reset();
     Session_ME::gI().close();
     logoLookedFor = false;
-    if (!isLoginOrFirstScreen(GameCanvas::currentScreen)) beginShowChar();
+    if (!isLoginOrFirstScreen(CanvasScreens::currentScreen)) beginShowChar();
 }
 
 void LoginScreen::Show() {
@@ -206,7 +206,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
     if (isCheckData) {
         forgetAskedLogin();
         AccountRequests::Login(user, pass, typeLogin);
-        GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+        CanvasScreens::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
         if (typeLogin >= 0) Player::StepAutoRe = 3;
     } else {
         // The login goes out once the check is answered, exactly as asked here: the screen and
@@ -219,7 +219,7 @@ void LoginScreen::doLogin(bool isGetData, int8_t typeLogin, const std::string& u
         asked.user = std::move(keptUser);
         asked.pass = std::move(keptPass);
         AccountRequests::CheckVersion();
-        GameCanvas::Start_Waiting_Connect_DiaLog(T::checkVersion, false);
+        CanvasScreens::Start_Waiting_Connect_DiaLog(T::checkVersion, false);
     }
     if (GameMidlet::DEVICE == GameMidlet::WP) ObjectData::checkDelHash(ObjectData::HashImageCharPart, 120, true);
 }
@@ -240,8 +240,8 @@ void LoginScreen::continueAfterCheckData() {
     forgetAskedLogin();
     platform::Crypto::Wipe wipeUser(login.user);
     platform::Crypto::Wipe wipePass(login.pass);
-    auto screen = GameCanvas::loginScr;
-    if (!screen || !IsAttemptInFlight() || !isLoginOrFirstScreen(GameCanvas::currentScreen)) return;
+    auto screen = CanvasScreens::loginScr;
+    if (!screen || !IsAttemptInFlight() || !isLoginOrFirstScreen(CanvasScreens::currentScreen)) return;
     screen->doLogin(false, login.type, login.user, login.pass);
 }
 
@@ -294,7 +294,7 @@ void LoginScreen::MarkLoginFailed(const std::string& reason) {
     }
     const std::string shown = reason.empty() ? std::string("unknown") : reason;
     endAttempt();
-    if (GameCanvas::saveRms) GameCanvas::saveRms->disableAutoLoginAndForgetCharacter();
+    if (CanvasScreens::saveRms) CanvasScreens::saveRms->disableAutoLoginAndForgetCharacter();
     ReconnectController::Stop("login-rejected: " + shown);
     ClientDiagnostics::Log("Login failed; automatic retry disabled. Reason=" + shown);
 }
@@ -308,7 +308,7 @@ void LoginScreen::setIndexServer(int index) {
 void LoginScreen::setCmd() { center = type == REGISTER ? cmdRegister : cmdLogin; }
 
 void LoginScreen::setCmdClear() {
-    if (GameCanvas::isTouch) return;
+    if (CanvasDisplay::isTouch) return;
     if (tfUser.isFocused()) {
         right = tfUser.cmdClear;
     } else if (tfPass.isFocused()) {
@@ -321,8 +321,8 @@ std::string LoginScreen::onOff(bool on, const std::string& name) { return (on ? 
 
 void LoginScreen::setSettingCaptions() {
     // The entry names the backdrop itself, which is on while isOffBg is off.
-    cmdOffBg->caption = onOff(!GameCanvas::isOffBg, T::offBg);
-    cmdTaitho->caption = onOff(GameCanvas::isTaiTho, T::taitho);
+    cmdOffBg->caption = onOff(!CanvasDisplay::isOffBg, T::offBg);
+    cmdTaitho->caption = onOff(CanvasDisplay::isTaiTho, T::taitho);
     cmdOnLowGraphicPc->caption = (GameCanvas::lv == 0 ? T::off : T::on) + T::lowGraphic;
 }
 
@@ -340,7 +340,7 @@ void LoginScreen::saveLvGraphicPC() { Rms::saveRMSInt2(RMS_GRAPHICS_PC, GameCanv
 
 bool LoginScreen::refuseEmptyFields() {
     if (!TextUtil::trim(tfUser.text).empty() && !TextUtil::trim(tfPass.text).empty()) return false;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkRegister1);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::checkRegister1);
     return true;
 }
 
@@ -354,20 +354,20 @@ void LoginScreen::openMenu() {
         items->addElement(cmdLastLogin);
     }
     items->addElement(cmdFristLogin);
-    if (GameMidlet::DEVICE == GameMidlet::JAVA && !GameCanvas::isSuperLowGraphic) items->addElement(cmdLowGraphic);
-    if (!GameCanvas::isTouch) items->addElement(cmdHelp);
+    if (GameMidlet::DEVICE == GameMidlet::JAVA && !CanvasDisplay::isSuperLowGraphic) items->addElement(cmdLowGraphic);
+    if (!CanvasDisplay::isTouch) items->addElement(cmdHelp);
     items->addElement(cmdSound);
     if (GameMidlet::isPC) items->addElement(cmdOnLowGraphicPc);
     items->addElement(cmdOffBg);
     if (GameMidlet::DEVICE == GameMidlet::PC || GameMidlet::DEVICE == GameMidlet::WP) {
         items->addElement(cmdDelRMS);
-    } else if (GameCanvas::isTouch) {
+    } else if (CanvasDisplay::isTouch) {
         items->addElement(cmdTaitho);
     }
-    if (GameMidlet::DEVICE == GameMidlet::JAVA || GameCanvas::isAndroid()) items->addElement(cmdExitGame);
+    if (GameMidlet::DEVICE == GameMidlet::JAVA || CanvasDisplay::isAndroid()) items->addElement(cmdExitGame);
     if (!GameCanvas::strIP.empty()) items->addElement(std::make_shared<iCommand>("XOA IP", CMD_DEL_IP, this));
     setSettingCaptions();
-    GameCanvas::menu->startAt(items, 0, T::menu);
+    CanvasScreens::menu->startAt(items, 0, T::menu);
 }
 
 void LoginScreen::openHelpMenu() {
@@ -378,7 +378,7 @@ void LoginScreen::openHelpMenu() {
         items->addElement(std::make_shared<iCommand>(*caption, CMD_HELP_ENTRY, sub, this));
     if (GameMidlet::DEVICE == GameMidlet::IOS_STORE)
         items->addElement(std::make_shared<iCommand>(T::rate, CMD_HELP_ENTRY, 5, this));
-    GameCanvas::menu->startAt(items, 0, T::hotro);
+    CanvasScreens::menu->startAt(items, 0, T::hotro);
 }
 
 void LoginScreen::commandPointer(int index, int subIndex) {
@@ -401,13 +401,13 @@ void LoginScreen::commandPointer(int index, int subIndex) {
             GameCanvas::clearAll();
             break;
         case CMD_EXIT:
-            GameCanvas::Start_Normal_DiaLog(T::hoiThoat, std::make_shared<iCommand>(T::exit, CMD_EXIT_OK, this), true);
+            CanvasScreens::Start_Normal_DiaLog(T::hoiThoat, std::make_shared<iCommand>(T::exit, CMD_EXIT_OK, this), true);
             break;
         case CMD_EXIT_OK: GameMidlet::destroy(); break;
         case CMD_LOW_GRAPHIC:
-            GameCanvas::lowGraphic = !GameCanvas::lowGraphic;
-            cmdLowGraphic->caption = onOff(GameCanvas::lowGraphic, T::lowGraphic);
-            saveSetting(RMS_LOW_GRAPHIC, GameCanvas::lowGraphic, "LoginScreen save low-graphics setting");
+            MotherCanvas::lowGraphic = !MotherCanvas::lowGraphic;
+            cmdLowGraphic->caption = onOff(MotherCanvas::lowGraphic, T::lowGraphic);
+            saveSetting(RMS_LOW_GRAPHIC, MotherCanvas::lowGraphic, "LoginScreen save low-graphics setting");
             LoadImageStatic::LoadLowGraphic();
             break;
         case CMD_FRIST_LOGIN:
@@ -417,12 +417,12 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         case CMD_HELP: openHelpMenu(); break;
         case CMD_HELP_ENTRY: break;
         case CMD_LAST_LOGIN:
-            if (auto first = GameCanvas::fristLoginScr) first->cmdBegin->perform();
+            if (auto first = CanvasScreens::fristLoginScr) first->cmdBegin->perform();
             break;
         case CMD_SOUND: {
             auto sound = std::make_shared<MsgSound>();
             sound->setinfoSound();
-            GameCanvas::currentDialog = sound;
+            CanvasScreens::currentDialog = sound;
             break;
         }
         case CMD_DEL_IP:
@@ -430,33 +430,33 @@ void LoginScreen::commandPointer(int index, int subIndex) {
             Rms::deleteShared(SaveRms::IP_NEW_RMS);
             break;
         case CMD_DEL_RMS:
-            GameCanvas::Start_Normal_DiaLog(T::closeDelRMS, std::make_shared<iCommand>(T::del, CMD_DEL_RMS_OK, this),
+            CanvasScreens::Start_Normal_DiaLog(T::closeDelRMS, std::make_shared<iCommand>(T::del, CMD_DEL_RMS_OK, this),
                                             true);
             break;
         case CMD_DEL_RMS_OK:
             isCheckData = false;
             GameMidlet::delAllRms();
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (GameMidlet::DEVICE == GameMidlet::PC) {
                 auto download = std::make_shared<UpdateImageScreen>();
-                GameCanvas::updateImageAndroidScr = download;
+                CanvasScreens::updateImageAndroidScr = download;
                 download->Show();
             } else {
                 setData();
             }
             break;
         case CMD_OFF_BG:
-            GameCanvas::isOffBg = !GameCanvas::isOffBg;
-            saveSetting(RMS_OFF_BG, GameCanvas::isOffBg, "LoginScreen save background setting");
+            CanvasDisplay::isOffBg = !CanvasDisplay::isOffBg;
+            saveSetting(RMS_OFF_BG, CanvasDisplay::isOffBg, "LoginScreen save background setting");
             break;
         case CMD_TAITHO:
-            GameCanvas::isTaiTho = !GameCanvas::isTaiTho;
-            saveSetting(RMS_TAITHO, GameCanvas::isTaiTho, "LoginScreen save low-power setting");
-            if (GameScreen::interfaceGame) GameScreen::interfaceGame->setPosMenu_TaiTho();
+            CanvasDisplay::isTaiTho = !CanvasDisplay::isTaiTho;
+            saveSetting(RMS_TAITHO, CanvasDisplay::isTaiTho, "LoginScreen save low-power setting");
+            if (GameScreenState::interfaceGame) GameScreenState::interfaceGame->setPosMenu_TaiTho();
             break;
         case CMD_LOW_GRAPHIC_PC:
             if (!GameMidlet::isPC) break;
-            GameCanvas::Start_Normal_DiaLog(T::confirmChangeGraphicsPC,
+            CanvasScreens::Start_Normal_DiaLog(T::confirmChangeGraphicsPC,
                                             std::make_shared<iCommand>(T::confirmYes, CMD_LOW_GRAPHIC_PC_OK, this),
                                             true);
             break;
@@ -464,7 +464,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
             if (!GameMidlet::isPC) break;
             GameCanvas::lv = GameCanvas::lv == 0 ? 1 : 0;
             saveLvGraphicPC();
-            GameCanvas::end_Cur_Dialog();
+            CanvasScreens::end_Cur_Dialog();
             GameMidlet::destroy();
             break;
         default: break;
@@ -502,7 +502,7 @@ int LoginScreen::chooserY() const { return tfPass.y + hItem; }
 int LoginScreen::listRowY(int i) const { return chooserY() + i * tfPass.height + dy; }
 
 void LoginScreen::focusFields(bool user) {
-    const bool keyboard = GameCanvas::isTouchNoOrPC();
+    const bool keyboard = CanvasDisplay::isTouchNoOrPC();
     idSelect = SELECT_FIELDS;
     if (user) {
         tfPass.setFocusWithKb(false);
@@ -542,14 +542,14 @@ void LoginScreen::moveKeyFocus(bool down) {
 }
 
 void LoginScreen::updatekey() {
-    if (GameCanvas::keyMyHold[5] && (idSelect == SELECT_CHOOSER || idSelect == SELECT_LIST_OPEN)) {
+    if (MotherCanvas::keyMyHold[5] && (idSelect == SELECT_CHOOSER || idSelect == SELECT_LIST_OPEN)) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         idSelect = idSelect == SELECT_CHOOSER ? SELECT_LIST_OPEN : SELECT_CHOOSER;
     } else {
         // Only the arrow slots: the desktop letter keys that share the direction slots type text.
         for (const int slot : {2, 8}) {
-            if (!GameCanvas::keyMyHold[slot]) continue;
+            if (!MotherCanvas::keyMyHold[slot]) continue;
             GameCanvas::clearKeyHold(slot);
             GameCanvas::clearKeyPressed(slot);
             moveKeyFocus(slot == 8);
@@ -611,15 +611,15 @@ void LoginScreen::updatePaper() {
 }
 
 void LoginScreen::rearmReconnectDialog() {
-    if (!MsgDialog::isAuroReconect || GameCanvas::gameTick % 100 != 0 || IsAttemptInFlight()) return;
-    if (auto dialog = GameCanvas::currentDialog) {
+    if (!MsgDialog::isAuroReconect || MotherCanvas::gameTick % 100 != 0 || IsAttemptInFlight()) return;
+    if (auto dialog = CanvasScreens::currentDialog) {
         if (dialog->type == MsgDialog::RE_CONNECT || dialog->type == MsgDialog::WAITING_CONNECT) return;
     }
     auto reconnect = GameScreen::cmdReConnect;
     if (!reconnect) return;
     CommandList commands;
     commands.addElement(reconnect);
-    if (auto game = GameCanvas::gameScr; game && game->cmdExit) commands.addElement(game->cmdExit);
+    if (auto game = CanvasScreens::gameScr; game && game->cmdExit) commands.addElement(game->cmdExit);
     std::string text = T::disconnect;
     if (GameCanvas::hasNotice(GameCanvas::infoDisConnect)) {
         text = GameCanvas::infoDisConnect;
@@ -629,14 +629,14 @@ void LoginScreen::rearmReconnectDialog() {
         // to retry, as when the connection was first lost.
         text = T::reconnecting;
     }
-    GameCanvas::Start_ReConect_DiaLog(text, commands, false);
+    CanvasScreens::Start_ReConect_DiaLog(text, commands, false);
 }
 
 void LoginScreen::update() {
     updateYPaintLogo(yBeginPaint / 2);
     updateBanhLai();
     updatePaper();
-    if (auto back = GameCanvas::mapBack) back->updateCloudLogin();
+    if (auto back = CanvasScreens::mapBack) back->updateCloudLogin();
     tfUser.update();
     tfPass.update();
     updateCharShow();
@@ -664,7 +664,7 @@ void LoginScreen::paintListServer(mGraphics& g) {
         return;
     }
     AvMain::paintRect(g, x, y + dy, w, sizeListServer * hRow - 1, AvMain::BOR_NO, 0);
-    const bool keyboard = GameCanvas::isTouchNoOrPC();
+    const bool keyboard = CanvasDisplay::isTouchNoOrPC();
     for (int i = 0; i < sizeListServer; ++i) {
         const int rowY = listRowY(i);
         if (keyboard && i == ServerList::IndexServer) {
@@ -679,15 +679,15 @@ void LoginScreen::paintListServer(mGraphics& g) {
         if (font) font->drawString(g, text, x + 6, rowY + textY, mFont::LEFT);
         if (i == sizeListServer - 1 && AvMain::fraNew && AvMain::fraNew->nFrame > 0) {
             const int textW = font ? font->getWidth(text) : 0;
-            AvMain::fraNew->drawFrame(GameCanvas::gameTick / 5 % AvMain::fraNew->nFrame, x + 10 + textW,
+            AvMain::fraNew->drawFrame(MotherCanvas::gameTick / 5 % AvMain::fraNew->nFrame, x + 10 + textW,
                                       rowY + hRow / 2, mGraphics::TRANS_NONE, mGraphics::LEFT | mGraphics::VCENTER, g);
         }
     }
 }
 
 void LoginScreen::paintSoftKeys(mGraphics& g) {
-    GameCanvas::resetTrans(g);
-    if (GameCanvas::isDialogOrMenuShow()) return;
+    CanvasDisplay::resetTrans(g);
+    if (CanvasScreens::isDialogOrMenuShow()) return;
     // Each key where it was placed: on touch screens the login button sits under the panel.
     for (const auto& cmd : {left, right, center}) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
@@ -695,9 +695,9 @@ void LoginScreen::paintSoftKeys(mGraphics& g) {
 }
 
 void LoginScreen::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     try {
-        if (auto back = GameCanvas::mapBack) {
+        if (auto back = CanvasScreens::mapBack) {
             back->paintBgLogin(g);
             back->paintObjFristLogin(g);
             back->paintObjLastLogin(g);
@@ -705,7 +705,7 @@ void LoginScreen::paint(mGraphics& g) {
     } catch (...) {
         ClientDiagnostics::Report(std::current_exception(), "LoginScreen paint background");
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintShowchar(g);
     const int hw = MotherCanvas::hw;
     const int panelX = hw - wShowPaper / 2;
@@ -713,18 +713,18 @@ void LoginScreen::paint(mGraphics& g) {
     paintLogo(g, hw);
     if (auto font = mFont::tahoma_7_white) {
         const int x = MotherCanvas::w - 2;
-        font->drawString(g, std::string("Ver: ") + GameCanvas::VERSION, x, GameScreen::h12plus + 2, mFont::RIGHT);
-        font->drawString(g, std::string("No: ") + GameCanvas::No, x, GameScreen::h12plus + GameCanvas::hText / 2 + 4,
+        font->drawString(g, std::string("Ver: ") + GameCanvas::VERSION, x, GameScreenState::h12plus + 2, mFont::RIGHT);
+        font->drawString(g, std::string("No: ") + GameCanvas::No, x, GameScreenState::h12plus + CanvasDisplay::hText / 2 + 4,
                          mFont::RIGHT);
     }
     for (TField* field : {&tfUser, &tfPass}) {
         g.setClip(panelX, 0, wShowPaper, MotherCanvas::h);
         field->paint(g, panelX < field->x);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintListServer(g);
     if (idSelect == SELECT_CHOOSER || idSelect == SELECT_LIST_OPEN) return;
-    if (GameCanvas::isTouch && !GameCanvas::lowGraphic && AvMain::fraBtBanhlai && center) {
+    if (CanvasDisplay::isTouch && !MotherCanvas::lowGraphic && AvMain::fraBtBanhlai && center) {
         AvMain::fraBtBanhlai->drawFrame(frameBanhlai, center->xCmd, center->yCmd, mGraphics::TRANS_NONE,
                                         mGraphics::HCENTER | mGraphics::VCENTER, g);
     }

@@ -49,7 +49,7 @@ void tile(mGraphics& g, const std::shared_ptr<mImage>& img, int w, int y) {
 UpdateImageScreen::UpdateImageScreen() {
     x = MotherCanvas::w / 2;
     y = MotherCanvas::h / 5 * 4 - 7;
-    if (GameCanvas::isIos()) {
+    if (CanvasDisplay::isIos()) {
         isCheckIOSZoom = true;
     } else if (ServerList::serverListLoaded.load()) {
         beginLoadImage();
@@ -59,7 +59,7 @@ UpdateImageScreen::UpdateImageScreen() {
     timeBegin = mSystem::currentTimeMillis();
     statusUpdate = CONNECT;
     strPaint = T::pleaseWaiting;
-    imglogo = mImage::createImage(GameCanvas::language == 1 ? "/new/lgv_e.png" : "/new/lgv.png");
+    imglogo = mImage::createImage(MotherCanvas::language == 1 ? "/new/lgv_e.png" : "/new/lgv.png");
     imgloading1 = mImage::createImage("/new/koload.png");
     imgloading2 = mImage::createImage("/new/load.png");
     imgloading3 = mImage::createImage("/new/thuyen.png");
@@ -118,7 +118,7 @@ void UpdateImageScreen::update() {
         }
         pendingLoadImage = false;
         beginLoadImage();
-        timeBegin = GameCanvas::timeNow;
+        timeBegin = MotherCanvas::timeNow;
         return;
     }
     if (maxNum >= 1) {
@@ -127,7 +127,7 @@ void UpdateImageScreen::update() {
     // A refused connect is known at once (the session is neither connected nor connecting):
     // that attempt is over, with no need to wait out the time-out meant for a silent server.
     const bool refused = !Session_ME::connected.load() && !Session_ME::connecting.load();
-    if (statusUpdate == CONNECT && (refused || GameCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS)) {
+    if (statusUpdate == CONNECT && (refused || MotherCanvas::timeNow - timeBegin >= CONNECT_TIMEOUT_MS)) {
         if (GameCanvas::indexdownload == 0) {
             reconnect();
         } else {
@@ -215,7 +215,7 @@ void UpdateImageScreen::paintZoomChooser(mGraphics& g) {
 }
 
 void UpdateImageScreen::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int w = MotherCanvas::w;
     const int h = MotherCanvas::h;
     const int hw = w / 2;

@@ -58,7 +58,7 @@ void addTowerSpark(Effect_End& e) {
 void setUpTowerTop(Effect_End& e) {
     e.timeBegin = MotherCanvas::timeNow;
     e.fraImgEff = grid(SHEET_TOWER_SPARKS, 6);
-    const int n = GameCanvas::isLowGraOrWP_PvP() ? 10 : 20;
+    const int n = CanvasDisplay::isLowGraOrWP_PvP() ? 10 : 20;
     for (int i = 0; i < n; ++i) addTowerSpark(e);
 }
 EffectThen stepTowerTop(Effect_End& e) {
@@ -313,8 +313,8 @@ class HeartHold {
 public:
     explicit HeartHold(std::weak_ptr<MainObject> lifted) : lifted_(std::move(lifted)) {
         const auto t = lifted_.lock();
-        ownPlayer_ = t && t == GameScreen::player;
-        if (GameCanvas::gameScr) GameCanvas::gameScr->beginPaintSpec();
+        ownPlayer_ = t && t == GameScreenState::player;
+        if (CanvasScreens::gameScr) CanvasScreens::gameScr->beginPaintSpec();
         if (ownPlayer_) Player::isSendMove = false;
     }
     HeartHold(const HeartHold&) = delete;
@@ -326,7 +326,7 @@ public:
         released_ = true;
         if (ownPlayer_) Player::isSendMove = true;
         if (const auto t = lifted_.lock()) t->dy = 0;
-        if (GameCanvas::gameScr) GameCanvas::gameScr->isPaintNormal();
+        if (CanvasScreens::gameScr) CanvasScreens::gameScr->isPaintNormal();
     }
 
 private:
@@ -377,12 +377,12 @@ EffectThen stepHeart(Effect_End& e) {
     }
     if (c >= e.fRemove) {
         HeartHold* hold = heartHold(e);
-        if (hold && hold->ownPlayer() && GameCanvas::tabAllScr) {
-            const auto& tab = GameCanvas::tabAllScr;
+        if (hold && hold->ownPlayer() && CanvasScreens::tabAllScr) {
+            const auto& tab = CanvasScreens::tabAllScr;
             tab->idSelect = 1;
-            tab->Show(GameCanvas::gameScr);
+            tab->Show(CanvasScreens::gameScr);
             tab->typeCurrent = 0;
-            if (GameScreen::player) GameScreen::player->resetAction();
+            if (GameScreenState::player) GameScreenState::player->resetAction();
             GameCanvas::clearAll();
         }
         if (hold) hold->release();

@@ -9,7 +9,7 @@ class mGraphics;
 // operations the game canvas overrides, and the desktop keys' slots. It also holds the part of
 // the game canvas's state that the drawing and text layers read (the clock, the tick, the
 // graphics level, the language, the key slots): GameCanvas derives from it, so
-// GameCanvas::gameTick and the others name these.
+// MotherCanvas::gameTick and the others name these.
 class MotherCanvas {
 public:
     MotherCanvas() = default;

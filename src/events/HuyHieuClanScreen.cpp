@@ -75,7 +75,7 @@ constexpr auto kSmall = smallWheelFrames();
 // The speed factor of the animations: 1 + (percent + bonus) / 100, the bonus 300 while the
 // percent is not 0. Frame counts divided by it are truncated.
 int divBySpeed(int frames) {
-    const int percent = GameCanvas::percent;
+    const int percent = CanvasDisplay::percent;
     const int bonus = percent != 0 ? 300 : 0;
     return frames * 100 / (100 + percent + bonus);
 }
@@ -95,7 +95,7 @@ HuyHieuClanScreen::HuyHieuClanScreen() {
     cmdQuay->setPos(xButton + 1, yButton + wButton * 5 / 2, fraImg1Lan, "");
     vecCmd.addElement(cmdQuay);
     vecCmd.addElement(cmdClose);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(std::min(MotherCanvas::w - 9, x + w - 13), y + 13, MainTab::fraCloseTab, "");
     } else {
         right = cmdClose;
@@ -167,7 +167,7 @@ void HuyHieuClanScreen::UpdateStepQuaySo() {
             }
             if (t >= std::max(1, divBySpeed(10))) {
                 StepQuaySo = STEP_QUAY;
-                tickAction = GameCanvas::percent != 0 ? -2 : -5;
+                tickAction = CanvasDisplay::percent != 0 ? -2 : -5;
                 tickVongQuay = 0;
             }
             break;
@@ -197,7 +197,7 @@ void HuyHieuClanScreen::UpdateStepQuaySo() {
                     showQuickOpenXu();
                 }
             }
-            const int percent = GameCanvas::percent;
+            const int percent = CanvasDisplay::percent;
             const int end = percent >= 1 && percent <= 25 ? 60 : (percent >= 26 && percent <= 50 ? 40 : RESULT_TICKS);
             if (tickAction == end) {
                 StepQuaySo = STEP_WAIT_BEGIN;
@@ -225,7 +225,7 @@ void HuyHieuClanScreen::cShowQuickOpenXu() {
         isContinue = false;
         isRunningOpenXu = false;
         numXuInput = 0;
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::notEnoughXuHanhTrinh);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::notEnoughXuHanhTrinh);
         return;
     }
     if (numXuInput <= 0) {
@@ -262,7 +262,7 @@ void HuyHieuClanScreen::createEff(int16_t type, int subtype, int x0, int y0, int
 
 void HuyHieuClanScreen::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     AvMain::paintBG_AChi(g, x, y, w, h, 0);
     FontBorderColor(g, T::huyHieuHanhTrinh, MotherCanvas::hw, y - 20, mFont::CENTER, 6, 5);
     paintVongQuay(g);
@@ -309,15 +309,15 @@ void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
         case 1:
             if (potionQuay && potionQuay->numPotion > 0) {
                 auto confirm = std::make_shared<iCommand>(T::confirmYes, 2, this);
-                input = GameCanvas::Start_Input_Dialog(T::nhapsoluong, confirm, true, T::xuHanhTrinh);
-                GameCanvas::subDialog = input;
+                input = CanvasScreens::Start_Input_Dialog(T::nhapsoluong, confirm, true, T::xuHanhTrinh);
+                CanvasScreens::subDialog = input;
             } else {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::noXuHanhTrinh);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::noXuHanhTrinh);
             }
             break;
         case 2: {
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             int count = 1;
             if (CRes::checkNumber(text)) {
                 // A signed 16-bit count: larger numbers keep their low bits.
@@ -329,7 +329,7 @@ void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
                 isRunningOpenXu = true;
                 showQuickOpenXu();
             } else {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
             }
             break;
         }
@@ -339,7 +339,7 @@ void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
             numXuInput = 0;
             if (auto last = lastScreen) {
                 last->Show(last->lastScreen);
-            } else if (GameCanvas::gameScr) {
+            } else if (CanvasScreens::gameScr) {
                 GameScreenState::gameScreen()->Show();
             }
             break;

@@ -145,7 +145,7 @@ void LuckyScreen::layOutTall() {
 void LuckyScreen::placeClose() {
     // Escape closes a wheel as it closes every other window.
     backCMD = cmdClose;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(std::min(MotherCanvas::w - 9, x + w - 13), y + 13, MainTab::fraCloseTab, "");
     } else {
         right = AvMain::setPosCMD(cmdClose, 2);
@@ -296,7 +296,7 @@ void LuckyScreen::UpdateStepQuaySo() {
             indexOffPaint = 0;
             auto gift = std::make_shared<MsgShowGift>();
             gift->setinfoShow_Gift(MsgShowGift::OPEN_BOX_QUAY_SO, T::quaySo, "", mItemShow, -1);
-            GameCanvas::currentDialog = gift;
+            CanvasScreens::currentDialog = gift;
             if (t >= kResultEnd) {
                 StepQuaySo = STEP_WAIT_BEGIN;
                 tickAction = 0;
@@ -346,8 +346,8 @@ void LuckyScreen::paintEff(mGraphics& g, int level) {
 
 void LuckyScreen::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
-    if (!GameCanvas::isSmallScreen) AvMain::paintBG_Wanted_Room(g, x, y, w, h);
+    CanvasDisplay::resetTrans(g);
+    if (!CanvasDisplay::isSmallScreen) AvMain::paintBG_Wanted_Room(g, x, y, w, h);
     paintVongQuay(g);
     for (const auto& cmd : vecCmd) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
@@ -408,8 +408,8 @@ void LuckyScreen::paintVongQuay(mGraphics& g) {
 void LuckyScreen::closeScreen() {
     if (auto last = lastScreen) {
         last->Show(last->lastScreen);
-    } else if (GameCanvas::gameScr) {
-        GameCanvas::gameScr->Show();
+    } else if (CanvasScreens::gameScr) {
+        CanvasScreens::gameScr->Show();
     }
 }
 
@@ -441,7 +441,7 @@ void LuckyScreen::updatekey() {
             if (const auto& cmd = vecCmd.elementAt(i)) cmd->isPlayframe = i == idSelect;
         }
     }
-    if (GameCanvas::keyMyHold[5] && idSelect >= 0 && idSelect <= last) {
+    if (MotherCanvas::keyMyHold[5] && idSelect >= 0 && idSelect <= last) {
         GameCanvas::clearKeyHold(5);
         if (const auto cmd = vecCmd.elementAt(idSelect)) cmd->perform();
     }

@@ -52,8 +52,8 @@ void MsgArchiDaily::setinfo(const std::string& name, const Rows& vec) {
     cmdReward = setPosCMD(std::make_shared<iCommand>(T::reward, CMD_REWARD, this), POS_CENTER);
     auto close = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     cmdClose = close;
-    if (GameCanvas::isTouch) {
-        idSelect = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+    if (CanvasDisplay::isTouch) {
+        idSelect = CanvasDisplay::isTouchNoOrPC() ? 0 : -1;
         const int below = mimgBgA.empty() ? 19 : 0;
         close->setPos(xDia + wDia / 2 + 72, yDia - 14 + below, MainTab::fraCloseTab, "");
     } else {
@@ -61,7 +61,7 @@ void MsgArchiDaily::setinfo(const std::string& name, const Rows& vec) {
         right = setPosCMD(close, POS_RIGHT);
     }
     backCMD = close;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdList.addElement(close);
     } else {
         getCmd();
@@ -93,7 +93,7 @@ void MsgArchiDaily::setFocus(int value) {
 
 void MsgArchiDaily::commandPointer(int index, int) {
     if (index == CMD_CLOSE) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     } else if (index == CMD_REWARD && claimable(idSelect)) {
         // A row already claimed (or not finished) keeps the command inert.
         EventRequests::Archi_Daily(idSelect, 1);
@@ -104,7 +104,7 @@ void MsgArchiDaily::update() {
     list.moveCamera();
     updatePointer();
     updatekey();
-    if (GameCanvas::isTouch && GameCanvas::isPointerMove) idSelect = -1;
+    if (CanvasDisplay::isTouch && GameCanvas::isPointerMove) idSelect = -1;
 }
 
 void MsgArchiDaily::updatePointer() {
@@ -137,18 +137,18 @@ void MsgArchiDaily::updatekey() {
     if (move != 0 && n > 0) {
         idSelect = resetSelect(idSelect + move, n - 1, false);
         getCmd();
-        if (GameCanvas::isTouchNoOrPC()) list.setToX(ROW * (idSelect + 1) - (hDia - 60) / 2);
+        if (CanvasDisplay::isTouchNoOrPC()) list.setToX(ROW * (idSelect + 1) - (hDia - 60) / 2);
     }
     updatekeyPC();
-    if (!GameCanvas::isTouch) updatekeyCMD();
+    if (!CanvasDisplay::isTouch) updatekeyCMD();
 }
 
 void MsgArchiDaily::paint(mGraphics& g) {
     EventPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBG_AChi(g, xDia, yDia, wDia, hDia, TYPE_ARCHI);
     FontBorderColor(g, nameDialog, xDia + wDia / 2, mimgBgA.empty() ? yDia : yDia - 19, mFont::CENTER, 0, 8);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xDia + 28, yDia + 36, wDia - 56, hDia - 60);
     g.translate(0, -list.cmx);
     const int n = vecArchi.size();
@@ -156,7 +156,7 @@ void MsgArchiDaily::paint(mGraphics& g) {
         const auto row = vecArchi.elementAt(k);
         if (row) paintRow(g, k, *row);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -193,7 +193,7 @@ void MsgArchiDaily::paintRow(mGraphics& g, int k, const InfoArchi& row) {
     if (lineY > yDia + 36 && lineY < yDia + hDia - 34) {
         if (row.typeReward == InfoArchi::REWARD_DOING && row.maxLechInfo > 0) {
             g.setClip(xDia + 70, y + 17, wDia - 104, 20);
-            if (plain) plain->drawString(g, row.info, xDia + 85 - (GameCanvas::gameTick % row.maxLechInfo), y + 24, mFont::LEFT);
+            if (plain) plain->drawString(g, row.info, xDia + 85 - (MotherCanvas::gameTick % row.maxLechInfo), y + 24, mFont::LEFT);
             g.setClip(xDia + 28, yDia + 36 + list.cmx, wDia - 56, hDia - 60);
         } else if (row.typeReward == InfoArchi::REWARD_READY || row.typeReward == InfoArchi::REWARD_GOT || locked) {
             const int badge = row.typeReward == InfoArchi::REWARD_READY ? 0 : (row.typeReward == InfoArchi::REWARD_GOT ? 15 : 30);

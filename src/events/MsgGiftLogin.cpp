@@ -72,11 +72,11 @@ void MsgGiftLogin::setinfoShow_GiftLogin(int8_t kind, const std::string& name, c
     backCMD = close;
     cmdList.addElement(main);
     cmdList.addElement(close);
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         center = main;
         right = setPosCMD(close, POS_RIGHT);
     }
-    if (GameCanvas::isTouch) close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch) close->setPos(xDia + wDia - 20, yDia + 19, MainTab::fraCloseTab, "");
     setPosCMD(main, POS_CENTER);
     idSelect = -1;
     wShowPaper = wDia;
@@ -96,7 +96,7 @@ void MsgGiftLogin::paintBanner(mGraphics& g) {
 
 void MsgGiftLogin::paint(mGraphics& g) {
     paintPaper(g, MotherCanvas::hw - wShowPaper / 2, yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBanner(g);
     paintRect(g, xDia + 10, yDia + 32, wDia - 20, hDia - 43, 0, 4);
     g.setClip(MotherCanvas::hw - wShowPaper / 2, yDia + 34, wShowPaper, hDia - 47);
@@ -124,7 +124,7 @@ void MsgGiftLogin::paint(mGraphics& g) {
         g.fillRoundRect(bx + 2, by + 31, 38, 10, 4, 4);
         if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, cell->name, bx + 21, by + 30, mFont::CENTER);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -137,17 +137,17 @@ void MsgGiftLogin::update() {
         return;
     }
     updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
+    if (CanvasDisplay::isTouchNoOrPC()) updatekey();
     updatePointer();
 }
 
 void MsgGiftLogin::updatekey() {
     if (hasScroll) {
         if (GameCanvas::keyMove(1)) {
-            list.setToX(list.cmtoX - GameCanvas::hText);
+            list.setToX(list.cmtoX - CanvasDisplay::hText);
             GameCanvas::ClearkeyMove(1);
         } else if (GameCanvas::keyMove(3)) {
-            list.setToX(list.cmtoX + GameCanvas::hText);
+            list.setToX(list.cmtoX + CanvasDisplay::hText);
             GameCanvas::ClearkeyMove(3);
         }
     }
@@ -185,19 +185,19 @@ void MsgGiftLogin::commandPointer(int index, int subIndex) {
     }
     if (index == CMD_DAILY_LOGIN) {
         if (idSelect < 0 || idSelect >= static_cast<int>(mItemgift.size()) || !mItemgift[static_cast<size_t>(idSelect)]) {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::chuachonqua);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::chuachonqua);
             return;
         }
         const std::string box = itemMain ? itemMain->name : nameDialog;
         const std::string question =
             GameMidlet::format(T::hoidoiqua, std::vector<std::string>{mItemgift[static_cast<size_t>(idSelect)]->name, box});
-        GameCanvas::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_DOI_QUA, this),
+        CanvasScreens::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_DOI_QUA, this),
                                         true);
         return;
     }
     if (index == CMD_CONFIRM_DOI_QUA) {
         if (itemMain) ItemRequests::Use_Item_BOX_CHOICE(itemMain->ID, itemMain->typeObject, idSelect);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         return;
     }
     MsgDialog::commandPointer(index, subIndex);

@@ -51,7 +51,7 @@ const int MsgShowGift::mShowRuongVip[VIP_STEPS][3] = {
 };
 
 int MsgShowGift::bannerRow(int typeBanner) {
-    if (typeBanner < 0 || GameCanvas::lowGraphic) return -1;
+    if (typeBanner < 0 || MotherCanvas::lowGraphic) return -1;
     return std::min(typeBanner, BANNER_ROWS - 1);
 }
 
@@ -159,7 +159,7 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
     strinfo.clear();
     if (!info.empty()) strinfo = wrap(info, wDia - 20);
     const int lines = static_cast<int>(strinfo.size());
-    const int base = hPlus + lines * GameCanvas::hText + iCommand::hButtonCmdNor + wItem + GameCanvas::hCommand;
+    const int base = hPlus + lines * CanvasDisplay::hText + iCommand::hButtonCmdNor + wItem + CanvasDisplay::hCommand;
     if (n == 0) {
         hDia = base;
     } else if (kind == GIFT_CHEST_WANTED) {
@@ -216,7 +216,7 @@ void MsgShowGift::updateOnHead() {
     }
     if (allUp) ++countClose;
     if (countClose >= 40 || timeClose > 199 || objPaint.expired()) {
-        if (GameCanvas::showDialog.get() == this) GameCanvas::showDialog.reset();
+        if (CanvasScreens::showDialog.get() == this) CanvasScreens::showDialog.reset();
     }
 }
 
@@ -267,7 +267,7 @@ void MsgShowGift::updateReveal() {
     const int n = static_cast<int>(mItemgift.size());
     if (indexShowItemBox >= n) return;
     // Ten updates a reward at the normal speed; a speed-up shortens the pace.
-    const int pace = std::max(1, static_cast<int>(10.0 / (GameCanvas::percent / 100.0 + 1)));
+    const int pace = std::max(1, static_cast<int>(10.0 / (CanvasDisplay::percent / 100.0 + 1)));
     ++timeShowEff;
     if (timeShowEff % pace == 2) {
         const int i = indexShowItemBox;
@@ -275,7 +275,7 @@ void MsgShowGift::updateReveal() {
         int y = yShowEff + i * wItem;
         if (type == OPEN_BOX_QUAY_SO) {
             x = xDia + wDia / 2 - wItem + wItem * (i % 3);
-            y = yDia + GameCanvas::hCommand + wItem / 2 + wItem * (i / 3) + 6;
+            y = yDia + CanvasDisplay::hCommand + wItem / 2 + wItem * (i / 3) + 6;
         }
         mSound::playSound(type == OPEN_BOX_QUAY_SO ? Sound_Key::SOUND_EFF_ITEM_XUAT_HIEN : Sound_Key::SOUND_EFF_MO_QUA,
                           mSound::volumeSound);
@@ -290,7 +290,7 @@ void MsgShowGift::updateVip() {
         if (timeShowEff == 10 || timeShowEff == 20 || timeShowEff == 30) {
             mSound::playSound(Sound_Key::SOUND_EFF_CUONG_HOA, mSound::volumeSound);
         }
-        const int shakeLength = static_cast<int>(VIP_STEPS / (GameCanvas::percent / 100.0 + 1));
+        const int shakeLength = static_cast<int>(VIP_STEPS / (CanvasDisplay::percent / 100.0 + 1));
         if (timeShowEff >= shakeLength) {
             indexShow = SHOW_OPEN_RUONG;
             timeShowEff = 0;
@@ -311,7 +311,7 @@ void MsgShowGift::lookUpChest() {
 void MsgShowGift::updatekey() {
     if (isClose) return;
     const int n = cmdList.size();
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
     if (n > 0 && keys) {
         const int before = idCommand;
         idCommand = stepWithin(idCommand, takeHorizontalStep(), n, StepEnds::Clamp);
@@ -320,7 +320,7 @@ void MsgShowGift::updatekey() {
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
         }
     }
-    if (keys && GameCanvas::keyMyHold[5] && idCommand < n) {
+    if (keys && MotherCanvas::keyMyHold[5] && idCommand < n) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
@@ -338,7 +338,7 @@ void MsgShowGift::paint(mGraphics& g) {
         return;
     }
     EventPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (type == OPEN_BOX_VIP && indexShow != SHOW_GIFT) {
         paintEffects(g, true);
         paintVipChest(g);
@@ -356,20 +356,20 @@ void MsgShowGift::paint(mGraphics& g) {
     }
     paintBanner(g);
     FontBorderColor(g, nameDialog, xDia + wDia / 2, yDia + 15, mFont::CENTER, kTitleColor, kTitleBorder);
-    const int top = yDia + GameCanvas::hCommand + 10;
+    const int top = yDia + CanvasDisplay::hCommand + 10;
     const int lines = static_cast<int>(strinfo.size());
     for (int i = 0; i < lines; ++i) {
         const std::string& line = strinfo[static_cast<size_t>(i)];
         if (i == 0 && type == GIFT_QUEST) {
             if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, line, xDia + wDia / 2, top, mFont::CENTER);
         } else if (fontDia) {
-            fontDia->drawString(g, line, xDia + 15, top + i * GameCanvas::hText, mFont::LEFT);
+            fontDia->drawString(g, line, xDia + 15, top + i * CanvasDisplay::hText, mFont::LEFT);
         }
     }
     if (type == OPEN_BOX_QUAY_SO) {
-        paintItemQuaySo(g, top + lines * GameCanvas::hText);
+        paintItemQuaySo(g, top + lines * CanvasDisplay::hText);
     } else {
-        paintRewards(g, top + lines * GameCanvas::hText);
+        paintRewards(g, top + lines * CanvasDisplay::hText);
     }
     paintEffects(g, false);
     for (const auto& cmd : cmdList) {
@@ -393,7 +393,7 @@ void MsgShowGift::paintEffects(mGraphics& g, bool chestLevel) {
 void MsgShowGift::paintStopMark(mGraphics& g) {
     // While the bag opens chests in a row, a mark that stops it.
     if (!TabInventory::quickOpenRunning() || !MainTab::fraCloseTab) return;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
 }
 

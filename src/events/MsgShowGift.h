@@ -88,7 +88,7 @@ public:
     void setinfoShow_Gift(int8_t kind, const std::string& name, const std::string& info,
                           const std::vector<Reward>& mitem, int16_t IdChest);
     // Kind 22 over the object's head; the rewards also go to the chat as lines. The caller
-    // shows it as GameCanvas::showDialog.
+    // shows it as CanvasScreens::showDialog.
     void setinfoShow_Gift_OnHead(int8_t kind, const std::string& name, const std::string& info,
                                  const std::vector<Reward>& mitem, int16_t IdChest,
                                  const std::shared_ptr<MainObject>& obj);

@@ -49,7 +49,7 @@ NapTheScreen::NapTheScreen(std::shared_ptr<Rows> vec, int ruby, Kind k)
 }
 
 void NapTheScreen::build() {
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         wSub = std::min(wSub, 160);
         xSub = MotherCanvas::hw - wSub / 2;
     }
@@ -59,7 +59,7 @@ void NapTheScreen::build() {
     hContent = hSub - kind.hContentLess;
     vecMenu.removeAllElements();
     right = nullptr;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xSub + wSub - 16, ySub + 24, MainTab::fraCloseTab, "");
         right = cmdClose;
     } else {
@@ -113,7 +113,7 @@ void NapTheScreen::setCmdDaNhanIndex(int8_t id) {
 
 void NapTheScreen::setCamera() {
     const int limit = std::max(0, rowCount() * hItem - hContent + 2);
-    list = ListNew(xSub + 20, ySub + GameCanvas::hCommand, wSub - 40, hContent, 0, 0, limit, true);
+    list = ListNew(xSub + 20, ySub + CanvasDisplay::hCommand, wSub - 40, hContent, 0, 0, limit, true);
     list.setToX(hItem * (idSelect + 1) - hContent / 2);
 }
 
@@ -130,13 +130,13 @@ void NapTheScreen::update() {
 void NapTheScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    if (GameCanvas::chatTabScr &&
-        std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr) == GameCanvas::currentScreen) {
+    if (CanvasScreens::chatTabScr &&
+        std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) == CanvasScreens::currentScreen) {
         return;
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBg(g);
-    if (GameCanvas::isTouch && cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
+    if (CanvasDisplay::isTouch && cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
     setClip(g);
     if (idSelect >= 0) paintSelect(g, xSub + 19, ySub + hBegin - 1, wSub - 39);
     const int top = ySub + hBegin;
@@ -146,7 +146,7 @@ void NapTheScreen::paint(mGraphics& g) {
         if (onScreen < top - hItem || onScreen > top + hContent + hItem) continue;
         paintInfo(g, rowAt(i), xSub + 20, y, i, wSub - 40);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (list.cmxLim > 0) scroll.paint(g);
     for (const auto& cmd : vecMenu) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
@@ -183,7 +183,7 @@ void NapTheScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& m
     g.fillRect(x + 2, y + 2, w - 4, 11);
     Font3dColor(g, kind.rowLead + " " + Interface_Game::ConvertNumToStr(tier.cost) + " " + kind.unit, x + w / 2, y + 2,
                 mFont::CENTER, 5);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (const auto cmd = vecCmd.elementAt(i)) cmd->paintCmd1Frame(g, cmd->xCmd, cmd->yCmd);
     }
     paintStrip(g, *mem, x, y, i, w);
@@ -192,7 +192,7 @@ void NapTheScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& m
 void NapTheScreen::paintStrip(mGraphics& g, InfoMemList& row, int x, int y, int i, int w) {
     auto& tier = *row.quaNapThe;
     int free = w - wPaintQua;
-    if (GameCanvas::isTouch) free -= wCmdNhan + 5;
+    if (CanvasDisplay::isTouch) free -= wCmdNhan + 5;
     const int xStrip = free >= -1 ? x + free / 2 : x;
     const int top = ySub + hBegin;
     const int band = y + kind.stripDy - list.cmx;
@@ -237,20 +237,20 @@ void NapTheScreen::updatePointer() {
 }
 
 void NapTheScreen::doMenu() {
-    if (GameCanvas::isTouch) return;
-    if (idSelect < 0 || idSelect >= vecCmd.size() || !GameCanvas::menuCur) return;
+    if (CanvasDisplay::isTouch) return;
+    if (idSelect < 0 || idSelect >= vecCmd.size() || !CanvasScreens::menuCur) return;
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(vecCmd.elementAt(idSelect));
-    GameCanvas::menuCur->startAt(items, 2, T::menu);
+    CanvasScreens::menuCur->startAt(items, 2, T::menu);
 }
 
 void NapTheScreen::doMenuTouchPlayer() {
     const auto row = rowAt(idSelect);
-    if (!row || !GameCanvas::menuCur) return;
+    if (!row || !CanvasScreens::menuCur) return;
     memCur = row;
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdInfoPlayer);
-    GameCanvas::menuCur->startAt(items, 2, T::info);
+    CanvasScreens::menuCur->startAt(items, 2, T::info);
 }
 
 void NapTheScreen::commandPointer(int index, int subIndex) {
@@ -292,7 +292,7 @@ void NapTheInfo::build(const PaintListScreen* from) {
     int width = from ? from->wSub : std::min(200, MotherCanvas::w - 30);
     if (width > 180) width -= 20;
     wSub = width;
-    hSub = from ? from->hSub : std::min(180, MotherCanvas::h - GameCanvas::hCommand);
+    hSub = from ? from->hSub : std::min(180, MotherCanvas::h - CanvasDisplay::hCommand);
     xSub = MotherCanvas::hw - wSub / 2;
     ySub = MotherCanvas::hh - hSub / 2;
     idCommand = 0;
@@ -318,7 +318,7 @@ std::shared_ptr<PaintListScreen> NapTheInfo::ladder() const { return NapTheScree
 
 void NapTheInfo::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, xSub, ySub, wSub, hSub, wSub, AvMain::PAPER_NORMAL);
     g.setColor(kTitleBand);
     g.fillRoundRect(xSub + 10, ySub + 16, wSub - 20, 16, 4, 4);
@@ -337,7 +337,7 @@ void NapTheInfo::paint(mGraphics& g) {
             if (const auto& item = tier->vecQua[static_cast<size_t>(i)]) item->paintInfo(g, xSub + 15, ySub + 73 + i * hItem);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (list.cmxLim > 0) scroll.paint(g);
     if (cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
 }
@@ -358,7 +358,7 @@ void NapTheInfo::updatekey() {
         idSelect = std::clamp(idSelect, 0, std::max(0, n - 1));
         list.setToX(hItem * (idSelect + 1) - hContent / 2);
     }
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = vecMenu.elementAt(idCommand)) cmd->perform();

@@ -80,7 +80,7 @@ Items& bag() {
 void money(myReader& dis, int8_t target) {
     const int64_t coin = dis.readLong();
     const int gem = dis.readInt();
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (target == BagMessages::TARGET_CHEST) {
         Player::Chestcoin = coin;
         Player::Chestgem = gem;
@@ -240,11 +240,11 @@ void BagMessages::use_Potion(ReadMessenge&, const std::shared_ptr<Message>& msg)
     const auto item = items.elementAt(at);
     item->numPotion = dis.readShort();
     if (item->Hp_Mp_Other == Potion::POTION_HP || item->Hp_Mp_Other == Potion::POTION_MP) {
-        if (GameScreen::interfaceGame) GameScreen::interfaceGame->addEffCurrent(item);
+        if (GameScreenState::interfaceGame) GameScreenState::interfaceGame->addEffCurrent(item);
     }
     if (item->numPotion > 0) return;
     // Both automatic potions are chosen again from what the bag still holds.
-    if (auto* own = dynamic_cast<Player*>(GameScreen::player.get())) {
+    if (auto* own = dynamic_cast<Player*>(GameScreenState::player.get())) {
         own->hpPoi = nullptr;
         own->mpPoi = nullptr;
     }
@@ -272,7 +272,7 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const std::string text = dis.readUTF();
     const auto rewards = MsgShowGift::readRewards(dis);
     if (kind == 23 || kind == 24) {
-        const auto& own = GameScreen::player;
+        const auto& own = GameScreenState::player;
         if (!own) return;
         auto box = std::make_shared<Item_Drop>(-1, MainObject::CAT_POTION, T::ruongqua, own->x, own->y,
                                                kind == 23 ? 325 : 326, 4);
@@ -286,8 +286,8 @@ void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     }
     auto dialog = std::make_shared<MsgShowGift>();
     if (kind == MsgShowGift::GIFT_ON_HEAD) {
-        if (!GameScreen::player) return;
-        dialog->setinfoShow_Gift_OnHead(kind, title, text, rewards, chestId, GameScreen::player);
+        if (!GameScreenState::player) return;
+        dialog->setinfoShow_Gift_OnHead(kind, title, text, rewards, chestId, GameScreenState::player);
         CanvasScreens::showDialog = dialog;
     } else {
         dialog->setinfoShow_Gift(kind, title, text, rewards, chestId);

@@ -50,7 +50,7 @@ void ItemInfo::commandPointer(int index, int subIndex) {
 void ItemInfo::paint(mGraphics& g) {
     if (lastScreen) lastScreen->paint(g);
     paintInfo(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : vecMenu) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -77,7 +77,7 @@ void ItemInfo::updatePointer() {
 void ItemInfo::updatekey() {
     const int n = vecMenu.size();
     stepButtonKeys(vecMenu, idCommand);
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (idCommand >= 0 && idCommand < n) {

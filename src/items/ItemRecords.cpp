@@ -194,7 +194,7 @@ std::string ItemRecords::moneyChange(int64_t now, int64_t before) {
 }
 
 void ItemRecords::updateMoney(int64_t xu, int luong, int ticket) {
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (!own) return;
     const auto& current = CanvasScreens::currentScreen;
     const bool onTabs = current && (current == CanvasScreens::tabAllScr || current == CanvasScreens::tabShopScr);

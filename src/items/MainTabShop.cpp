@@ -93,7 +93,7 @@ void MainTabShop::paint(mGraphics& g) {
         if (i == IdSelect && inside) {
             g.setColor(kWhite);
             g.drawRect(col * s + 1, row * s + 1, s - 2, s - 2);
-            if (!GameCanvas::isSmallScreen) g.drawRect(col * s + 2, row * s + 2, s - 4, s - 4);
+            if (!CanvasDisplay::isSmallScreen) g.drawRect(col * s + 2, row * s + 2, s - 4, s - 4);
         }
     }
 
@@ -110,7 +110,7 @@ void MainTabShop::paint(mGraphics& g) {
     for (int k = 1; k < c; ++k) g.fillRect(s * k, 1, 1, s * rows);
     for (int j = 0; j <= rows; ++j) g.fillRect(1, s * j, wCur - 1, 1);
 
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setColor(kGridEdge);
     g.fillRect(xCurBegin, yCurBegin + 2, 1, hCur - miniItem - 4);
     paintShowBoat(g, xTab + 22, yTab + hTab - 22);
@@ -121,7 +121,7 @@ void MainTabShop::paint(mGraphics& g) {
             ShowInfo(g, itemCur, &vecInfoSS, 0, xInfo, yInfo, false, nullptr, TabInventory::LvUpgradeSS);
             if (cmdPlusItem) cmdPlusItem->paint(g, cmdPlusItem->xCmd, cmdPlusItem->yCmd);
         }
-        if (GameCanvas::getShowCmd()) {
+        if (CanvasScreens::getShowCmd()) {
             for (const auto& cmd : vecCmd) {
                 if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
             }
@@ -243,7 +243,7 @@ void MainTabShop::setPosCmd(const std::shared_ptr<Commands>& actions) {
     // A copy: the subclass may hand over a vector it keeps.
     Commands cmds = *actions;
     if (auto extra = getCmdLeft()) cmds.addElement(extra);
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     if (cmds.size() > 2) {
         if (!cmdMenu) return;
         if (touch) {
@@ -271,7 +271,7 @@ void MainTabShop::setPosCmd(const std::shared_ptr<Commands>& actions) {
 void MainTabShop::beginFocus() {
     isShowInfo = false;
     timeShowInfo = 0;
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
     if (!keys) {
         IdSelect = -1;
         setPosCmd(nullptr);
@@ -293,7 +293,7 @@ void MainTabShop::setPosInfo() {
     if (!itemCur) return;
     const int row = std::max(IdSelect, 0) / columns();
     setPosInfo(itemCur, xCurBegin + wTab, yCurBegin + wItem * (row + 1) - list.cmx + 4);
-    if (GameCanvas::isTouch) addButtonPlus();
+    if (CanvasDisplay::isTouch) addButtonPlus();
 }
 
 void MainTabShop::updateInfo() {

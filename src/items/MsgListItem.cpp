@@ -43,10 +43,10 @@ void MsgListItem::setinfoListItem(const mVector<std::shared_ptr<MainItem>>& vec,
     xDia = dir != 0 ? x + itemSize + 2 : x - itemSize - 4;
     yDia = y - hDia / 2;
     if (yDia < 3) yDia = 2;
-    if (yDia + hDia + 2 > MotherCanvas::h - GameCanvas::hCommand) yDia = MotherCanvas::h - hDia - GameCanvas::hCommand - 2;
+    if (yDia + hDia + 2 > MotherCanvas::h - CanvasDisplay::hCommand) yDia = MotherCanvas::h - hDia - CanvasDisplay::hCommand - 2;
     list = ListNew(xDia, yDia, wDia, hDia, 0, 0, std::max(0, itemSize * n - hDia), true);
     wItem = itemSize;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         idSelect = 0;
         updateInfo();
         right = cmdClose;
@@ -85,14 +85,14 @@ void MsgListItem::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, int
     if (left + iw > MotherCanvas::w - 8) left = MotherCanvas::w - iw - 8;
     left = std::max(left, 8);
     int top = ybe;
-    if (top + ih > MotherCanvas::h - GameCanvas::hCommand - 8) top = MotherCanvas::h - ih - GameCanvas::hCommand - 8;
+    if (top + ih > MotherCanvas::h - CanvasDisplay::hCommand - 8) top = MotherCanvas::h - ih - CanvasDisplay::hCommand - 8;
     top = std::max(top, 8);
     xInfo = left;
     yInfo = top;
 }
 
 void MsgListItem::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (listItem.size() == 0 || wItem <= 0) return;
     paintRect(g, xDia - 2, yDia - 2, wDia + 2, hDia + 2, BOR_WHITE, 2);
     g.setClip(xDia, yDia, wDia, hDia);
@@ -115,12 +115,12 @@ void MsgListItem::paint(mGraphics& g) {
             g.drawRect(xDia, ry, wItem - 2, wItem - 2);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (itemCur) {
         MainTab::paintInfoEveryWhere(g, itemCur, &vecInfoSS, 0, xInfo, yInfo, wInfo, hInfo, false,
                                      GameScreenState::player, 0);
     }
-    const bool menuOpen = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
+    const bool menuOpen = CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu;
     if (!menuOpen) paintCmd(g);
 }
 
@@ -170,7 +170,7 @@ void MsgListItem::commandPointer(int index, int subIndex) {
         const auto item = listItem.elementAt(idSelect);
         if (!item) return;
         ItemRequests::Use_Item(item->ID, item->typeObject);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         return;
     }
     MsgDialog::commandPointer(index, subIndex);

@@ -23,7 +23,7 @@ void OwnPotionUse::use(Potion& p) {
         SocialRequests::Clan_CMD(14, std::string(), ID, MainObject::CAT_POTION_CLAN);
         return;
     }
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (!own) return;
     const bool ready = DelaySkill::getDelay(static_cast<int16_t>(p.coolDownIndex()))->isCoolDown();
     if (Hp_Mp_Other == Potion::POTION_CRITTER) {

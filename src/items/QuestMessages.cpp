@@ -124,7 +124,7 @@ void QuestMessages::List_Quest(ReadMessenge&, const std::shared_ptr<Message>& ms
             Player::vecQuest->addElement(q);
             if (kind == RECORD_ADD) {
                 if (q->typeMainSub != MainQuest::REPEAT) Player::questMainNew = q;
-            } else if (GameScreen::indexHelp == HELP_QUEST) {
+            } else if (GameScreenState::indexHelp == HELP_QUEST) {
                 GameScreen::addHelp(HELP_QUEST, 1);
             }
             break;
@@ -145,7 +145,7 @@ void QuestMessages::List_Quest(ReadMessenge&, const std::shared_ptr<Message>& ms
 }
 
 void QuestMessages::afterQuestChange() {
-    for (const auto& obj : GameScreen::vecPlayers) {
+    for (const auto& obj : GameScreenState::vecPlayers) {
         if (obj && obj->typeObject == MainObject::CAT_NPC) obj->setTypeQuest();
     }
     bool open = false;

@@ -67,7 +67,7 @@ void ScreenMarket::setCreateCmd() {
     center.reset();
     okCMD.reset();
     menuCMD.reset();
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
     if (!vecList) {
         cmdUpdate = std::make_shared<iCommand>(T::update, CMD_UPDATE, -1, this);
         vecCmd.addElement(setPosCMD(cmdUpdate, POS_CENTER));
@@ -96,7 +96,7 @@ void ScreenMarket::setCreateCmd() {
 void ScreenMarket::getCmd() {
     if (indexMarket != INDEX_MARKET_CHEST) return;
     vecCmd.removeAllElements();
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
     left.reset();
     center.reset();
     okCMD.reset();
@@ -148,7 +148,7 @@ void ScreenMarket::commandPointer(int index, int subIndex) {
             if (itemCur->typeObject == MainObject::CAT_ITEM) {
                 sendForRow(GS::MARKET_SELL_ANY_ITEM_FORM_CHEST);
             } else {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::banPotion);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::banPotion);
             }
             break;
         case CMD_PLUS:
@@ -227,11 +227,11 @@ void ScreenMarket::updateShowInfo() {
 void ScreenMarket::setPosInfo() {
     if (!itemCur) return;
     MainTab::setPosInfo(itemCur, xCurBegin + wTab + 24, yCurBegin + 2);
-    if (GameCanvas::isTouch) addButtonPlus();
+    if (CanvasDisplay::isTouch) addButtonPlus();
 }
 
 void ScreenMarket::setClip(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xCurBegin + 2, yCurBegin + 1, wCur - 4, hCur - miniItem - 2);
     g.translate(xCurBegin, yCurBegin - list.cmx);
 }
@@ -240,7 +240,7 @@ void ScreenMarket::paint(mGraphics& g) {
     ItemPictures::gI().need();
     const bool focus = MainScreen::setCurTypetab(1);
     paintRect(g, xCurBegin, yCurBegin, wCur, hCur - miniItem, BOR_NO, 4);
-    if (GameCanvas::getShowCmd() && (focus || GameCanvas::isTouch)) {
+    if (CanvasScreens::getShowCmd() && (focus || CanvasDisplay::isTouch)) {
         for (const auto& cmd : vecCmd) {
             if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
         }
@@ -278,7 +278,7 @@ void ScreenMarket::paint(mGraphics& g) {
                                                    y + wItem, mFont::RIGHT);
             }
         }
-        GameCanvas::resetTrans(g);
+        CanvasDisplay::resetTrans(g);
         if (isShowInfo && focus && itemCur) {
             ShowInfo(g, itemCur, &vecInfoSS, 0, xInfo, yInfo, false, nullptr, TabInventory::LvUpgradeSS);
             if (cmdPlusItem) cmdPlusItem->paint(g, cmdPlusItem->xCmd, cmdPlusItem->yCmd);
@@ -287,7 +287,7 @@ void ScreenMarket::paint(mGraphics& g) {
         mFont::tahoma_7b_white->drawString(g, T::nullData, xCurBegin + wCur / 2 + 2, yCurBegin + miniItem + wItem + 2,
                                            mFont::CENTER);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus, false, 0);
     MainTab::paint(g);
 }
@@ -332,7 +332,7 @@ void ScreenMarket::updatekey() {
             IdSelect = -1;
         } else if (IdSelect != before) {
             IdSelect = resetSelect(IdSelect, n - 1, false);
-            if (IdSelect != before && GameCanvas::isTouchNoOrPC()) {
+            if (IdSelect != before && CanvasDisplay::isTouchNoOrPC()) {
                 list.setToX(IdSelect * ROW_H + (IdSelect > 0 ? ROW_H / 2 : 0) - hCur / 2);
                 getItemCurNew();
                 isShowInfo = false;
@@ -389,7 +389,7 @@ void ScreenMarket::beginFocus() {
     setCreateCmd();
     isShowInfo = false;
     timeShowInfo = 0;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
         if (vecList) getItemCurNew();
     } else {

@@ -61,22 +61,22 @@ TabEquip::TabEquip(const std::string& name) {
     valueEquip.clear();
     for (int i = 0; i < 10; ++i) valueEquip.push_back(static_cast<int8_t>(i));
     nameTab = name;
-    IdSelect = GameCanvas::isTouch ? -1 : 0;
+    IdSelect = CanvasDisplay::isTouch ? -1 : 0;
     wItemCur = MainTab::hItemTab;
-    if (GameCanvas::isTouch) wItemCur = isBigScreen ? 32 : 28;
+    if (CanvasDisplay::isTouch) wItemCur = isBigScreen ? 32 : 28;
     hCur3 = hCur / 3;
     wCur5 = wCur / 5;
-    hTextTicket = GameCanvas::hText;
+    hTextTicket = CanvasDisplay::hText;
     if (wItemCur > hCur / 6 + 1) wItemCur = hCur / 6 + 1;
-    if (GameCanvas::isTouch && wItemCur <= 22 && !(GameCanvas::isIos() && MotherCanvas::h < 240)) {
+    if (CanvasDisplay::isTouch && wItemCur <= 22 && !(CanvasDisplay::isIos() && MotherCanvas::h < 240)) {
         wItemCur = 23;
         hsaiso = 3;
     }
     if (wItemCur % 2 == 0) wItemCur -= 1;
-    hTextCur = GameCanvas::hText;
+    hTextCur = CanvasDisplay::hText;
     int inset = miniItem;
-    if (GameCanvas::isSmallScreen) {
-        hTextCur = GameCanvas::hText - 4;
+    if (CanvasDisplay::isSmallScreen) {
+        hTextCur = CanvasDisplay::hText - 4;
         hsaiso = 2;
         inset = 2;
     }
@@ -113,7 +113,7 @@ std::shared_ptr<MainItem> TabEquip::wornAt(int slot) {
 
 void TabEquip::beginFocus() {
     isShowInfo = false;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
         itemCur = wornAt(0);
     } else {
@@ -148,7 +148,7 @@ void TabEquip::paintCounters(mGraphics& g, int px, int py) {
 
 void TabEquip::paintSummary(mGraphics& g) {
     paintRect(g, xCurBegin, yCurBegin + 2 * hCur3, wCur, hCur3 - miniItem, BOR_NO, 4);
-    const bool alternate = GameCanvas::isSmallScreen || (maxInfo == 2 && !GameCanvas::isIos());
+    const bool alternate = CanvasDisplay::isSmallScreen || (maxInfo == 2 && !CanvasDisplay::isIos());
     const int n = static_cast<int>(Player::InfoShortEquip.size());
     for (int i = 0; i < n; ++i) {
         const int x = xIn + (i / maxInfo) * wCur / maxCol;
@@ -158,7 +158,7 @@ void TabEquip::paintSummary(mGraphics& g) {
                                           : std::string();
         const std::string& value = Player::InfoShortEquip[static_cast<size_t>(i)];
         if (alternate) {
-            text(mFont::tahoma_7_white, g, GameCanvas::gameTick % 60 < 20 ? shortName : value, x, y);
+            text(mFont::tahoma_7_white, g, MotherCanvas::gameTick % 60 < 20 ? shortName : value, x, y);
         } else {
             text(mFont::tahoma_7_black, g, shortName, x, y);
             text(mFont::tahoma_7_white, g, value, x + 25, y);
@@ -168,7 +168,7 @@ void TabEquip::paintSummary(mGraphics& g) {
 
 void TabEquip::paint(mGraphics& g) {
     ItemPictures::gI().need();
-    const int s = GameCanvas::isSmallScreen ? -3 : 0;
+    const int s = CanvasDisplay::isSmallScreen ? -3 : 0;
     const int px = xCurBegin + s + wCur / 2 - 3 * wCur5 / 2;
     const int py = yCurBegin + miniItem - hsaiso;
     paintRect(g, px, py, 3 * wCur5, hsaiso + 2 * (hCur3 - miniItem), BOR_NO, 3);
@@ -205,9 +205,9 @@ void TabEquip::paint(mGraphics& g) {
 
     paintSummary(g);
 
-    GameCanvas::resetTrans(g);
-    const bool menuOpen = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
-    if (inside && !menuOpen && !GameCanvas::currentDialog && IdSelect >= 0) {
+    CanvasDisplay::resetTrans(g);
+    const bool menuOpen = CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu;
+    if (inside && !menuOpen && !CanvasScreens::currentDialog && IdSelect >= 0) {
         if (isShowInfo && itemCur) ShowInfo(g, itemCur, nullptr, 0, xInfo, yInfo, false, GameScreenState::player, 0);
         MainTab::paint(g);
     }
@@ -334,14 +334,14 @@ void TabEquip::commandPointer(int index, int subIndex) {
             if (IdSelect < 0 || static_cast<size_t>(IdSelect) >= mposEquip.size()) return;
             const auto candidates = getListItem();
             if (candidates.size() == 0) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullChangeItem);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullChangeItem);
                 return;
             }
             auto picker = std::make_shared<MsgListItem>();
             const auto& pos = mposEquip[static_cast<size_t>(IdSelect)];
             picker->setinfoListItem(candidates, pos[0], pos[1] + MainTab::wItem / 2, wItemCur,
                                     IdSelect % 2 == 0 ? 2 : 0);
-            GameCanvas::currentDialog = picker;
+            CanvasScreens::currentDialog = picker;
             break;
         }
         case CMD_MENU_UNIFORM: openMenuUniform(); break;
@@ -357,8 +357,8 @@ void TabEquip::openMenuUniform() {
         entries->addElement(std::make_shared<iCommand>(T::mColorUniform[i], CMD_SET_UNIFORM, static_cast<int>(i), this));
     }
     entries->addElement(cmdDelUniform);
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt(entries, 2, T::setUniform);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt(entries, 2, T::setUniform);
 }
 
 void TabEquip::chooseUniform(int8_t index) {

@@ -70,7 +70,7 @@ void TabInfo::initCmd() {
     cmdSetPoint->xCmd = MotherCanvas::w / 2;
     cmdSetPoint->yCmd = MotherCanvas::h - iCommand::hButtonCmdNor / 2;
     if (levelTab == LEVEL_TIEMNANG) {
-        if (GameCanvas::isTouchNoOrPC()) {
+        if (CanvasDisplay::isTouchNoOrPC()) {
             center = cmdSetPoint;
             okCMD = cmdSetPoint;
         }
@@ -102,7 +102,7 @@ void TabInfo::updateChangeTabInfo() {
 }
 
 void TabInfo::beginFocus() {
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     const int n = infoCount();
     const int m = attributeCount();
     listInfo = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0, std::max(0, n * hText + 2 * miniItem - hCur), true);
@@ -143,20 +143,20 @@ void TabInfo::paint(mGraphics& g) {
         frame = 2;
     }
     if (AvMain::fraTwoTab) AvMain::fraTwoTab->drawFrame(frame, x0 + 22, yTab + 15, mGraphics::TRANS_NONE, kCentre, g);
-    if (Player::pointAttribute > 0 && GameCanvas::gameTick % 10 <= 7) {
+    if (Player::pointAttribute > 0 && MotherCanvas::gameTick % 10 <= 7) {
         if (auto* mark = iCommand::newMark.get()) {
             if (auto pic = mark->picture()) g.drawImage(pic, x0 + 31, yTab + 9, kCentre);
         }
     }
 
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintRect(g, xCurBegin, yCurBegin, wCur, hCur - miniItem, BOR_NO, 4);
     g.setClip(xCurBegin - 1, yCurBegin + 1, wCur + 2, hCur - miniItem - 2);
     g.translate(xCurBegin - xcur, yCurBegin - levelList().cmx);
     // During the slide both levels show side by side.
     paintThongTin(g);
     paintTiemNang(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (inside) {
         if (levelTab == LEVEL_THONGTIN && listInfo.cmxLim > 0) scrInfo.paint(g);
         if (levelTab == LEVEL_TIEMNANG && listAttri.cmxLim > 0) scrAttri.paint(g);
@@ -167,7 +167,7 @@ void TabInfo::paint(mGraphics& g) {
 void TabInfo::paintThongTin(mGraphics& g) {
     auto* p = own();
     if (!p) return;
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     const bool buffed = p->vecBuffCur.size() > 0;
     for (int i = 0; i < p->vecAllInfo.size(); ++i) {
         const auto line = p->vecAllInfo.elementAt(i);
@@ -215,7 +215,7 @@ void TabInfo::paintAttPlusBuff(mGraphics& g, const std::string& s, int id, int y
 }
 
 void TabInfo::paintSelect(mGraphics& g) {
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     const int t = 3 * hText / 2 + miniItem / 2 + IdSelect * hItem;
     g.setColor(kSelectLine);
     g.fillRect(wCur + miniItem / 2, t, 1, hItem);
@@ -225,11 +225,11 @@ void TabInfo::paintSelect(mGraphics& g) {
 }
 
 void TabInfo::paintTiemNang(mGraphics& g) {
-    const int hText = GameCanvas::hText;
-    if (GameCanvas::isTouchNoOrPC()) paintSelect(g);
+    const int hText = CanvasDisplay::hText;
+    if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g);
     text(mFont::tahoma_7b_yellow, g, T::pointAttribute + ": " + std::to_string(Player::pointAttribute),
          wCur + miniItem, miniItem, mFont::LEFT);
-    const bool buttons = !GameCanvas::isSmallScreen && !GameCanvas::lowGraphic && AvMain::fraButtonTiemNang;
+    const bool buttons = !CanvasDisplay::isSmallScreen && !MotherCanvas::lowGraphic && AvMain::fraButtonTiemNang;
     for (int i = 0; i < attributeCount(); ++i) {
         const auto a = attributeAt(i);
         if (!a) continue;
@@ -293,7 +293,7 @@ void TabInfo::updatekey() {
             GameCanvas::ClearkeyMove(1);
             GameCanvas::ClearkeyMove(3);
             IdSelect = resetSelect(IdSelect + step, m - 1, true);
-            if (GameCanvas::isTouchNoOrPC()) listAttri.setToX(hItem * (IdSelect + 1) - hCur / 2);
+            if (CanvasDisplay::isTouchNoOrPC()) listAttri.setToX(hItem * (IdSelect + 1) - hCur / 2);
         } else if (takeHorizontalStep() < 0) {
             // Right has nowhere to go from the last page: the press is only used up.
             changeLevel(LEVEL_THONGTIN);
@@ -315,7 +315,7 @@ void TabInfo::updatePointer() {
         listAttri.update_Pos_UP_DOWN();
         if (GameCanvas::isPointerSelect && hItem > 0 && GameCanvas::isPointSelect(xCurBegin, yCurBegin, wCur, hCur)) {
             GameCanvas::isPointerSelect = false;
-            const int hText = GameCanvas::hText;
+            const int hText = CanvasDisplay::hText;
             const int off = GameCanvas::py + listAttri.cmx - miniItem - yCurBegin - 3 * hText / 2;
             // Above the first row is no row, though the division would say 0.
             const int row = off < 0 ? -1 : off / hItem;
@@ -352,23 +352,23 @@ void TabInfo::commandPointer(int index, int subIndex) {
             GameCanvas::CommandList cmds;
             for (const int v : stepsFor(p, a->value, mNumAttri)) {
                 auto cmd = std::make_shared<iCommand>("+" + std::to_string(v), CMD_STEP, v, this);
-                if (GameCanvas::isTouch) cmd->levelSmall = 3;
+                if (CanvasDisplay::isTouch) cmd->levelSmall = 3;
                 cmds.addElement(cmd);
             }
             const std::string name = static_cast<size_t>(IdSelect) < T::mAttribute.size()
                                          ? T::mAttribute[static_cast<size_t>(IdSelect)]
                                          : a->name;
-            GameCanvas::Start_Normal_DiaLog_New(T::nhaptiemnang + name + "?", cmds, true, T::tabAttribute);
+            CanvasScreens::Start_Normal_DiaLog_New(T::nhaptiemnang + name + "?", cmds, true, T::tabAttribute);
         } else if (p == 1) {
             WorldRequests::Add_Point_Attribute(IdSelect, 1);
         } else {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullPointAttribute);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullPointAttribute);
         }
         return;
     }
     if (index == CMD_STEP) {
         if (attributeAt(IdSelect) && subIndex > 0) WorldRequests::Add_Point_Attribute(IdSelect, subIndex);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         return;
     }
     MainTab::commandPointer(index, subIndex);

@@ -188,9 +188,9 @@ std::shared_ptr<MainItem> TabInventory::stackOf(const std::shared_ptr<MainItem>&
 
 void TabInventory::askAmount(const std::string& prompt, const std::string& caption, int index, int subIndex,
                              const std::string& title) {
-    input = GameCanvas::Start_Input_Dialog(prompt, std::make_shared<iCommand>(caption, index, subIndex, this), true,
+    input = CanvasScreens::Start_Input_Dialog(prompt, std::make_shared<iCommand>(caption, index, subIndex, this), true,
                                            title);
-    GameCanvas::subDialog = input;
+    CanvasScreens::subDialog = input;
 }
 
 void TabInventory::menu(const std::string& title, std::initializer_list<std::shared_ptr<iCommand>> entries) {
@@ -199,8 +199,8 @@ void TabInventory::menu(const std::string& title, std::initializer_list<std::sha
         if (c) list->addElement(c);
     }
     if (list->size() == 0) return;
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt(list, 2, title);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt(list, 2, title);
 }
 
 void TabInventory::commandPointer(int index, int subIndex) {
@@ -222,19 +222,19 @@ void TabInventory::commandPointer(int index, int subIndex) {
         case 8: confirmSell(subIndex); break;
         case 9:
             if (item) ItemRequests::Sell_Item(subIndex, item->ID, item->typeObject, numSell);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case 10:
             if (const auto actions = getMenuActionItem()) {
-                if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-                if (actions->size() > 0) GameCanvas::menu->startAt(actions, 2, T::menu);
+                if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+                if (actions->size() > 0) CanvasScreens::menu->startAt(actions, 2, T::menu);
             }
             break;
         case 11:
             if (item) ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject, 1);
             break;
         case 12:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (!item) break;
             if (item->numPotion == 1) {
                 ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject, 1);
@@ -256,7 +256,7 @@ void TabInventory::commandPointer(int index, int subIndex) {
             choices.addElement(std::make_shared<iCommand>(T::cmdDaKham, 20, 2, this));
             choices.addElement(std::make_shared<iCommand>(T::cmdCaHai, 20, 3, this));
             choices.addElement(std::make_shared<iCommand>(T::off, 20, 4, this));
-            GameCanvas::Start_Normal_DiaLog(T::hoiAutoMaterial, choices, false);
+            CanvasScreens::Start_Normal_DiaLog(T::hoiAutoMaterial, choices, false);
             break;
         }
         case 20:
@@ -269,7 +269,7 @@ void TabInventory::commandPointer(int index, int subIndex) {
                 if (subIndex == 2 || subIndex == 3) Player::SetDiamondToChest();
             }
             SaveRms::current().SaveAutoMaterial();
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case 21:
             if (!item) break;
@@ -279,14 +279,14 @@ void TabInventory::commandPointer(int index, int subIndex) {
                 GameCanvas::CommandList choices;
                 choices.addElement(std::make_shared<iCommand>(T::allMaterial, 22, 0, this));
                 choices.addElement(std::make_shared<iCommand>(T::soluong, 12, 0, this));
-                GameCanvas::Start_Normal_DiaLog_New(T::muoncatbaonhieu + item->namepaint, choices, true, item->name);
+                CanvasScreens::Start_Normal_DiaLog_New(T::muoncatbaonhieu + item->namepaint, choices, true, item->name);
             }
             break;
         case 22:
             if (subIndex == 0 && item) {
                 ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject, item->numPotion);
             }
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case 23: menu(T::menu, {cmdAllMaterial, cmdAllDiamond, cmdAutoMaterial}); break;
         case 24: menu(T::menu, {cmdRemoveItem}); break;
@@ -319,12 +319,12 @@ void TabInventory::commandPointer(int index, int subIndex) {
                 if (!held) break;
                 GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID,
                                       item->typeObject, typedAmount(input->tfInput->text, held->numPotion));
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             } else if (subIndex == 0) {
                 // Gold has no stack: the wire's whole range.
                 GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, 0, kGoldKind,
                                       typedAmount(input->tfInput->text, kMaxAmount));
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             }
             break;
         }
@@ -359,7 +359,7 @@ void TabInventory::confirmSell(int subIndex) {
     }
     const std::string count = std::to_string(numSell);
     if (subIndex == 1) {
-        GameCanvas::Start_Normal_DiaLog(GameMidlet::format(T::HoiRemoveENG, {count, item->name}),
+        CanvasScreens::Start_Normal_DiaLog(GameMidlet::format(T::HoiRemoveENG, {count, item->name}),
                                         std::make_shared<iCommand>(T::remove, 9, 1, this), true);
         return;
     }
@@ -370,7 +370,7 @@ void TabInventory::confirmSell(int subIndex) {
     } else {
         price = static_cast<long long>(numSell) * pricePotionSell;
     }
-    GameCanvas::Start_Normal_DiaLog(
+    CanvasScreens::Start_Normal_DiaLog(
         GameMidlet::format(T::HoiSellENG, {count, item->name, std::to_string(price), T::goldcoin}),
         std::make_shared<iCommand>(T::sell, 9, 0, this), true);
 }
@@ -380,14 +380,14 @@ void TabInventory::moveAmountToChest() {
     if (!item || !input || !input->tfInput) return;
     const auto held = stackOf(item);
     if (!held) return;
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     ItemRequests::Chest(ItemRequests::SET_INVEN_TO_CHEST, item->ID, item->typeObject,
                         typedAmount(input->tfInput->text, held->numPotion));
 }
 
 void TabInventory::getMenuHotKey() {
     auto keyName = [](int slot) -> std::string {
-        if (GameCanvas::isTouch) return slot == 3 ? "4" : "5";
+        if (CanvasDisplay::isTouch) return slot == 3 ? "4" : "5";
         if (TField::isQwerty) {
             const auto& names = T::mKeyQty;
             const size_t at = static_cast<size_t>(slot);
@@ -397,8 +397,8 @@ void TabInventory::getMenuHotKey() {
     };
     auto slots = std::make_shared<Commands>();
     for (int slot : {3, 4}) slots->addElement(std::make_shared<iCommand>(T::keys + " " + keyName(slot), 2, slot, this));
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt(slots, 2, T::cmdHotKey);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt(slots, 2, T::cmdHotKey);
 }
 
 void TabInventory::massSell(const Items& list, int maxColour, const std::string& none, const std::string& kind) {
@@ -409,11 +409,11 @@ void TabInventory::massSell(const Items& list, int maxColour, const std::string&
         if (slot <= 5 && it->colorName >= 0 && it->colorName <= maxColour) vecsell.addElement(it);
     }
     if (vecsell.size() == 0) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(none);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(none);
         return;
     }
     const std::string text = T::muonban + std::to_string(vecsell.size()) + " " + T::vatpham + " " + kind + "?";
-    if (cmdSellMore) GameCanvas::Start_Normal_DiaLog(text, cmdSellMore, true);
+    if (cmdSellMore) CanvasScreens::Start_Normal_DiaLog(text, cmdSellMore, true);
 }
 
 void TabInventory::Sell_W(const Items& list) { massSell(list, 0, T::noItemWhite, T::itemWhite); }
@@ -424,7 +424,7 @@ void TabInventory::SellMore() {
     for (const auto& it : vecsell) {
         if (it) ItemRequests::Sell_Item(0, it->ID, it->typeObject, 1);
     }
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
 }
 
 void TabInventory::resize(int max) { rebuildGrid(max); }
@@ -449,7 +449,7 @@ void TabInventory::addButtonPlus() {
 
 void TabInventory::compare(int subIndex) {
     if (!GameCanvas::isSSItem) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::huongdanss);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::huongdanss);
         auto mark = newSbyteArray(1);
         (*mark)[0] = 1;
         Rms::saveShared("SUB_SSITEM", mark);
@@ -506,14 +506,14 @@ bool TabInventory::checkFullItem() {
 // clock; one run at a time, since a new start replaces the count. It lives only while its page
 // stays current: a page left and shown again does not spend the player's chests unasked.
 void TabInventory::startQuickOpen() {
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     const auto item = itemCur;
     if (!item || !input || !input->tfInput) return;
     const auto held = stackOf(item);
     if (!held || held->typeObject != MainObject::CAT_POTION || !inQuickOpenList(held->ID)) return;
     numPotionInput = std::min<int>(typedCount(input->tfInput->text), held->numPotion);
     if (numPotionInput < 0) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::checkNumber);
         askAmount(T::nhapsoluong, T::confirmYes, 37, 1, item->namepaint);
         return;
     }
@@ -521,13 +521,13 @@ void TabInventory::startQuickOpen() {
     focusIDItem = held->ID;
     nextQuickOpenAt = clock();
     quickOpenPage = shared_from_this();
-    quickOpenTick = GameCanvas::gameTick;
+    quickOpenTick = MotherCanvas::gameTick;
 }
 
 bool TabInventory::quickOpenRunning() {
     if (numPotionTemp <= 0) return false;
     // Every canvas tick updates the current page once, and the tick wraps after 12000.
-    const int tick = GameCanvas::gameTick;
+    const int tick = MotherCanvas::gameTick;
     const int next = quickOpenTick >= 12000 ? 0 : quickOpenTick + 1;
     if (!quickOpenPage.expired() && tick != quickOpenTick && tick != next) endQuickOpen();
     return numPotionTemp > 0;
@@ -544,12 +544,12 @@ void TabInventory::updateQuickOpen() {
         endQuickOpen();
         return;
     }
-    quickOpenTick = GameCanvas::gameTick;
+    quickOpenTick = MotherCanvas::gameTick;
     const int64_t now = clock();
     if (now < nextQuickOpenAt) return;
     if (checkFullItem()) {
         endQuickOpen();
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::fullItemQuickOpen);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::fullItemQuickOpen);
         return;
     }
     if (focusIDItem == -1) {
@@ -559,7 +559,7 @@ void TabInventory::updateQuickOpen() {
     // The bare request: no cool-down and no checks of the potion's own use.
     GlobalService::Use_Potion(focusIDItem);
     numPotionTemp--;
-    const double step = QUICK_OPEN_STEP_MS / (GameCanvas::percent / 100.0 + 1.0);
+    const double step = QUICK_OPEN_STEP_MS / (CanvasDisplay::percent / 100.0 + 1.0);
     nextQuickOpenAt = now + static_cast<int64_t>(step);
 }
 

@@ -20,7 +20,7 @@ TabMenu::TabMenu(const std::string& name, const CommandList& entries) : menu(std
     nameTab = name;
     indexIconTab = ICON_TAB;
     // The content box is the page base's; the rows are a command high.
-    wItemCur = GameCanvas::hCommand;
+    wItemCur = CanvasDisplay::hCommand;
     fill(entries);
 }
 
@@ -67,7 +67,7 @@ void TabMenu::paint(mGraphics& g) {
     const Menu& m = *menu;
     const int r = m.menuW;
     const int n = m.menuItems ? m.menuItems->size() : 0;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xCurBegin - 1, yCurBegin + 1, wCur + 2, hCur - miniItem - 2);
     g.translate(0, -m.cmx);
     int first = 0;
@@ -83,7 +83,7 @@ void TabMenu::paint(mGraphics& g) {
                                          i == m.menuSelectedItem);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     MainTab::paint(g);
 }
 

@@ -57,7 +57,7 @@ void TabQuest::beginFocus() {
     list = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0,
                    std::max(0, questCount() * wItemCur + 3 * miniItem - hCur), true);
     scrQuest.setInfo(miniItem + wCur + xCurBegin, yCurBegin + miniItem / 2, hCur - 2 * miniItem, SCROLL_COLOUR);
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
         center = nullptr;
         if (questCount() > 0) {
@@ -88,7 +88,7 @@ void TabQuest::commandPointer(int index, int subIndex) {
 void TabQuest::showDialogQuest() {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfoQuest(questCur, false);
-    GameCanvas::currentDialog = dialog;
+    CanvasScreens::currentDialog = dialog;
 }
 
 void TabQuest::update() {
@@ -112,7 +112,7 @@ void TabQuest::updatekey() {
                 center = cmdShow;
                 okCMD = cmdShow;
             }
-            if (GameCanvas::isTouchNoOrPC()) list.setToX(wItemCur * (IdSelect + 1) - hCur / 2);
+            if (CanvasDisplay::isTouchNoOrPC()) list.setToX(wItemCur * (IdSelect + 1) - hCur / 2);
         }
     } else if (GameCanvas::keyMove(0) || GameCanvas::keyMove(2)) {
         GameCanvas::ClearkeyMove(0);
@@ -144,21 +144,21 @@ void TabQuest::updatePointer() {
 }
 
 void TabQuest::setClip(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xCurBegin - 1, yCurBegin + 1, wCur + 2, hCur - miniItem - 2);
     g.translate(xCurBegin, yCurBegin - list.cmx);
 }
 
 void TabQuest::paint(mGraphics& g) {
     ItemPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintRect(g, xCurBegin, yCurBegin, wCur, hCur - miniItem, BOR_NO, 4);
     g.saveCanvas();
     setClip(g);
     const bool shown = isFocusInside();
     const int first = wItemCur > 0 ? list.cmx / wItemCur : 0;
     int y = wItemCur * first + 2 * miniItem;
-    const int textH = mFont::tahoma_7_white ? mFont::tahoma_7_white->getHeight() : GameCanvas::hText;
+    const int textH = mFont::tahoma_7_white ? mFont::tahoma_7_white->getHeight() : CanvasDisplay::hText;
     for (int i = first; i < first + maxPaint; ++i, y += wItemCur) {
         const auto q = questAt(i);
         if (!q) continue;
@@ -184,7 +184,7 @@ void TabQuest::paint(mGraphics& g) {
         }
         if (shown && i == IdSelect && AvMain::imgSelect) {
             g.drawRegion(AvMain::imgSelect, 0, 0, 12, 16, mGraphics::TRANS_MIRROR_ROT270,
-                         static_cast<float>(miniItem + 16 + arrowShift(GameCanvas::gameTick)), static_cast<float>(y + 4),
+                         static_cast<float>(miniItem + 16 + arrowShift(MotherCanvas::gameTick)), static_cast<float>(y + 4),
                          mGraphics::RIGHT | mGraphics::VCENTER);
         }
     }
@@ -192,7 +192,7 @@ void TabQuest::paint(mGraphics& g) {
         MainTab::paint(g);
         if (list.cmxLim > 0) scrQuest.paint(g);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.restoreCanvas();
 }
 

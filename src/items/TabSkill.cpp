@@ -99,7 +99,7 @@ TabSkill::TabSkill(const std::string& name) : marName(0) {
     initCmd();
     indexIconTab = kSkillIcon;
     wItemCur = isBigScreen ? 36 : 32;
-    marName = MarqueeText(wCur + (GameCanvas::isSmallScreen ? 4 : 0) - 2 * miniItem - 39);
+    marName = MarqueeText(wCur + (CanvasDisplay::isSmallScreen ? 4 : 0) - 2 * miniItem - 39);
 }
 
 void TabSkill::initCmd() {
@@ -165,7 +165,7 @@ void TabSkill::beginFocus() {
     scrSkill.setInfo(miniItem + wCur + xCurBegin, yCurBegin + miniItem / 2, hCur - 2 * miniItem, kScrollColor);
     isShowInfo = false;
     timeShowInfo = 0;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
         getSkillCur();
     } else {
@@ -194,7 +194,7 @@ void TabSkill::setPosCmd(const std::shared_ptr<CommandList>& cmds) {
     menuCMD.reset();
     vecCmd.removeAllElements();
     if (!cmds) return;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         const int n = cmds->size();
         static constexpr int docks[] = {POS_CENTER, POS_LEFT, POS_RIGHT};
         for (int i = 0; i < n; ++i) {
@@ -216,16 +216,16 @@ void TabSkill::commandPointer(int index, int subIndex) {
         if (!s || s->Lv_RQ <= 0) return;
         const bool sea = LoadMap::specMap == kSeaMap;
         if ((sea && s->typeSkill == Skill_Info::SKILL_ACTIVE) || (!sea && s->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::khongdungduocmapnay);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::khongdungduocmapnay);
             return;
         }
         auto entries = std::make_shared<Menu::CommandList>();
         std::vector<int> slots = {0, 1, 3, 4};
         // Slot 2 holds the basic attack.
-        if (GameCanvas::isTouch) slots.push_back(5);
+        if (CanvasDisplay::isTouch) slots.push_back(5);
         for (int slot : slots) {
             std::string key;
-            if (GameCanvas::isTouch) {
+            if (CanvasDisplay::isTouch) {
                 key = std::to_string(slot + 1);
             } else if (TField::isQwerty) {
                 key = slot < static_cast<int>(T::mKeyQty.size()) ? T::mKeyQty[static_cast<size_t>(slot)] : "";
@@ -234,8 +234,8 @@ void TabSkill::commandPointer(int index, int subIndex) {
             }
             entries->addElement(std::make_shared<iCommand>(T::keys + " " + key, CMD_HOT_KEY_SLOT, slot, this));
         }
-        if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-        GameCanvas::menu->startAt(entries, 2, T::cmdHotKey);
+        if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+        CanvasScreens::menu->startAt(entries, 2, T::cmdHotKey);
     } else if (index == CMD_HOT_KEY_SLOT) {
         const auto s = skillCur;
         if (!s) return;
@@ -290,7 +290,7 @@ void TabSkill::updatekey() {
         IdSelect = resetSelect(IdSelect, numVecListSkillPaint - 1, false);
         if (IdSelect < 0) {
             skillCur.reset();
-        } else if (IdSelect != before && GameCanvas::isTouchNoOrPC()) {
+        } else if (IdSelect != before && CanvasDisplay::isTouchNoOrPC()) {
             list.setToX(wItemCur * (IdSelect + 2) - hCur / 2 + wItemCur * captionsBefore(IdSelect));
             getSkillCur();
             isShowInfo = false;
@@ -324,7 +324,7 @@ void TabSkill::updatePointer() {
 }
 
 void TabSkill::setClip(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xCurBegin + 2, yCurBegin + 1, wCur - 4, hCur - miniItem - 2);
     g.translate(xCurBegin, yCurBegin - list.cmx);
 }
@@ -340,7 +340,7 @@ void TabSkill::paintSelect(mGraphics& g) {
 
 void TabSkill::paint(mGraphics& g) {
     ItemPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintRect(g, xCurBegin, yCurBegin, wCur, hCur - miniItem, BOR_NO, 4);
     g.saveCanvas();
     setClip(g);
@@ -371,7 +371,7 @@ void TabSkill::paint(mGraphics& g) {
             } else {
                 font->drawString(g, name, xName, y + miniItem / 2 + 1, mFont::LEFT);
             }
-            const int yLv = y + miniItem / 2 + GameCanvas::hText + 1;
+            const int yLv = y + miniItem / 2 + CanvasDisplay::hText + 1;
             std::string lvLine;
             bool bar = false;
             if (s->typeFruit == Skill_Info::POWER_FRUIT || s->typeFruit == Skill_Info::FRUIT_SPIRIT) {
@@ -381,7 +381,7 @@ void TabSkill::paint(mGraphics& g) {
                                                                      : (fruit ? T::powerFruitB : T::fruitSpiritB);
             } else if (s->typeSkill == Skill_Info::SKILL_BUFF || s->typeSkill == Skill_Info::SKILL_PASSIVE) {
                 lvLine = T::Lv + ": " + std::to_string(s->Lv_RQ) + " " + s->getStrType();
-            } else if (s->Lv_RQ < Skill_Info::maxLv && !GameCanvas::isSmallScreen) {
+            } else if (s->Lv_RQ < Skill_Info::maxLv && !CanvasDisplay::isSmallScreen) {
                 lvLine = T::Lv + ": " + std::to_string(s->Lv_RQ);
                 bar = true;
             } else if (s->Lv_RQ < Skill_Info::maxLv) {
@@ -405,14 +405,14 @@ void TabSkill::paint(mGraphics& g) {
         y += wItemCur;
     }
     g.restoreCanvas();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (shown) {
         if (list.cmxLim > 0) scrSkill.paint(g);
         if (isShowInfo && skillCur) {
             const bool lv = skillCur->typeSkill == Skill_Info::SKILL_ACTIVE || skillCur->typeSkill == Skill_Info::SKILL_ACTIVE_SEA;
             ShowInfo(g, skillCur, nullptr, 0, xInfo, yInfo, lv, nullptr, 0);
         }
-        if (GameCanvas::getShowCmd()) {
+        if (CanvasScreens::getShowCmd()) {
             for (const auto& cmd : vecCmd) {
                 if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
             }

@@ -85,7 +85,7 @@ int GameScreen::xMoveCam = 0, GameScreen::yMoveCam = 0, GameScreen::xCur = 0, Ga
 bool GameScreen::isMoveCamEff = false;
 bool GameScreen::isSetObjdDefault = false;
 
-std::shared_ptr<MainScreen> GameScreenState::gameScreen() { return GameCanvas::gameScr; }
+std::shared_ptr<MainScreen> GameScreenState::gameScreen() { return CanvasScreens::gameScr; }
 
 void GameScreen::commandPointer(int index, int subIndex) {
     runCommand(index, subIndex);
@@ -124,7 +124,7 @@ void GameScreen::ShowInfoOtherPlayer(const std::string& name) { SocialRequests::
 namespace {
 
 // The start values the definitions above give, kept before anything can change them.
-const int startIndexHelp = GameScreen::indexHelp;
+const int startIndexHelp = GameScreenState::indexHelp;
 const bool startIsShowSkillBuff = GameScreen::isShowSkillBuff;
 const bool startIsShowSkillPlayer = GameScreen::isShowSkillPlayer;
 const bool startIsShowNhanVat = GameScreen::isShowNhanVat;
@@ -291,7 +291,7 @@ void GameScreen::addEffectEnd_Time(int type, int subType, int x, int y, int Id, 
 }
 
 void GameScreen::CreateEffOnMap(int type, int x, int y, int dir, int subtype) {
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     const int n = vecEffOnMap.size();
     if (n > 100) return;
     auto p = std::make_shared<Point>(x + CRes::random_Am_0(2), y + CRes::random_Am_0(2));
@@ -363,14 +363,14 @@ void GameScreen::RemoveLoadMap() {
     }
     vecBoat.removeAllElements();
     // The tint of message 73 belongs to the map left.
-    if (const auto screen = GameCanvas::gameScr) screen->resetRecAlpha();
+    if (const auto screen = CanvasScreens::gameScr) screen->resetRecAlpha();
 }
 
 void GameScreen::Show() {
     left = right = center = nullptr;
     Interface_Game::timeShowNear = 0;
     MainScreen::Show();
-    GameCanvas::mapLogin = nullptr;
+    CanvasScreens::mapLogin = nullptr;
     setTypeViewPlayer(typeViewPlayer);
     vecEffOnMap.removeAllElements();
     // In a village the bag's materials and gems go to the chest when the player chose so.
@@ -396,7 +396,7 @@ void GameScreen::updateMoveObj(const ObjMove& move) {
         return;
     }
     if (o->Action == MainObject::AC_FIRE || o->Action == MainObject::AC_DIE || o->skillCurrent) return;
-    if (o->timeBeginUpdateMove < 0) o->timeBeginUpdateMove = GameCanvas::gameTick % 10 + 1;
+    if (o->timeBeginUpdateMove < 0) o->timeBeginUpdateMove = MotherCanvas::gameTick % 10 + 1;
     o->toXNew = move.x;
     o->toYNew = move.y;
 }
@@ -472,10 +472,10 @@ int updateEffects(mVector<std::shared_ptr<MainEffect>>& list) {
 
 // The first object the duel camera follows: not the own player, or on map 59 a monster.
 std::shared_ptr<MainObject> duelTarget() {
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-        const auto o = GameScreen::vecPlayers.elementAt(i);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+        const auto o = GameScreenState::vecPlayers.elementAt(i);
         if (!o) continue;
-        if (LoadMap::idMap == 59 ? o->typeObject == MainObject::CAT_MONSTER : o != GameScreen::player) return o;
+        if (LoadMap::idMap == 59 ? o->typeObject == MainObject::CAT_MONSTER : o != GameScreenState::player) return o;
     }
     return nullptr;
 }
@@ -492,10 +492,10 @@ void GameScreen::update() {
             return;
         }
     }
-    if (const auto dialog = GameCanvas::showDialog) dialog->update();
+    if (const auto dialog = CanvasScreens::showDialog) dialog->update();
     updateBigBossPrimeval();
     if (Interface_Game::timeShowNear >= -4) Interface_Game::updateShowNear();
-    if (const auto back = GameCanvas::mapBack) {
+    if (const auto back = CanvasScreens::mapBack) {
         back->updateCloud();
         back->update();
     }
@@ -524,7 +524,7 @@ void GameScreen::update() {
                 o->isRemove = true;
             }
             if (isPvPNew && !objPvPNew && o != player) objPvPNew = o;
-        } else if (GameCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
+        } else if (MotherCanvas::lowGraphic || o->timeEffRemoveChar <= 0) {
             if (const auto npc = std::dynamic_pointer_cast<NPC>(o)) npc->freeFootprint();
             // Two monsters fighting each other hold each other as their focus: a leaver lets go.
             o->objMainFocus = nullptr;
@@ -584,14 +584,14 @@ void GameScreen::update() {
             }
         }
     }
-    switch (GameCanvas::gameTick % 4000) {
+    switch (MotherCanvas::gameTick % 4000) {
         case 1000: checkRemoveImage(2); break;
         case 2000: checkRemoveImage(3); break;
         case 3000: checkRemoveImage(4); break;
         case 3999: checkRemoveImage(1); break;
         default: break;
     }
-    if (GameCanvas::gameTick % 4000 == 2100) {
+    if (MotherCanvas::gameTick % 4000 == 2100) {
         std::vector<Request::ObjectKey> players;
         for (int i = 0; i < vecPlayers.size(); ++i) {
             const auto o = vecPlayers.elementAt(i);
@@ -653,7 +653,7 @@ void GameScreen::updateCamera() {
 // ---- Effect queue and world-list operations ----
 
 bool GameScreen::checkAddEff() {
-    if (GameCanvas::lowGraphic && numEff > 20) return false;
+    if (MotherCanvas::lowGraphic && numEff > 20) return false;
     return numEff <= 100;
 }
 
@@ -668,14 +668,14 @@ bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
 }
 
 void GameScreen::logDroppedEffects() {
-    if (droppedEffects == 0 || GameCanvas::timeNow - droppedLoggedAtMs < 5000) return;
+    if (droppedEffects == 0 || MotherCanvas::timeNow - droppedLoggedAtMs < 5000) return;
     // Counted and limited here: one line for every effect dropped since the last.
     const std::string line = std::to_string(droppedEffects) + " effects over the budget dropped (" +
                              std::to_string(numEff) + " running)";
     platform::EngineLog::warning(line);
     ClientDiagnostics::Log(line);
     droppedEffects = 0;
-    droppedLoggedAtMs = GameCanvas::timeNow;
+    droppedLoggedAtMs = MotherCanvas::timeNow;
 }
 
 void GameScreen::addNumber(const std::shared_ptr<MainEffect>& num) {
@@ -712,7 +712,7 @@ void GameScreen::addFire(const std::shared_ptr<Message>& msg, bool isOld) {
     // Every queued attack carries the attacker's HP and MP, so a normal frame reads them all;
     // the queue empties each frame and the session bounds what one frame can bring. Low
     // graphics keeps only the newest, from the second place on: the oldest is the one read.
-    if (GameCanvas::lowGraphic && vecObjFire.size() >= MAX_FIRE_QUEUE_LOW) vecObjFire.removeElementAt(1);
+    if (MotherCanvas::lowGraphic && vecObjFire.size() >= MAX_FIRE_QUEUE_LOW) vecObjFire.removeElementAt(1);
     msg->isOld = isOld ? 1 : 0;
     vecObjFire.addElement(msg);
 }
@@ -729,7 +729,7 @@ void GameScreen::readVecFire() {
             const int8_t kind = r.readByte();
             const auto attacker = MainObject::get_Object(id, kind);
             if (!attacker) continue;
-            if (GameCanvas::lowGraphic && attacker != player && player &&
+            if (MotherCanvas::lowGraphic && attacker != player && player &&
                 MainObject::getDistance(attacker->x, attacker->y, player->x, player->y) >= 240)
                 continue;
             if (attacker->timeDragon <= 0) attacker->frameOneStep = 20;
@@ -784,7 +784,7 @@ void GameScreen::addPlaceholder(const ObjMove& move) {
 }
 
 void GameScreen::setWeather(int8_t kind, int8_t level) {
-    if (kind < 0 || GameCanvas::lowGraphic) {
+    if (kind < 0 || MotherCanvas::lowGraphic) {
         effMap = nullptr;
         return;
     }
@@ -798,7 +798,7 @@ void GameScreen::setShipForMap(bool removeShip) {
         p->boatSea = std::make_shared<Boat>(p->ID, p->x, p->y, 0, p->Dir);
         p->setSpeed(4, 3);
         p->vySea = 4;
-        if (!GameCanvas::lowGraphic) effSea = std::make_shared<Effect_Map>(Effect_Map::SEA, 0);
+        if (!MotherCanvas::lowGraphic) effSea = std::make_shared<Effect_Map>(Effect_Map::SEA, 0);
     } else if (removeShip) {
         p->boatSea = nullptr;
         p->setSpeed(7, 7);

@@ -44,7 +44,7 @@ int8_t Player::ChucInSudo = 0;
 std::shared_ptr<iCommand> GameScreen::cmdVotBanh;
 
 std::shared_ptr<iCommand> GameScreenCommands::make(const std::string& caption, int id, int sub) {
-    return std::make_shared<iCommand>(caption, id, sub, GameCanvas::gameScr.get());
+    return std::make_shared<iCommand>(caption, id, sub, CanvasScreens::gameScr.get());
 }
 
 std::shared_ptr<iCommand> GameScreenCommands::orMake(const std::shared_ptr<iCommand>& made, const std::string& caption,
@@ -52,15 +52,15 @@ std::shared_ptr<iCommand> GameScreenCommands::orMake(const std::shared_ptr<iComm
     return made ? made : make(caption, id, sub);
 }
 
-GameScreen* GameScreenCommands::screen() { return GameCanvas::gameScr.get(); }
+GameScreen* GameScreenCommands::screen() { return CanvasScreens::gameScr.get(); }
 
 void GameScreenCommands::openMenu(const std::shared_ptr<CommandList>& items, const std::string& title) {
-    if (!GameCanvas::menu) GameCanvas::menu = std::make_shared<Menu>();
-    GameCanvas::menu->startAt(items, 2, title);
+    if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();
+    CanvasScreens::menu->startAt(items, 2, title);
 }
 
 void GameScreenCommands::ask(const std::string& text, const std::shared_ptr<iCommand>& button) {
-    GameCanvas::Start_Normal_DiaLog(text, button, true);
+    CanvasScreens::Start_Normal_DiaLog(text, button, true);
 }
 
 namespace {
@@ -84,7 +84,7 @@ void openMenu(const std::shared_ptr<CommandList>& items, const std::string& titl
 
 void askWith(const std::string& text, const std::shared_ptr<iCommand>& button) { GameScreenCommands::ask(text, button); }
 
-bool ownHpGone() { return GameScreen::player && GameScreen::player->Hp < 1; }
+bool ownHpGone() { return GameScreenState::player && GameScreenState::player->Hp < 1; }
 
 // The notice text is the server's words, never markup: control characters (but line breaks)
 // become blanks.
@@ -106,7 +106,7 @@ public:
         : generation_(generation), waiting_(std::move(waiting)) {}
     void perform(const std::string& text) override {
         if (generation_ != GameScreen::serverCheckGeneration) return;
-        if (GameCanvas::currentDialog != waiting_.lock()) return;
+        if (CanvasScreens::currentDialog != waiting_.lock()) return;
         GameScreen::showServerCheck(text);
     }
 
@@ -121,22 +121,22 @@ private:
 void GameScreen::showServerCheck(const std::string& text) {
     // A missing or too short text means no notice came back.
     if (text.size() < 11) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::connectfail);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::connectfail);
         return;
     }
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(plainText(text));
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(plainText(text));
 }
 
 void GameScreen::startServerCheck() {
     const std::string url = GameMidlet::getThongBao();
     ++serverCheckGeneration;
     if (url.empty()) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::connectfail);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::connectfail);
         return;
     }
     // The fetch runs on the tick's HTTP poll with its own time-out; the frame never waits.
-    GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
-    Net::connectHTTP(url, std::make_shared<ServerCheckAnswer>(serverCheckGeneration, GameCanvas::currentDialog));
+    CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+    Net::connectHTTP(url, std::make_shared<ServerCheckAnswer>(serverCheckGeneration, CanvasScreens::currentDialog));
 }
 
 GameScreen::GameScreen() {
@@ -161,7 +161,7 @@ GameScreen::GameScreen() {
     cmdEvent->hardcodeEvent = true;
     cmdFight = make(T::fight, 26);
     cmdSettingView = make(T::setting, 29);
-    if (GameCanvas::isTouch) AvMain::setPosCMD(cmdSettingView, AvMain::POS_LEFT);
+    if (CanvasDisplay::isTouch) AvMain::setPosCMD(cmdSettingView, AvMain::POS_LEFT);
     cmdExitView = make(T::exit, 30);
     cmdInviteTrade = make(T::trade, 35);
     cmdSendSerial_Mathe = make(T::napthe, 37);
@@ -199,7 +199,7 @@ GameScreen::GameScreen() {
     cmdGiaoTiep = make(T::Giaotiep, 9, 0);
     cmdReConnect = make(T::again, CMD_RECONNECT, 0);
     cmdVotBanh = make(T::votBanh, 62);
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         left = cmdInfoMe;
         right = cmdNextFocus;
     }
@@ -209,7 +209,7 @@ GameScreen::~GameScreen() {
     // A class-wide command never reports to a screen that is gone: it passes to the game
     // screen in use, or goes with this one. Only the raw pointer is read: the canvas's handle
     // may be the one letting this screen go.
-    GameScreen* const inUse = GameCanvas::gameScr.get();
+    GameScreen* const inUse = CanvasScreens::gameScr.get();
     AvMain* const heir = inUse != this ? inUse : nullptr;
     for (auto* field : {&cmdGiaoTiep, &cmdReConnect, &cmdVotBanh}) {
         if (!*field || (*field)->Pointer != this) continue;
@@ -267,17 +267,17 @@ void GameScreen::setRevice() {
     CommandList buttons;
     buttons.addElement(cmd(T::revice, 2, 1));
     buttons.addElement(orMake(screen() ? screen()->cmdVeLang : nullptr, T::gohome, 2, 0));
-    GameCanvas::Start_Normal_DiaLog(T::hoiRevice, buttons, true);
+    CanvasScreens::Start_Normal_DiaLog(T::hoiRevice, buttons, true);
 }
 
 void GameScreen::Open_Dialog_Nap() {
-    if (GameCanvas::language == 1) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::danglam);
+    if (MotherCanvas::language == 1) {
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::danglam);
         return;
     }
-    input = GameCanvas::Start_Input_Dialog_Server(
+    input = CanvasScreens::Start_Input_Dialog_Server(
         T::mbuygem, T::napthe, orMake(screen() ? screen()->cmdSendSerial_Mathe : nullptr, T::napthe, 37));
-    GameCanvas::currentDialog = input;
+    CanvasScreens::currentDialog = input;
 }
 
 void GameScreen::runCommand(int index, int subIndex) {
@@ -290,7 +290,7 @@ void GameScreen::runCommand(int index, int subIndex) {
 namespace {
 
 void nextFocus(int) {
-    if (GameScreen::objFocus && !GameScreen::objFocus->returnAction()) {
+    if (GameScreenState::objFocus && !GameScreenState::objFocus->returnAction()) {
         if (const auto me = Player::own()) me->nextFocus();
     }
 }
@@ -300,7 +300,7 @@ void askRevive(int) { GameScreen::setRevice(); }
 void revive(int sub) {
     if (sub == 1 || sub == 2) {
         WorldRequests::Player_Revice(sub == 1 ? 1 : 0);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     } else if (sub == 0) {
         askWith(T::hoiGoHome, cmd(T::gohome, 2, 2));
     }
@@ -312,23 +312,23 @@ void mainMenu(int) { openMenu(std::make_shared<CommandList>(GameScreen::getMenu(
 
 void setPkFlag(int sub) {
     WorldRequests::Set_PK(sub, 0);
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
 }
 
 void characterSheet(int) {
     WorldRequests::Update_Pk_Point();
     // The bag serves the character screen again, whatever shop or chest it stood beside.
-    if (const auto& bag = GameCanvas::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
-    if (const auto sheet = GameCanvas::tabAllScr) sheet->Show(GameCanvas::gameScr);
-    if (GameScreen::player) GameScreen::player->resetAction();
+    if (const auto& bag = CanvasScreens::tabInven) bag->typeInventory = MainTabShop::INVENTORY;
+    if (const auto sheet = CanvasScreens::tabAllScr) sheet->Show(CanvasScreens::gameScr);
+    if (GameScreenState::player) GameScreenState::player->resetAction();
     GameCanvas::clearAll();
-    const int help = GameScreen::indexHelp;
+    const int help = GameScreenState::indexHelp;
     if (help == 10 || help == 14 || help == 15 || help == 16) MainHelp::setNextHelp(1);
 }
 
 void pkFlagMenu(int) {
     if (ownHpGone()) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
         return;
     }
     auto items = std::make_shared<CommandList>();
@@ -343,10 +343,10 @@ void pkFlagMenu(int) {
 
 void massacre(int) {
     if (ownHpGone()) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::trongthuong);
         return;
     }
-    if (GameScreen::player && GameScreen::player->typePK == 0) {
+    if (GameScreenState::player && GameScreenState::player->typePK == 0) {
         WorldRequests::Set_PK(-1, 0);
         Interface_Game::addInfoPlayerNormal(T::tatdosat, mFont::tahoma_7_yellow);
     } else {
@@ -356,11 +356,11 @@ void massacre(int) {
 }
 
 void interact(int) {
-    if (GameScreen::objFocus) GameScreen::objFocus->Giaotiep();
+    if (GameScreenState::objFocus) GameScreenState::objFocus->Giaotiep();
 }
 
 void chatLine(int) {
-    if (GameCanvas::currentScreen == GameCanvas::gameScr && !GameCanvas::isDialogOrMenuShow() && !Player::isGhost)
+    if (CanvasScreens::currentScreen == CanvasScreens::gameScr && !CanvasScreens::isDialogOrMenuShow() && !Player::isGhost)
         ChatTextField::gI()->setChat();
 }
 
@@ -377,9 +377,9 @@ void touchMode(int) {
         // The mode still changes; only the next start forgets it.
         ClientDiagnostics::LogDropped(std::string("SUB_TYPETOUCH not saved: ") + e.what());
     }
-    if (GameScreen::interfaceGame) {
-        GameScreen::interfaceGame->setPosSkill();
-        GameScreen::interfaceGame->setPosTouch();
+    if (GameScreenState::interfaceGame) {
+        GameScreenState::interfaceGame->setPosSkill();
+        GameScreenState::interfaceGame->setPosTouch();
     }
 }
 
@@ -421,7 +421,7 @@ void uniform(int) { Uniform::changeUniform(); }
 
 void showSkillBuff(int) {
     GameScreen::isShowSkillBuff = !GameScreen::isShowSkillBuff;
-    if (auto rms = GameCanvas::saveRms) rms->SaveShowSkillBuff();
+    if (auto rms = CanvasScreens::saveRms) rms->SaveShowSkillBuff();
 }
 
 // Buying a store package is not offered by this client: the entry does nothing.
@@ -465,7 +465,7 @@ void GameScreenCommands::registerCommands(GameCommands& c) {
 }
 
 void GameScreen::ShowChatTab(const std::string& name) {
-    if (auto chat = GameCanvas::chatTabScr) chat->openChat(name);
+    if (auto chat = CanvasScreens::chatTabScr) chat->openChat(name);
 }
 
 void GameScreen::doMenuSettingView() {
@@ -485,7 +485,7 @@ std::string toggleCaption(bool on, const std::string& text) { return (on ? T::of
 // The screen's switch command with its caption for the switch's state.
 std::shared_ptr<iCommand> toggle(std::shared_ptr<iCommand> GameScreen::*field, bool on, const std::string& text,
                                  int id) {
-    const auto game = GameCanvas::gameScr;
+    const auto game = CanvasScreens::gameScr;
     auto c = orMake(game ? (*game).*field : nullptr, text, id);
     c->caption = toggleCaption(on, text);
     return c;
@@ -518,7 +518,7 @@ GameScreen::CommandList GameScreen::getMenuGameNew() {
 }
 
 void GameScreen::setCaptionCmdAutoGetItem() {
-    const auto& menu = GameCanvas::menuCur;
+    const auto& menu = CanvasScreens::menuCur;
     if (menu && menu->menuItems) *menu->menuItems = getMenuGameNew();
 }
 
@@ -527,7 +527,7 @@ void GameScreen::setNauBanh(bool cooking) {
         me->isNauBanh = cooking;
         me->tickNauBanh = 0;
     }
-    if (auto game = GameCanvas::gameScr) game->center = cooking ? orMake(cmdVotBanh, T::votBanh, 62) : nullptr;
+    if (auto game = CanvasScreens::gameScr) game->center = cooking ? orMake(cmdVotBanh, T::votBanh, 62) : nullptr;
 }
 
 GameScreen::CommandList GameScreen::getMenu() {

@@ -72,7 +72,7 @@ void GameScreen::updatePointer() {
         updatePointerMapOffLine();
         return;
     }
-    if (GameCanvas::currentScreen.get() != this || !interfaceGame) return;
+    if (CanvasScreens::currentScreen.get() != this || !interfaceGame) return;
     if (typeViewPlayer != VIEW_NORMAL) {
         interfaceGame->updateViewKhanGia();
     } else {
@@ -85,6 +85,6 @@ void GameScreen::updatePointerMapOffLine() {
 }
 
 void GameScreen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }

@@ -51,7 +51,7 @@ bool towerBaseLoaded = false;
 // A paint fault is logged once, not on every frame.
 bool paintFaultLogged = false;
 
-bool menuOpen() { return GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu; }
+bool menuOpen() { return CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu; }
 
 // A failing paint of one object never stops the others; it is logged once per kind of fault.
 template <class F>
@@ -154,7 +154,7 @@ void GameScreen::sortPlayersByDepth() {
 }
 
 bool GameScreen::checkPaintLow(const std::shared_ptr<MainObject>& obj) {
-    if (!obj || !GameCanvas::lowGraphic || obj == objFocus || !player) return false;
+    if (!obj || !MotherCanvas::lowGraphic || obj == objFocus || !player) return false;
     return MainObject::getDistance(obj->x, obj->y, player->x, player->y) >= 120;
 }
 
@@ -163,7 +163,7 @@ bool GameScreen::checkPaintOB(const std::shared_ptr<MainObject>& obj) {
 }
 
 bool GameScreen::disLowPaintOnlyShadow(const std::shared_ptr<MainObject>& obj) {
-    if (!GameCanvas::isSuperLowGraphic) return false;
+    if (!CanvasDisplay::isSuperLowGraphic) return false;
     if (!obj) return true;
     if (player && MainObject::getDistance(obj->x, obj->y, player->x, player->y) < 120) {
         obj->demDonotPaint = 0;
@@ -218,7 +218,7 @@ void GameScreen::paintObjectsByDepth(mGraphics& g) {
 }
 
 void GameScreen::paintNormal(mGraphics& g) {
-    const auto back = GameCanvas::mapBack;
+    const auto back = CanvasScreens::mapBack;
     if (back) back->paint(g);
     const int xCam = MainScreen::cameraMain ? MainScreen::cameraMain->xCam : 0;
     for (int i = 0; i < vecBigBossPrimeval.size(); ++i)
@@ -240,7 +240,7 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     Interface_Game::paintMoveTo(g);
-    if (LoadMap::specMap == LoadMap::MAP_TOWER && !GameCanvas::lowGraphic) {
+    if (LoadMap::specMap == LoadMap::MAP_TOWER && !MotherCanvas::lowGraphic) {
         if (!towerBaseLoaded) {
             imgTowerBase = mImage::createImage("/interface/tower11.png");
             towerBaseLoaded = true;
@@ -266,7 +266,7 @@ void GameScreen::paintNormal(mGraphics& g) {
     sortPlayersByDepth();
     paintObjectsByDepth(g);
     if (effMap) effMap->paintLast(g);
-    const int t = GameCanvas::gameTick % 6;
+    const int t = MotherCanvas::gameTick % 6;
     for (int i = 0; i < LoadMap::vecPointChange.size(); ++i) {
         const auto p = LoadMap::vecPointChange.elementAt(i);
         if (!p) continue;
@@ -281,7 +281,7 @@ void GameScreen::paintNormal(mGraphics& g) {
         paintNumbers(g, 0);
         paintNumbers(g, 1);
     }
-    if (const auto dialog = GameCanvas::showDialog) dialog->paint(g);
+    if (const auto dialog = CanvasScreens::showDialog) dialog->paint(g);
     paintTree(g, 4);
     paintTree(g, 5);
     if (isShowSkillPlayer) paintEffects(g, 1);
@@ -301,20 +301,20 @@ void GameScreen::paintNormal(mGraphics& g) {
         }
     }
     Interface_Game::paintShowHelp(g, 1);
-    if (GameCanvas::currentScreen.get() != this) return;
-    const bool isGameScr = GameCanvas::gameScr.get() == this;
+    if (CanvasScreens::currentScreen.get() != this) return;
+    const bool isGameScr = CanvasScreens::gameScr.get() == this;
     if (typeViewPlayer != VIEW_NORMAL) {
-        if (isGameScr && !menuOpen() && !GameCanvas::currentDialog) {
-            GameCanvas::resetTrans(g);
+        if (isGameScr && !menuOpen() && !CanvasScreens::currentDialog) {
+            CanvasDisplay::resetTrans(g);
             if (interfaceGame) interfaceGame->paintViewGame(g);
-            if (GameCanvas::isTouch) paintCmd(g);
+            if (CanvasDisplay::isTouch) paintCmd(g);
         }
     } else {
         const bool hudOff = getIsOffAdmin(ADMIN_OFF_INTERFACE);
         if (LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && interfaceGame) interfaceGame->paintIconFocus(g);
-        GameCanvas::resetTrans(g);
-        if (isGameScr && LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !menuOpen() && !GameCanvas::currentDialog &&
-            !GameCanvas::subDialog) {
+        CanvasDisplay::resetTrans(g);
+        if (isGameScr && LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !menuOpen() && !CanvasScreens::currentDialog &&
+            !CanvasScreens::subDialog) {
             Interface_Game::paintNumMess(g, 0, 0);
             if (interfaceGame) {
                 interfaceGame->paintInGame(g);
@@ -330,15 +330,15 @@ void GameScreen::paintNormal(mGraphics& g) {
                 if (interfaceGame) interfaceGame->paintPvPNew(g, player, objPvPNew);
             } else {
                 Interface_Game::paintInfoFocus(g);
-                Interface_Game::paintInfoPlayer(g, 3, h12plus + 3, GameCanvas::isSmallScreen ? 0 : 1,
+                Interface_Game::paintInfoPlayer(g, 3, h12plus + 3, CanvasDisplay::isSmallScreen ? 0 : 1,
                                                 mFont::tahoma_7_black);
             }
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (!getIsOffAdmin(ADMIN_OFF_INTERFACE) && interfaceGame) interfaceGame->paintShowNameMap(g);
-    if (!GameCanvas::currentDialog && !GameCanvas::subDialog && !menuOpen()) {
-        if (GameCanvas::isTouch) {
+    if (!CanvasScreens::currentDialog && !CanvasScreens::subDialog && !menuOpen()) {
+        if (CanvasDisplay::isTouch) {
             paintCmd(g);
         } else {
             paintOnlyCaption(g);

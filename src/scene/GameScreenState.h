@@ -11,7 +11,7 @@ class MainScreen;
 
 // The part of the game screen that most of the game reads: the own player, the objects of
 // the map and the target, the heads-up display and its band, the tutorial and the inbox
-// count. GameScreen derives from it, so GameScreen::player and the others name these; a file
+// count. GameScreen derives from it, so GameScreenState::player and the others name these; a file
 // that needs nothing else of the game screen includes this header alone. They are defined
 // and reset with the game screen's own statics (GameScreen.cpp).
 class GameScreenState {
@@ -33,7 +33,7 @@ public:
     // The current target; null when none.
     static std::shared_ptr<MainObject> objFocus;
 
-    // The game screen (GameCanvas::gameScr) as a screen, for the screens opened over the
+    // The game screen (CanvasScreens::gameScr) as a screen, for the screens opened over the
     // world to show or return to; null before the start-up makes it.
     static std::shared_ptr<MainScreen> gameScreen();
 

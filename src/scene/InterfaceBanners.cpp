@@ -201,7 +201,7 @@ void Interface_Game::paintWatchMap(mGraphics& g) {
                 AvMain::imgTimePvp = mImage::createImage(series ? "/interface/timepvp2.png" : "/interface/timepvp.png");
                 return;
             }
-            const int h12 = GameScreen::h12plus;
+            const int h12 = GameScreenState::h12plus;
             g.drawImage(AvMain::imgTimePvp, x, h12 + 27, kCentre);
             AvMain::FontBorderColor(g, ls, x - 34, h12 + hTextWatch / 5 + 7, mFont::CENTER, left, borderColor);
             AvMain::FontBorderColor(g, rs, x + 34, h12 + hTextWatch / 5 + 7, mFont::CENTER, right, borderColor);
@@ -219,7 +219,7 @@ void Interface_Game::paintWatchMap(mGraphics& g) {
     }
     if (watchMap->typeTime == 2) {
         x = w - 27;
-        y = GameScreen::h12plus + ((LoadMap::idMap >= 167 && LoadMap::idMap <= 175) ? 42 : 94);
+        y = GameScreenState::h12plus + ((LoadMap::idMap >= 167 && LoadMap::idMap <= 175) ? 42 : 94);
         AvMain::paintnenFocusSmall(g, w - 56, y + 3, 54, 27);
     } else {
         AvMain::paintRect(g, x - wtable2 / 2 - 1, y, wtable2, 32, 1, 4);
@@ -230,7 +230,7 @@ void Interface_Game::paintWatchMap(mGraphics& g) {
 void Interface_Game::paintShowNameMap(mGraphics& g) {
     const int w = MotherCanvas::w;
     const int hw = MotherCanvas::hw;
-    const int h12 = GameScreen::h12plus;
+    const int h12 = GameScreenState::h12plus;
     const int hText = textHeight();
     if (maxHPMap >= 0) {
         g.setColor(0xCBB79E);
@@ -254,7 +254,7 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
         AvMain::paintnenFocusSmall(g, x - 27, y + 3, 54, 27);
         paintWatchText(g, *watchRevice, x, y);
     }
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (yShowNameMap > 0 && player && player->Lv >= 2) {
         AvMain::paintnenFocus(g, hw - wtable / 2, yShowNameMap + h12 - 40, wtable, 36);
         AvMain::Font3dColor(g, nameMap, hw, yShowNameMap + h12 + hText / 2 - 40, mFont::CENTER, 0);

@@ -190,7 +190,7 @@ void Interface_Game::paintBackInfoServerNew(mGraphics& g, int x, int y, int kind
             if (!fraBorderNoti) break;
             int frame = kind;
             if (kind == 3) {
-                frame = (GameCanvas::language != 0 || GameCanvas::isDeviceStore())
+                frame = (MotherCanvas::language != 0 || CanvasDisplay::isDeviceStore())
                             ? 0
                             : (ServerList::IndexServer == 3 ? 6 : ServerList::IndexServer + 1);
             }
@@ -218,15 +218,15 @@ void Interface_Game::paintBackInfoServer(mGraphics& g, int x, int y, int w) {
 namespace {
 
 void paintRowText(mGraphics& g, const InfoShowNotify& line, int x, int y, const std::shared_ptr<mFont>& shadow) {
-    if (GameCanvas::lowGraphic && shadow) shadow->drawString(g, line.strShow, x + 1, y + 1, mFont::LEFT);
+    if (MotherCanvas::lowGraphic && shadow) shadow->drawString(g, line.strShow, x + 1, y + 1, mFont::LEFT);
     fontOr(line.fontpaint).drawString(g, line.strShow, x, y, mFont::LEFT);
 }
 
 }  // namespace
 
 void Interface_Game::paintInfoServer(mGraphics& g) {
-    GameCanvas::resetTrans(g);
-    const int h12 = GameScreen::h12plus;
+    CanvasDisplay::resetTrans(g);
+    const int h12 = GameScreenState::h12plus;
     int top = yInfoServer;
     if (LoadMap::specMap == LoadMap::MAP_TOWER) {
         top += 66 + h12;
@@ -249,7 +249,7 @@ void Interface_Game::paintInfoServer(mGraphics& g) {
                         {infoFight, 5, mFont::tahoma_7_black},
                         {isPaintInfoServer ? infoNormal : nullptr, 0, mFont::tahoma_7_black}};
     for (const auto& row : rows) {
-        GameCanvas::resetTrans(g);
+        CanvasDisplay::resetTrans(g);
         if (!row.line) continue;
         const auto& line = *row.line;
         const int rowY = top + line.y;
@@ -263,20 +263,20 @@ void Interface_Game::paintInfoServer(mGraphics& g) {
         paintRowText(g, line, textX, rowY + hText / 4, row.shadow);
         top += hInfoServer + line.y + 2;
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (infoPlayer && !infoPlayer->isRemove) {
         const int cx = isSmallInfoServer ? MotherCanvas::w - wShowInfoPlayer / 2 - 4 : MotherCanvas::hw;
         const int rowY = top + infoPlayer->y;
         paintBackInfoServer(g, cx, rowY, wShowInfoPlayer);
         g.setClip(cx - wShowInfoPlayer / 2, rowY, wShowInfoPlayer, hInfoServer);
         const int ty = rowY + hText / 4 + yEffInfoPlayer;
-        if (GameCanvas::lowGraphic) {
+        if (MotherCanvas::lowGraphic) {
             AvMain::FontBorderSmall(g, infoPlayer->strShow, cx + 1, ty, mFont::CENTER, 0);
         } else {
             fontOr(infoPlayer->fontpaint).drawString(g, infoPlayer->strShow, cx, ty, mFont::CENTER);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }
 
 void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int x, int y) {
@@ -292,8 +292,8 @@ void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int
     }
     if (framepaint_2 >= frames) framepaint_2 = 0;
     const int wait = framepaint_2 == frames - 1 ? 15 : 3;
-    if (GameCanvas::ticksSince(lastTick_2) > wait) {
-        lastTick_2 = GameCanvas::gameTick;
+    if (MotherCanvas::ticksSince(lastTick_2) > wait) {
+        lastTick_2 = MotherCanvas::gameTick;
         framepaint_2 = (framepaint_2 + 1) % frames;
     }
     g.drawRegion(icon->img, 0, framepaint_2 * side, side, side, 0, static_cast<float>(x), static_cast<float>(y),
@@ -327,13 +327,13 @@ void Interface_Game::updateShowEvent() {
         } else if (hShowEvent < kEventH + 3) {
             hShowEvent = std::min(kEventH + 3, hShowEvent + speedShowEvent);
         }
-        if (eventcur && GameCanvas::isTouch &&
-            GameCanvas::isPointSelect(MotherCanvas::hw - kEventW / 2, hShowEvent + GameScreen::h12plus - kEventH,
+        if (eventcur && CanvasDisplay::isTouch &&
+            GameCanvas::isPointSelect(MotherCanvas::hw - kEventW / 2, hShowEvent + GameScreenState::h12plus - kEventH,
                                       kEventW, kEventH)) {
             GameCanvas::isPointerSelect = false;
             // The inbox may have dropped or replaced the entry since it was queued.
             if (const auto entry = InfoMemList::getEvent(eventcur->name, eventcur->typeEvent)) {
-                if (GameCanvas::eventScr) GameCanvas::eventScr->memCur = entry;
+                if (CanvasScreens::eventScr) CanvasScreens::eventScr->memCur = entry;
                 entry->setAction();
             }
             eventcur = nullptr;
@@ -349,7 +349,7 @@ void Interface_Game::updateShowEvent() {
 
 void Interface_Game::paintShowEvent(mGraphics& g) {
     if (!eventcur || !GameScreen::isShowChat) return;
-    MainEvent::paintShort(g, MotherCanvas::hw, hShowEvent + GameScreen::h12plus - kEventH, eventcur);
+    MainEvent::paintShort(g, MotherCanvas::hw, hShowEvent + GameScreenState::h12plus - kEventH, eventcur);
 }
 
 // ---- Message counter, chat key and automatic-attack button ----
@@ -358,7 +358,7 @@ std::string Interface_Game::numMessText(int count) { return count >= 10 ? "9+" :
 
 void Interface_Game::updateNumMess() {
     if (numMess) {
-        if (GameScreen::numMess <= 0) {
+        if (GameScreenState::numMess <= 0) {
             numMess->yNum = 0;
         } else {
             numMess->update();
@@ -372,23 +372,23 @@ void Interface_Game::paintNumMess(mGraphics& g, int xlech, int ylech) {
     const int y = yNumMess + ylech;
     const int bounce = numMess ? numMess->yNum : 0;
     if (AvMain::imgMess) {
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             const int srcY = (timePointer > 0 && keyPoint == 106) ? 16 : 0;
             g.drawRegion(AvMain::imgMess, 0, srcY, 22, 16, 0, static_cast<float>(x), static_cast<float>(y + bounce), 0);
         } else {
             g.drawImage(AvMain::imgMess, x, y + bounce, 0);
         }
     }
-    const bool gameShown = GameCanvas::currentScreen && GameCanvas::currentScreen == GameCanvas::gameScr;
-    if (!GameCanvas::isTouch && gameShown && AvMain::imgChat)
-        g.drawImage(AvMain::imgChat, xChat, yChat + GameScreen::h12plus, 0);
-    if (GameScreen::numMess > 0) {
+    const bool gameShown = CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
+    if (!CanvasDisplay::isTouch && gameShown && AvMain::imgChat)
+        g.drawImage(AvMain::imgChat, xChat, yChat + GameScreenState::h12plus, 0);
+    if (GameScreenState::numMess > 0) {
         fontOr(mFont::tahoma_7_black)
-            .drawString(g, numMessText(GameScreen::numMess), GameCanvas::isTouch ? x : x - 3, y + bounce + 2,
+            .drawString(g, numMessText(GameScreenState::numMess), CanvasDisplay::isTouch ? x : x - 3, y + bounce + 2,
                         mFont::CENTER);
     }
-    if (GameCanvas::isTouch && gameShown && AvMain::fraAutoFire) {
-        const int frame = !isAutoFireInterface ? 0 : (GameCanvas::gameTick % 12 < 7 ? 1 : 2);
+    if (CanvasDisplay::isTouch && gameShown && AvMain::fraAutoFire) {
+        const int frame = !isAutoFireInterface ? 0 : (MotherCanvas::gameTick % 12 < 7 ? 1 : 2);
         AvMain::fraAutoFire->drawFrame(frame, xAutoFire, yAutoFire, 0, 0, g);
     }
 }

@@ -41,7 +41,7 @@ void frameCell(mGraphics& g, const std::shared_ptr<mImage>& img, bool pressed, i
                           static_cast<float>(y), 3);
 }
 
-bool playerAlive() { return GameScreen::player && GameScreen::player->Action != MainObject::AC_DIE; }
+bool playerAlive() { return GameScreenState::player && GameScreenState::player->Action != MainObject::AC_DIE; }
 
 // Characters, not bytes: crew names are mostly multi-byte, and a cut must not split one.
 size_t charCount(const std::string& s) {
@@ -125,7 +125,7 @@ void Interface_Game::paintInGame(mGraphics& g) {
     }
     if (touch) {
         for (int i = 1; i < 6; ++i) {
-            if (i == 5 && !(GameScreen::player && GameScreen::player->clan)) continue;
+            if (i == 5 && !(GameScreenState::player && GameScreenState::player->clan)) continue;
             if (i == 2 && !playerAlive()) continue;
             const auto img = at(imgOther, static_cast<size_t>(i));
             if (!img) continue;
@@ -165,8 +165,8 @@ void Interface_Game::paintHotKey(mGraphics& g, const std::shared_ptr<Hotkey>& ho
 
 bool Interface_Game::isPaintIconGiaotiep() {
     if (LoadMap::mapLang()) return true;
-    if (!GameScreen::player) return true;
-    return !Player::setFightPk(GameScreen::objFocus);
+    if (!GameScreenState::player) return true;
+    return !Player::setFightPk(GameScreenState::objFocus);
 }
 
 void Interface_Game::paintMoveTouch(mGraphics& g, int i) {
@@ -276,7 +276,7 @@ void Interface_Game::paintVecBuffCurrent(mGraphics& g) {
 }
 
 void Interface_Game::paintVecEffKickAn(mGraphics& g) {
-    const int h12 = GameScreen::h12plus;
+    const int h12 = GameScreenState::h12plus;
     for (size_t i = 0; i < mCountKichAn.size(); ++i) {
         const auto& item = mCountKichAn[i];
         if (!item) break;
@@ -330,7 +330,7 @@ void Interface_Game::paintInfoClanDam(mGraphics& g) {
 }
 
 void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const std::shared_ptr<mFont>& fontLv) {
-    const auto& p = GameScreen::player;
+    const auto& p = GameScreenState::player;
     if (!p) return;
     const bool isborder = type != 0;
     int a = x + (CanvasDisplay::isTaiTho ? 5 : 0);
@@ -376,7 +376,7 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
 }
 
 void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, const std::shared_ptr<mFont>&) {
-    const auto& p = GameScreen::player;
+    const auto& p = GameScreenState::player;
     AvMain::paintRect(g, x, y, 320, 15, 1, 4);
     if (!p) return;
     if (const auto& icons = p->Lv == 100 ? imgIconMPHP2 : imgIconMPHP) {
@@ -399,7 +399,7 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, cons
 }
 
 void Interface_Game::paintIconFocus(mGraphics& g) {
-    const auto& o = GameScreen::objFocus;
+    const auto& o = GameScreenState::objFocus;
     if (!o || o->typeObject == MainObject::CAT_PLAYER || o->typeObject == MainObject::CAT_MONSTER) return;
     if (o->returnAction() || o->isTanHinh || !AvMain::fraIconfocus) return;
     const auto& strip = AvMain::fraIconfocus;
@@ -421,10 +421,10 @@ void Interface_Game::paintIconFocus(mGraphics& g) {
 }
 
 void Interface_Game::paintInfoFocus(mGraphics& g) {
-    const auto& o = GameScreen::objFocus;
+    const auto& o = GameScreenState::objFocus;
     if (!o || o->returnAction()) return;
     if (o->name.empty() && o->isNPC_Area() != 99) return;
-    o->paintInfoFocus(g, xFocus - (CanvasDisplay::isTaiTho ? 7 : 2), GameScreen::h12plus + 4);
+    o->paintInfoFocus(g, xFocus - (CanvasDisplay::isTaiTho ? 7 : 2), GameScreenState::h12plus + 4);
 }
 
 void Interface_Game::loadImgPvPNew() {
@@ -477,8 +477,8 @@ void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>
 
 void Interface_Game::paintViewGame(mGraphics& g) {
     const int w = MotherCanvas::w;
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-        const auto o = GameScreen::vecPlayers.elementAt(i);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+        const auto o = GameScreenState::vecPlayers.elementAt(i);
         if (!o || (o->indexTeam != 1 && o->indexTeam != 2)) continue;
         const bool right = o->indexTeam == 2;
         const int r = o->indexPaintView;
@@ -510,7 +510,7 @@ void Interface_Game::paintEffShowMoney(mGraphics& g, int x, int y, bool isShow, 
     if (money) {
         for (int i = 0; i < 3; ++i) money->drawFrame(frames[k][i], x + xs[k][i], yp + 9, 0, 3, g);
     }
-    const auto& p = GameScreen::player;
+    const auto& p = GameScreenState::player;
     if (p) {
         auto text = [&](const std::shared_ptr<mFont>& font, const std::string& s, int tx) {
             if (font) font->drawString(g, " " + s, tx, yp + 4, mFont::LEFT);

@@ -33,8 +33,8 @@ bool dead(const MainObject& o) { return o.Action == MainObject::AC_DIE; }
 void perform(int id, int sub) {
     if (Interface_Game::performGameCommand) {
         Interface_Game::performGameCommand(id, sub);
-    } else if (GameCanvas::gameScr) {
-        GameCanvas::gameScr->commandPointer(id, sub);
+    } else if (CanvasScreens::gameScr) {
+        CanvasScreens::gameScr->commandPointer(id, sub);
     }
 }
 
@@ -53,13 +53,13 @@ void Interface_Game::updateViewKhanGia() { updateMoveCamera(); }
 
 void Interface_Game::updateTouchVecNear() {
     if (timeShowNear <= 0 || !GameCanvas::isPointerSelect) return;
-    const int w = MotherCanvas::w, rowH = GameCanvas::hText + 8;
+    const int w = MotherCanvas::w, rowH = CanvasDisplay::hText + 8;
     for (int k = 0; k < vecfocus.size(); ++k) {
         if (!GameCanvas::isPointSelect(w - 70, 60 + k * rowH, 70, rowH)) continue;
         GameCanvas::isPointerSelect = false;
         const auto o = vecfocus.elementAt(k);
         if (!o || o->returnAction()) return;
-        GameScreen::objFocus = o;
+        GameScreenState::objFocus = o;
         o->Giaotiep();
         GameScreen::isPaintInfoFocus = true;
         timeShowNear = 0;
@@ -91,7 +91,7 @@ void Interface_Game::updateShowTime() {
 void Interface_Game::TouchMoveIngame() {
     isMove = true;
     updateShowTime();
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     for (int i = 0; i < 6; ++i) {
         if (i == 5 && !(me && me->clan)) continue;
         const int x = mPosOther[i][0] - 2, y = mPosOther[i][1] - 2;
@@ -124,7 +124,7 @@ void Interface_Game::TouchMoveIngame() {
         selectPointer(6);
         isMove = false;
     }
-    const auto& focus = GameScreen::objFocus;
+    const auto& focus = GameScreenState::objFocus;
     if (isMove && focus && (focus->typeObject == MainObject::CAT_PLAYER || focus->typeObject == MainObject::CAT_NPC) &&
         GameCanvas::isPointSelect(MotherCanvas::w - 74, 0, 74, 40)) {
         GameCanvas::isPointerSelect = false;
@@ -137,7 +137,7 @@ void Interface_Game::TouchMoveIngame() {
             if (!GameCanvas::isPoint(x, y, wSkill, wSkill)) continue;
             if (GameCanvas::isPointerSelect) {
                 const auto hot = hotkeyAt(i);
-                if (!GameScreen::objFocus && hot && hot->skill && !hot->skill->isBuff) Player::setFocus(true);
+                if (!GameScreenState::objFocus && hot && hot->skill && !hot->skill->isBuff) Player::setFocus(true);
                 Player::IndexFire = i;
                 Player::setActionHotKey(i);
                 break;
@@ -147,7 +147,7 @@ void Interface_Game::TouchMoveIngame() {
                 timePointer = 3;
             }
         }
-        if (GameCanvas::isTouch && !LoadMap::mapLang() && GameScreen::isShowSkillBuff) {
+        if (CanvasDisplay::isTouch && !LoadMap::mapLang() && GameScreen::isShowSkillBuff) {
             for (int i = 0; i < 6; ++i) {
                 const int x = mPosKillBuff[i][0] - wSkill / 2, y = mPosKillBuff[i][1] - wSkill / 2;
                 if (!GameCanvas::isPointSelect(x, y, wSkill, wSkill)) continue;
@@ -171,11 +171,11 @@ void Interface_Game::selectPointer(int select) {
         case 0: perform(CMD_INFO_ME, 0); break;
         case 1: perform(CMD_CHAT_POPUP, 0); break;
         case 2: {
-            const auto& me = GameScreen::player;
+            const auto& me = GameScreenState::player;
             if (timeChangeTab > 0 || Player::isGhost || !me || dead(*me)) break;
             timeChangeTab = 1;
             if (maxTimeChange <= 0) maxTimeChange = 5;
-            const bool arc = GameCanvas::isTouch && typeTouch == KEYPAD;
+            const bool arc = CanvasDisplay::isTouch && typeTouch == KEYPAD;
             for (int i = 0; i < 6; ++i) {
                 mVChangTab[i][0] = arc ? (MotherCanvas::w - mPosKillCur[i][0]) * 200 / maxTimeChange : 0;
                 mVChangTab[i][1] = arc ? 0 : (MotherCanvas::h - mPosKillCur[i][1]) * 200 / maxTimeChange;
@@ -210,7 +210,7 @@ void Interface_Game::checkChangeMapPoint() {
     // Only a tap or a held press asks: a pointer lifted and left resting on a gate must not
     // repeat the request every pause.
     if (!GameCanvas::isPointerSelect && !GameCanvas::isPointerDown) return;
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me) return;
     const int mx = camX() + GameCanvas::px, my = camY() + GameCanvas::py;
     for (int i = 0; i < LoadMap::vecPointChange.size(); ++i) {
@@ -227,7 +227,7 @@ void Interface_Game::checkChangeMapPoint() {
 }
 
 void Interface_Game::moveTypeTouch() {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me || Player::isGhost || Player::isBlock) return;
     if (GameCanvas::isPointerSelect && timeMove == 0) {
         const int X = camX() + GameCanvas::px, Y = camY() + GameCanvas::py;
@@ -237,7 +237,7 @@ void Interface_Game::moveTypeTouch() {
             const auto o = setObjectNear(X, Y);
             if (o) {
                 if (o->typeObject != MainObject::CAT_MONSTER) Player::setStart_EndAutoFire(false);
-                GameScreen::objFocus = o;
+                GameScreenState::objFocus = o;
                 if (MainObject::getDistance(o->x, o->y, me->x, me->y) <= Player::wFocus && !dead(*me)) {
                     GameCanvas::isPointerSelect = false;
                     o->setTouchPoint();
@@ -307,7 +307,7 @@ void Interface_Game::moveTypeTouch() {
 }
 
 void Interface_Game::moveTypeKeypad() {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me) return;
     const int half = 2 * wArrowMove;
     if (pressed() && GameCanvas::isPointLast(xPointMove - half, yPointMove - half, 2 * half, 2 * half)) {
@@ -337,7 +337,7 @@ void Interface_Game::moveTypeKeypad() {
             // As in the touch scheme: a chosen target other than a monster ends the automatic
             // attack, which would otherwise trade it for the nearest monster at its next try.
             if (o->typeObject != MainObject::CAT_MONSTER) Player::setStart_EndAutoFire(false);
-            GameScreen::objFocus = o;
+            GameScreenState::objFocus = o;
             o->setTouchPoint();
         }
     }
@@ -345,14 +345,14 @@ void Interface_Game::moveTypeKeypad() {
 
 std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
     vecfocus.removeAllElements();
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     std::shared_ptr<MainObject> best;
     int bestDist = minDisFocus;
     auto superBoss = [](const std::shared_ptr<MainObject>& o) {
         return o && o->typeSpecMonSter == MainObject::BOSS_SUPER_BOSS;
     };
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-        const auto o = GameScreen::vecPlayers.elementAt(i);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+        const auto o = GameScreenState::vecPlayers.elementAt(i);
         if (!o || o == me || o->returnAction() || o->typeObject == MainObject::CAT_PET) continue;
         if (o->typeObject == MainObject::CAT_MONSTER && dead(*o)) continue;
         const int dx = x - o->x, dy = y - (o->y - o->hOne / 2);
@@ -394,7 +394,7 @@ void Interface_Game::setMoveTo(int x, int y) {
 }
 
 void Interface_Game::updateMoveCamera() {
-    if (!GameCanvas::currentScreen || GameCanvas::currentScreen != GameCanvas::gameScr) return;
+    if (!CanvasScreens::currentScreen || CanvasScreens::currentScreen != CanvasScreens::gameScr) return;
     if (GameCanvas::isPointerMove && GameCanvas::isPointerDown) {
         const int dx = GameCanvas::px - GameCanvas::pxLast, dy = GameCanvas::py - GameCanvas::pyLast;
         if (std::abs(dx) > 48 || std::abs(dy) > 48) GameScreen::isMoveCamera = true;

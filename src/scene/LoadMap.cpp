@@ -140,8 +140,8 @@ bool LoadMap::loadmap(const sbyteArray& blob) {
     limitW = maxWMap - MotherCanvas::w;
     limitH = maxHMap - MotherCanvas::h;
     if (MainScreen::cameraMain) {
-        const int px = GameScreen::player ? GameScreen::player->x : 0;
-        const int py = GameScreen::player ? GameScreen::player->y : 0;
+        const int px = GameScreenState::player ? GameScreenState::player->x : 0;
+        const int py = GameScreenState::player ? GameScreenState::player->y : 0;
         MainScreen::cameraMain->setAll(limitW, limitH, px - MotherCanvas::w / 2, py - MotherCanvas::h / 2);
     }
     limitMap = mapW * mapH;
@@ -315,9 +315,9 @@ std::vector<int16_t> LoadMap::updateFindRoad(int xF, int yF, int xTo, int yTo, i
                 if (Tile_Stand(mapType[static_cast<size_t>(cx + cy * mapW)])) findCell(cx, cy) = -1;
     }
     if (specMap == MAP_SEA) {
-        for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-            const auto obj = GameScreen::vecPlayers.elementAt(i);
-            if (!obj || obj.get() == walker || obj == GameScreen::player) continue;
+        for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+            const auto obj = GameScreenState::vecPlayers.elementAt(i);
+            if (!obj || obj.get() == walker || obj == GameScreenState::player) continue;
             const auto& ship = obj->boatSea;
             if (!ship || ship->ID != obj->ID) continue;
             ship->boatSetTouch();

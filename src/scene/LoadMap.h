@@ -23,7 +23,7 @@ class mGraphics;
 
 // The current map: the painted tile grid, the walk grid, the route-search grid, and the map
 // tables the server sends once. The map is reloaded in place on every change of map, so its
-// state is class-wide; GameCanvas::loadmap is the one instance the start-up makes.
+// state is class-wide; CanvasScreens::loadmap is the one instance the start-up makes.
 class LoadMap {
 public:
     LoadMap();

@@ -71,7 +71,7 @@ void LoadMapScreen::PlayMusicLang() {
 }
 
 void LoadMapScreen::CheckHuongDanVaoLang() {
-    const auto p = GameScreen::player;
+    const auto p = GameScreenState::player;
     int& index = GameScreen::indexHDVaoLang;
     if (!p || p->Lv >= 50 || index >= 6) return;
     struct Row {
@@ -88,7 +88,7 @@ void LoadMapScreen::CheckHuongDanVaoLang() {
         if (r.map != LoadMap::idMap || !r.due) continue;
         index = r.next;
         if (static_cast<size_t>(index - 1) < T::mHuongdanVaoLang.size())
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::mHuongdanVaoLang[static_cast<size_t>(index - 1)]);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::mHuongdanVaoLang[static_cast<size_t>(index - 1)]);
         auto data = newSbyteArray(1);
         (*data)[0] = static_cast<int8_t>(index);
         AccountRequests::Save_RMS_Server(1, 8, data);
@@ -98,7 +98,7 @@ void LoadMapScreen::CheckHuongDanVaoLang() {
 
 void LoadMapScreen::setMapSea() {
     if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL) return;
-    const auto p = GameScreen::player;
+    const auto p = GameScreenState::player;
     if (!p) return;
     for (const auto& row : LoadMap::mSea) {
         if (row[0] != LoadMap::idMap || row[1] != LoadMap::idLastMap) continue;
@@ -108,14 +108,14 @@ void LoadMapScreen::setMapSea() {
 }
 
 void LoadMapScreen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 void LoadMapScreen::Show() {
     isNextMap = false;
     isMapFault = false;
-    if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
     isPaintBack = true;
     GameScreen::isShowNameSUPER_BOSS = true;
     GameScreen::isShowNameXpArena = false;
@@ -127,7 +127,7 @@ void LoadMapScreen::Show() {
     time = MotherCanvas::timeNow;
     GameScreen::isPaintInfoFocus = false;
     // Pictures downloaded in play are stored now; only those arriving while loading are waited for.
-    if (GameCanvas::saveImage) GameCanvas::saveImage->start();
+    if (CanvasScreens::saveImage) CanvasScreens::saveImage->start();
     // Attackers of the effects dropped here get back what the effects took over.
     Effect_Skill::dropAll(GameScreen::vecEffect);
     GameScreen::vecEffect.removeAllElements();
@@ -138,7 +138,7 @@ void LoadMapScreen::Show() {
     // The fight-room title, crew damage, island holder and primeval giants belong to the map left.
     Interface_Game::typeTitleRoomFight = 0;
     Interface_Game::vecClanDam.removeAllElements();
-    GameCanvas::mapBack = nullptr;
+    CanvasScreens::mapBack = nullptr;
     GameScreen::ClanDao = nullptr;
     GameScreen::vecBigBossPrimeval.removeAllElements();
     // Leaving a village frees the pictures of the fights and passages reached from it.
@@ -155,9 +155,9 @@ void LoadMapScreen::Show() {
         Interface_Game::indexPaintTable = 0;
     }
     // Lean scenery loads without the scene behind the logo.
-    if (!GameCanvas::isLowGraOrWP_PvP() && GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
-        if (!GameCanvas::mapLogin) GameCanvas::mapLogin = std::make_shared<MapBackGround>();
-        GameCanvas::mapLogin->setBGLoading();
+    if (!CanvasDisplay::isLowGraOrWP_PvP() && GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP) {
+        if (!CanvasScreens::mapLogin) CanvasScreens::mapLogin = std::make_shared<MapBackGround>();
+        CanvasScreens::mapLogin->setBGLoading();
     }
     tick = 0;
     tickPaintMap = 0;
@@ -172,7 +172,7 @@ void LoadMapScreen::Show() {
 namespace {
 
 bool paintsBackdrop() {
-    return LoadMapScreen::isPaintBack && GameCanvas::mapLogin && !GameCanvas::isLowGraOrWP_PvP() &&
+    return LoadMapScreen::isPaintBack && CanvasScreens::mapLogin && !CanvasDisplay::isLowGraOrWP_PvP() &&
            GameMidlet::DEVICE != 0 && GameMidlet::DEVICE != GameMidlet::WP;
 }
 
@@ -183,8 +183,8 @@ void LoadMapScreen::paint(mGraphics& g) {
     g.fillRect(0, 0, MotherCanvas::w, MotherCanvas::h);
     try {
         if (paintsBackdrop()) {
-            GameCanvas::mapLogin->paintBgLoading(g);
-            GameCanvas::mapLogin->paintObjLoading(g);
+            CanvasScreens::mapLogin->paintBgLoading(g);
+            CanvasScreens::mapLogin->paintObjLoading(g);
         }
         if (!MotherCanvas::lowGraphic) LoginScreen::paintLogo(g, MotherCanvas::hw);
         if (MotherCanvas::lowGraphic) {
@@ -263,7 +263,7 @@ void LoadMapScreen::waitRanOut() {
     }
     ClientDiagnostics::Log("map change: map " + std::to_string(LoadMap::idMap) + " still not ready, giving up");
     isGivenUp = true;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(MotherCanvas::language == 1
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(MotherCanvas::language == 1
                                                       ? "The map could not be entered. Please try again later."
                                                       : "Không vào được bản đồ. Vui lòng thử lại sau.");
 }
@@ -273,8 +273,8 @@ void LoadMapScreen::update() {
     LoginScreen::updateBanhLai();
     ++tick;
     if (paintsBackdrop()) {
-        GameCanvas::mapLogin->updateCloudLogin();
-        GameCanvas::mapLogin->updateBoat();
+        CanvasScreens::mapLogin->updateCloudLogin();
+        CanvasScreens::mapLogin->updateBoat();
     }
     const int64_t waited = MotherCanvas::timeNow - time;
     const bool imagesReady = SaveImageRMS::vecSaveImage.size() <= 20 || waited >= WAIT_IMAGES_MS;
@@ -295,12 +295,12 @@ void LoadMapScreen::update() {
 
 void LoadMapScreen::switchIntoMap() {
     try {
-        for (int i = GameScreen::vecPlayers.size() - 1; i >= 0; --i) {
-            const auto o = GameScreen::vecPlayers.elementAt(i);
+        for (int i = GameScreenState::vecPlayers.size() - 1; i >= 0; --i) {
+            const auto o = GameScreenState::vecPlayers.elementAt(i);
             if (o && !o->isRemove) continue;
             // A leaver lets go of its focus, which may hold it in turn (monsters fighting each other).
             if (o) o->objMainFocus = nullptr;
-            GameScreen::vecPlayers.removeElementAt(i);
+            GameScreenState::vecPlayers.removeElementAt(i);
         }
         if (mItemMap) LoadMap::load_ItemMap(mItemMap);
         // The map HP bar, the countdowns and the automatic attack belonged to the map left.
@@ -311,7 +311,7 @@ void LoadMapScreen::switchIntoMap() {
         }
         if (const auto& revive = Interface_Game::watchRevice) revive->setCountDown(0);
         Player::setStart_EndAutoFire(false);
-        const auto p = GameScreen::player;
+        const auto p = GameScreenState::player;
         if (p) {
             p->posTransRoad.clear();
             p->skillCurrent = nullptr;
@@ -352,14 +352,14 @@ void LoadMapScreen::switchIntoMap() {
             }
         }
         Player::isSendMove = false;
-        if (!GameCanvas::mapBack) GameCanvas::mapBack = std::make_shared<MapBackGround>();
-        GameCanvas::mapBack->setBackGround(IDBack, HBack);
-        if (GameScreen::effMap && GameScreen::effMap->type == Effect_Map::SNOW) GameCanvas::mapBack->setSkySnow();
+        if (!CanvasScreens::mapBack) CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+        CanvasScreens::mapBack->setBackGround(IDBack, HBack);
+        if (GameScreen::effMap && GameScreen::effMap->type == Effect_Map::SNOW) CanvasScreens::mapBack->setSkySnow();
         if (!LoadMap::isOnlineMap) {
             if (auto* passages = LoadMap::passages.get()) passages->handOver(LoadMap::specMap);
         }
         LoadMap::Area = area;
-        if (auto game = GameCanvas::gameScr) game->Show();
+        if (auto game = CanvasScreens::gameScr) game->Show();
         Interface_Game::startShowNameMap();
         GameCanvas::hLoad = (MotherCanvas::h / 4) * 3;
         setMapSea();
@@ -367,11 +367,11 @@ void LoadMapScreen::switchIntoMap() {
         // character on a map the client does not have.
         if (!isMapFault) WorldRequests::changeMapOk(LoadMap::idMap, ReadMessenge::actionChangeMap);
         // The tutorial resumes once a first map is entered.
-        if (!GameScreen::vecHelp) {
-            GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
-            if (GameScreen::indexHelp >= 0) MainHelp::setNextHelp(false);
+        if (!GameScreenState::vecHelp) {
+            GameScreenState::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+            if (GameScreenState::indexHelp >= 0) MainHelp::setNextHelp(false);
         }
-        if (LoadMap::idMap == 1 && GameScreen::indexHelp == 14) GameScreen::addHelp(14, 0);
+        if (LoadMap::idMap == 1 && GameScreenState::indexHelp == 14) GameScreen::addHelp(14, 0);
         PlayMusicLang();
         // The map's name on the area signs, in lines of at most 70 pixels.
         if (const auto font = mFont::tahoma_7_white)

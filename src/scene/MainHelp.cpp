@@ -48,8 +48,8 @@ void queue(int type, int sub) { GameScreen::addHelp(type, sub); }
 
 // The character window, while it is the current screen.
 std::shared_ptr<TabScreen> shownCharacterWindow() {
-    const auto& window = GameCanvas::tabAllScr;
-    return window && GameCanvas::currentScreen == window ? window : nullptr;
+    const auto& window = CanvasScreens::tabAllScr;
+    return window && CanvasScreens::currentScreen == window ? window : nullptr;
 }
 
 // A step that explains a tab of the character window brings that tab up when the window shows,
@@ -70,9 +70,9 @@ MainHelp::MainHelp(int type_, int typeSub_) : type(type_), typeSub(typeSub_) {
     const auto& font = mFont::tahoma_7_white;
     strShow = font ? font->splitFontArray(str, w) : std::vector<std::string>{str};
     if (str.empty()) strShow.clear();
-    h = static_cast<int>(strShow.size()) * GameCanvas::hText;
+    h = static_cast<int>(strShow.size()) * CanvasDisplay::hText;
     const bool handUnderBox = (type == HOT_KEY && Interface_Game::typeTouch != 1) ||
-                              (type == MOVE && GameCanvas::isTouch && Interface_Game::typeTouch != 1);
+                              (type == MOVE && CanvasDisplay::isTouch && Interface_Game::typeTouch != 1);
     if (handUnderBox && p) p->y = p->toY = y + h;
     setPosBox();
     if (!str.empty()) runText->startDialogChain(str, 0, xbegin + 3, ybegin + 3, w, font);
@@ -82,14 +82,14 @@ MainHelp::MainHelp(int type_, int typeSub_) : type(type_), typeSub(typeSub_) {
 MainHelp::~MainHelp() = default;
 
 void MainHelp::storeIndex(int index) {
-    GameScreen::indexHelp = index;
+    GameScreenState::indexHelp = index;
     SaveRms::current().SaveIndexHelp();
 }
 
 void MainHelp::placeBottomCentre() {
     archor = 33;
     x = MotherCanvas::hw;
-    y = MotherCanvas::h - 2 * GameCanvas::hCommand;
+    y = MotherCanvas::h - 2 * CanvasDisplay::hCommand;
 }
 
 void MainHelp::setPosBox() {
@@ -127,7 +127,7 @@ void MainHelp::openDialog() {
     if (type == HELLO_1) {
         dialogStep = std::static_pointer_cast<MainHelp>(shared_from_this());
         cmd = std::make_shared<iCommand>(T::close_, 2, this);
-        GameCanvas::Start_Normal_DiaLog(helpText(0), cmd, false);
+        CanvasScreens::Start_Normal_DiaLog(helpText(0), cmd, false);
     } else if (type == BEGINNEW) {
         showStartQuestion();
     }
@@ -138,11 +138,11 @@ void MainHelp::showStartQuestion() {
     GameCanvas::CommandList cmds;
     cmds.addElement(std::make_shared<iCommand>(T::textHelp, 1, 1, this));
     cmds.addElement(std::make_shared<iCommand>(T::boqua, 1, 0, this));
-    GameCanvas::Start_Normal_DiaLog(helpText(1), cmds, false);
+    CanvasScreens::Start_Normal_DiaLog(helpText(1), cmds, false);
 }
 
 void MainHelp::setUp() {
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     const int layout = Interface_Game::typeTouch;
     switch (type) {
         case HELLO_1:
@@ -219,7 +219,7 @@ void MainHelp::setUp() {
             break;
         case GET_ITEM:
             str = helpText(touch ? 20 : 19);
-            for (const auto& o : GameScreen::vecPlayers) {
+            for (const auto& o : GameScreenState::vecPlayers) {
                 if (!o || (o->typeObject != 3 && o->typeObject != 4 && o->typeObject != 7)) continue;
                 x = o->x, y = o->y - 40, archor = 33;
                 isInMap = true;
@@ -372,7 +372,7 @@ void MainHelp::setUp() {
 }
 
 void MainHelp::setNextHelp(int opened) {
-    const int i = GameScreen::indexHelp;
+    const int i = GameScreenState::indexHelp;
     if (i < 0) return;
     switch (i) {
         case 2:
@@ -392,15 +392,15 @@ void MainHelp::setNextHelp(int opened) {
             }
             break;
         case 16:
-            if (opened == 1 && !GameCanvas::isTouch) queue(SETTING, 0);
+            if (opened == 1 && !CanvasDisplay::isTouch) queue(SETTING, 0);
             break;
         default: queue(i, 0); break;
     }
 }
 
 void MainHelp::checkRemoveIndexHelp(int type) {
-    if (!GameScreen::vecHelp) return;
-    auto& list = *GameScreen::vecHelp;
+    if (!GameScreenState::vecHelp) return;
+    auto& list = *GameScreenState::vecHelp;
     for (int i = list.size() - 1; i >= 0; --i) {
         auto step = list.elementAt(i);
         if (step && step->type == type) list.removeElementAt(i);
@@ -410,13 +410,13 @@ void MainHelp::checkRemoveIndexHelp(int type) {
 void MainHelp::commandPointer(int index, int subIndex) {
     switch (index) {
         case 2:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             storeIndex(BEGINNEW);
             AccountRequests::BeginGame();
             dialogStep = nullptr;
             break;
         case 1:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (subIndex == 1) {
                 storeIndex(2);
                 queue(MP_HP, 0);
@@ -516,7 +516,7 @@ void MainHelp::updatePointer() {
 
 void MainHelp::update() {
     // The canvas always holds a menu; only a shown one keeps the input.
-    if (!GameCanvas::isDialogOrMenuShow()) {
+    if (!CanvasScreens::isDialogOrMenuShow()) {
         updatekey();
         updatePointer();
     }

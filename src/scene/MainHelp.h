@@ -12,8 +12,8 @@ class iCommand;
 class mFont;
 
 // One step of the new-player tutorial: a typewriter text box, usually with a pointing hand,
-// over the control or tab it explains. Steps queue in GameScreen::vecHelp; only the first is
-// shown and reacts. Progress is GameScreen::indexHelp, kept as the server setting 4.
+// over the control or tab it explains. Steps queue in GameScreenState::vecHelp; only the first is
+// shown and reacts. Progress is GameScreenState::indexHelp, kept as the server setting 4.
 class MainHelp : public AvMain {
 public:
     static constexpr int HELLO_1 = 0, MP_HP = 1, HOT_KEY = 2, MOVE = 3, NEXT_FOCUS = 4, CHANGE_HOT_KEY = 5,

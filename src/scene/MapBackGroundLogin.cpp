@@ -152,7 +152,7 @@ const std::shared_ptr<mImage>& slot(const std::vector<std::shared_ptr<mImage>>& 
 }  // namespace
 
 void MapBackGround::paintBgLogin(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int w = sw(), h = sh();
     fill(g, color, 0, 0, w, h);
     if (imgBgLogin.empty()) {
@@ -162,7 +162,7 @@ void MapBackGround::paintBgLogin(mGraphics& g) {
     tileAcross(g, imgSky, 20, h - 275);
     tileAcross(g, slot(imgBgLogin, indexBg + 1), 96, h - 239);
     tileAcross(g, slot(imgBgLogin, indexBg), 48, h - 191);
-    regionAcross(g, slot(imgSeaLogin, 0), 0, 24 * ((GameCanvas::gameTick / 8) % 2), 24, 24, 24, h - 191);
+    regionAcross(g, slot(imgSeaLogin, 0), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 24, h - 191);
     if (GameCanvas::Day_Night == GameCanvas::NIGHT) {
         paintStarLogin(g);
     } else {
@@ -181,7 +181,7 @@ void MapBackGround::paintBgLoading(mGraphics& g) {
     fill(g, colorMini, 0, h - 140, w, 140);
     regionAcross(g, slot(imgBgLogin, indexBg), 0, 10, 48, 85, 48, h - 101);
     regionAcross(g, slot(imgBgLogin, indexBg + 1), 0, 0, 96, 48, 96, h - 184);
-    regionAcross(g, slot(imgSeaLogin, 0), 0, 24 * ((GameCanvas::gameTick / 8) % 2), 24, 20, 24, h - 136);
+    regionAcross(g, slot(imgSeaLogin, 0), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 20, 24, h - 136);
     if (GameCanvas::Day_Night == GameCanvas::NIGHT) {
         paintStarLogin(g);
     } else {

@@ -140,7 +140,7 @@ void MapOff_Rampart::LoadRampart(int finish) {
     rowY();
     setTypeMoveRampart(0);
     // A passage has no map items: the blob the loading screen still holds is the last map's.
-    if (const auto screen = GameCanvas::loadMapScr) screen->mItemMap = nullptr;
+    if (const auto screen = CanvasScreens::loadMapScr) screen->mItemMap = nullptr;
     LoadMap::mItemMapNonData.removeAllElements();
     if (MainScreen::cameraMain) MainScreen::cameraMain->setAll(0, 0, 0, 0);
     const int w = MotherCanvas::w, h = MotherCanvas::h;
@@ -151,7 +151,7 @@ void MapOff_Rampart::LoadRampart(int finish) {
         vxHardcodeRampart = 6;
         yHarcodeMapRampart = h / 5 * 4;
         // The prompt clock starts now; only a start message lets it report a time-out.
-        timebegin = GameCanvas::timeNow;
+        timebegin = MotherCanvas::timeNow;
         timeRampart = 0;
         isPromptStarted = false;
     } else {
@@ -232,7 +232,7 @@ void MapOff_Rampart::addDaBien() {
 
 int MapOff_Rampart::timeLeft() {
     return static_cast<int>(static_cast<int32_t>(timeRampart) -
-                            static_cast<int32_t>(GameCanvas::timeNow - timebegin));
+                            static_cast<int32_t>(MotherCanvas::timeNow - timebegin));
 }
 
 void MapOff_Rampart::updateRampart() {
@@ -240,7 +240,7 @@ void MapOff_Rampart::updateRampart() {
         updateRampart_Finish();
         return;
     }
-    if (GameCanvas::mapBack) GameCanvas::mapBack->updateCloud();
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->updateCloud();
     if (Interface_Game::timePointer > 0) --Interface_Game::timePointer;
     xCamOffline -= vxHardcodeRampart;
     yCamOffline = xCamOffline * -5 / 24;
@@ -302,7 +302,7 @@ void MapOff_Rampart::updateDaBien() {
         p.x2 -= vxHardcodeRampart;
         p.y2 = p.x2 * -5 / 24;
         if (p.isSmall) {
-            if (GameCanvas::gameTick % 3 == 0 && ++p.fSmall >= 5) p.isSmall = false;
+            if (MotherCanvas::gameTick % 3 == 0 && ++p.fSmall >= 5) p.isSmall = false;
         } else if (chance(4)) {
             p.isSmall = true;
             p.fSmall = 0;
@@ -315,7 +315,7 @@ void MapOff_Rampart::updateEffDie() {
     for (int i = vecEffDie.size() - 1; i >= 0; --i) {
         auto& p = *vecEffDie.elementAt(i);
         p.update();
-        if (GameCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffDie.removeElementAt(i);
+        if (MotherCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffDie.removeElementAt(i);
     }
 }
 
@@ -325,7 +325,7 @@ void MapOff_Rampart::stepSpray(int slope) {
         auto& p = *vecEffSongTuong.elementAt(i);
         p.x2 -= vxHardcodeRampart;
         p.y2 = p.x2 * slope / 24;
-        if (GameCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffSongTuong.removeElementAt(i);
+        if (MotherCanvas::gameTick % 2 == 0 && ++p.fSmall >= 5) vecEffSongTuong.removeElementAt(i);
     }
 }
 
@@ -344,7 +344,7 @@ void MapOff_Rampart::addEffSongTuong_Finish() { addSpray(5); }
 void MapOff_Rampart::updateEffSongTuong_Finish() { stepSpray(5); }
 
 void MapOff_Rampart::updateRampart_Finish() {
-    if (GameCanvas::mapBack) GameCanvas::mapBack->updateCloud();
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->updateCloud();
     xCamOffline -= vxHardcodeRampart;
     yCamOffline = xCamOffline * 5 / 24;
     updateSongTuong();
@@ -382,7 +382,7 @@ void MapOff_Rampart::paintDa(mGraphics& g, const Point& p) {
     if (rock) g.drawImage(rock, p.x + p.x2, p.y + p.y2 + 10, mGraphics::BOTTOM | mGraphics::HCENTER);
     const auto& foam = picture(6);
     if (foam) {
-        g.drawRegion(foam, 0, 48 * (2 + (GameCanvas::gameTick / 3) % 2), 48, 48, 0, static_cast<float>(p.x + p.x2 - 18),
+        g.drawRegion(foam, 0, 48 * (2 + (MotherCanvas::gameTick / 3) % 2), 48, 48, 0, static_cast<float>(p.x + p.x2 - 18),
                      static_cast<float>(p.y + p.y2 + 14), mGraphics::BOTTOM | mGraphics::HCENTER);
     }
     if (p.isSmall) paintSplash(g, p.fSmall, p.x + p.x2 + 3 * p.fSmall - 24, p.y + p.y2 + 14);
@@ -398,7 +398,7 @@ void MapOff_Rampart::paintRampart(mGraphics& g) {
         paintRampart_Finish(g);
         return;
     }
-    if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->paint(g);
     const int w = MotherCanvas::w;
     const int N = w / 48;
     const int a = yOffline + yCamOffline % 10;
@@ -431,7 +431,7 @@ void MapOff_Rampart::paintRampart(mGraphics& g) {
 }
 
 void MapOff_Rampart::paintRampart_Finish(mGraphics& g) {
-    if (GameCanvas::mapBack) GameCanvas::mapBack->paint(g);
+    if (CanvasScreens::mapBack) CanvasScreens::mapBack->paint(g);
     const int w = MotherCanvas::w;
     const int N = w / 48;
     const int a = yOffline + yCamOffline % 10;
@@ -481,7 +481,7 @@ void MapOff_Rampart::paintRhythm(mGraphics& g, int Y) {
 }
 
 void MapOff_Rampart::paintTouchPad(mGraphics& g) {
-    if (!GameCanvas::isTouch) return;
+    if (!CanvasDisplay::isTouch) return;
     if (!Interface_Game::imgMove.empty() && Interface_Game::imgMove[0]) {
         g.drawImage(Interface_Game::imgMove[0], Interface_Game::xPointMove, Interface_Game::yPointMove, 3);
     }
@@ -511,6 +511,6 @@ void MapOff_Rampart::moveTypeKeypad() {
     Interface_Game::keyPoint = hud ? hud->mKeyMove[pad] : keys[pad];
     Interface_Game::timePointer = 3;
     if (Interface_Game::keyPoint >= 0 && Interface_Game::keyPoint < MotherCanvas::KEY_SLOTS) {
-        GameCanvas::keyMyHold[Interface_Game::keyPoint] = true;
+        MotherCanvas::keyMyHold[Interface_Game::keyPoint] = true;
     }
 }

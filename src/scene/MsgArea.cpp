@@ -58,8 +58,8 @@ void MsgArea::setinfoChangeArea(const std::vector<int8_t>& status, int8_t type) 
 
     cmdSelect = std::make_shared<iCommand>(T::select, CMD_SELECT, this);
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE_AREA, this);
-    if (GameCanvas::isTouch) {
-        idSelect = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+    if (CanvasDisplay::isTouch) {
+        idSelect = CanvasDisplay::isTouchNoOrPC() ? 0 : -1;
         cmdClose->setPos(xDia + wDia / 2 + sizeBanner / 2, yDia - 12, MainTab::fraCloseTab, "");
     } else {
         idSelect = 0;
@@ -84,7 +84,7 @@ void MsgArea::update() {
     }
     updateOpen();
     list.moveCamera();
-    if (timePaintfocus > 0 && --timePaintfocus == 0 && GameCanvas::isTouch) idSelect = -1;
+    if (timePaintfocus > 0 && --timePaintfocus == 0 && CanvasDisplay::isTouch) idSelect = -1;
     updatekey();
     updatePointer();
 }
@@ -100,7 +100,7 @@ void MsgArea::updatekey() {
             idSelect = stepWithin(idSelect, across != 0 ? across : down * maxItemW, n, StepEnds::Wrap);
             scrollToSelection();
         }
-    } else if (GameCanvas::keyMyHold[5]) {
+    } else if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         commandPointer(CMD_SELECT, 0);
@@ -142,7 +142,7 @@ void MsgArea::updatePointer() {
             return;
         }
     }
-    if (GameCanvas::isTouch && cmdClose) cmdClose->updatePointer();
+    if (CanvasDisplay::isTouch && cmdClose) cmdClose->updatePointer();
     list.update_Pos_UP_DOWN();
     MsgDialog::updatePointer();
 }
@@ -153,16 +153,16 @@ void MsgArea::commandPointer(int index, int subIndex) {
         if (idSelect >= 0 && idSelect < entryCount()) {
             if (typePaintArea == TYPE_AREA) {
                 WorldRequests::Select_Area(0, idSelect);
-                GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, false);
+                CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, false);
             } else {
                 // The page of the market screen in view; -1 is the server's "no page".
                 int market = -1;
-                const auto& shown = GameCanvas::tabMarketScr;
-                if (shown && GameCanvas::currentScreen == shown && shown->tabCurrent) market = shown->tabCurrent->indexMarket;
+                const auto& shown = CanvasScreens::tabMarketScr;
+                if (shown && CanvasScreens::currentScreen == shown && shown->tabCurrent) market = shown->tabCurrent->indexMarket;
                 GlobalService::Market(GlobalService::MARKET_PAGE, market, idSelect, 0, 1);
             }
         }
-        if (GameCanvas::currentDialog.get() == this) closeDialog();
+        if (CanvasScreens::currentDialog.get() == this) closeDialog();
     } else if (index == CMD_CLOSE_AREA) {
         closeDialog();
     }
@@ -170,7 +170,7 @@ void MsgArea::commandPointer(int index, int subIndex) {
 }
 
 void MsgArea::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, xDia - 5, yDia - 32, wDia + 10, hDia + 44, wDia + 10, PAPER_NORMAL);
     g.setColor(0xF3B74E);
     g.fillRoundRect(xDia + wDia / 2 - sizeBanner / 2, yDia - 20, sizeBanner, 16, 4, 4);
@@ -188,8 +188,8 @@ void MsgArea::paint(mGraphics& g) {
         Font3dColor(g, std::to_string(i + 1), bx + sizeButton / 2, by + hText / 2, mFont::CENTER, 7,
                     colorOfStatus(mStatus[static_cast<size_t>(i)]));
     }
-    GameCanvas::resetTrans(g);
-    if (GameCanvas::isTouch) {
+    CanvasDisplay::resetTrans(g);
+    if (CanvasDisplay::isTouch) {
         if (cmdClose) cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
     } else {
         paintCmd(g);

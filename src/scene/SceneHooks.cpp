@@ -37,19 +37,19 @@ public:
     void showGameScreen() override {
         if (auto game = CanvasScreens::gameScr) game->Show();
     }
-    int helpStep() override { return GameScreen::indexHelp; }
+    int helpStep() override { return GameScreenState::indexHelp; }
     void addHelp(int type, int typeSub) override { GameScreen::addHelp(type, typeSub); }
     void paintMessageCount(mGraphics& g) override { Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 0); }
 };
 
 class InboxOfScene final : public iCommand::Inbox {
 public:
-    int unreadMessages() override { return GameScreen::numMess; }
+    int unreadMessages() override { return GameScreenState::numMess; }
 };
 
 class HudOverTabs final : public MainTab::Hud {
 public:
-    int ageBand() override { return GameScreen::h12plus; }
+    int ageBand() override { return GameScreenState::h12plus; }
     void paintPlayerPanel(mGraphics& g, int x, int y, bool shortForm, const std::shared_ptr<mFont>& font) override {
         if (shortForm) {
             Interface_Game::paintInfoPlayer_Short(g, x, y, 1, font);

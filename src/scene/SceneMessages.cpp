@@ -63,7 +63,7 @@ void readArrival(myReader& r) {
     const int8_t zone = r.readByte();
     if (screen) screen->area = zone;
     GameScreen::pendingViewMode = r.readByte();
-    const auto p = GameScreen::player;
+    const auto p = GameScreenState::player;
     if (p) p->posTransRoad.clear();
     const int x = r.readShort();
     const int y = r.readShort();
@@ -84,7 +84,7 @@ void readArrival(myReader& r) {
 void readKind(myReader& r) {
     // The next visit to the training map starts its wandering afresh.
     if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
-        if (const auto own = std::dynamic_pointer_cast<Player>(GameScreen::player)) own->isBeginTrain = false;
+        if (const auto own = std::dynamic_pointer_cast<Player>(GameScreenState::player)) own->isBeginTrain = false;
     }
     // Leaving the sea gives the hotkey bar back its kept layout, which the sea had replaced.
     if (LoadMap::specMap == LoadMap::MAP_SEA) SaveRms::current().loadHotKey(SaveRms::datahotKeySkill);
@@ -146,7 +146,7 @@ bool SceneMessages::check_IDMap_PVP() {
 bool SceneMessages::setMapSea(int16_t idMap) {
     for (const auto& row : LoadMap::mSea) {
         if (row[1] != idMap || row[0] != LoadMap::idLastMap) continue;
-        if (auto p = GameScreen::player) p->setActionSea(static_cast<int8_t>(row[2] - 1), row[3], row[4]);
+        if (auto p = GameScreenState::player) p->setActionSea(static_cast<int8_t>(row[2] - 1), row[3], row[4]);
         return true;
     }
     return false;
@@ -317,7 +317,7 @@ void SceneMessages::Get_Xp_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 
 void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Message>&) {
     // The link is taken only by a character standing still, not while it attacks on its own.
-    const auto p = GameScreen::player;
+    const auto p = GameScreenState::player;
     if (Player::AutoFireCur > 0 || !p || p->Action != MainObject::AC_STAND) return;
     WorldRequests::OkChangeMapLink();
 }
@@ -408,11 +408,11 @@ void seaRows(const std::shared_ptr<Message>& msg) {
 }
 
 void ageBand(const std::shared_ptr<Message>& msg) {
-    GameScreen::h12plus = msg->dis->readByte() != 0 ? 12 : 0;
+    GameScreenState::h12plus = msg->dis->readByte() != 0 ? 12 : 0;
     // The HUD's top row and the arena scoreboard sit under the banner strip.
-    if (GameScreen::interfaceGame) {
-        GameScreen::interfaceGame->setYTouch();
-        GameScreen::interfaceGame->loadPosTower();
+    if (GameScreenState::interfaceGame) {
+        GameScreenState::interfaceGame->setYTouch();
+        GameScreenState::interfaceGame->loadPosTower();
     }
 }
 

@@ -29,8 +29,8 @@
 #include "world/Player.h"
 
 void ClientGame::showImagePackScreen(GameCanvas&) {
-    GameCanvas::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
-    GameCanvas::updateImageAndroidScr->Show();
+    CanvasScreens::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
+    CanvasScreens::updateImageAndroidScr->Show();
 }
 
 void ClientGame::beginGame(GameCanvas& canvas) {
@@ -47,12 +47,12 @@ void ClientGame::beginGame(GameCanvas& canvas) {
     PictureSet::forgetAll();
     MsgDialog::hPlus = 15;
     MainScreen::cameraMain = std::make_shared<Camera>();
-    GameCanvas::isShortH = MotherCanvas::h <= 219 && GameCanvas::isTouch;
+    CanvasDisplay::isShortH = MotherCanvas::h <= 219 && CanvasDisplay::isTouch;
     // The login screen, the saved records and the first screen; the game screen and the map;
     // the character tab screen; the chat window and the inbox.
     makeSubsystemScreens(subsystems());
-    GameCanvas::fristLoginScr->Show();
-    GameCanvas::fristLoginScr->setBeginGame();
+    CanvasScreens::fristLoginScr->Show();
+    CanvasScreens::fristLoginScr->setBeginGame();
     (void)canvas;
 }
 
@@ -85,15 +85,15 @@ void ClientGame::updateAfterScreen() {
     }
 }
 
-int ClientGame::ageBandHeight() { return GameScreen::h12plus; }
+int ClientGame::ageBandHeight() { return GameScreenState::h12plus; }
 
 void ClientGame::paintWithoutDialog(mGraphics& g) { Interface_Game::paintShowHelp(g, 0); }
 
 void ClientGame::paintOverlays(mGraphics& g) {
     if (GameScreen::getIsOffAdmin(2)) return;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     Interface_Game::paintShowEvent(g);
-    if (GameScreen::player) Interface_Game::paintInfoServer(g);
+    if (GameScreenState::player) Interface_Game::paintInfoServer(g);
 }
 
 void ClientGame::onPlayerActivity() {
@@ -108,16 +108,16 @@ int ClientGame::mapKind() { return LoadMap::specMap; }
 bool ClientGame::loginAttemptInFlight() { return LoginScreen::IsAttemptInFlight(); }
 
 void ClientGame::showLoginScreen() {
-    if (GameCanvas::loginScr) GameCanvas::loginScr->Show();
+    if (CanvasScreens::loginScr) CanvasScreens::loginScr->Show();
 }
 
 namespace {
 
 bool onLoginOrLoadingScreen() {
-    const auto screen = GameCanvas::currentScreen;
+    const auto screen = CanvasScreens::currentScreen;
     if (!screen) return false;
-    return (GameCanvas::loginScr && screen == GameCanvas::loginScr) ||
-           (GameCanvas::loadMapScr && screen == GameCanvas::loadMapScr);
+    return (CanvasScreens::loginScr && screen == CanvasScreens::loginScr) ||
+           (CanvasScreens::loadMapScr && screen == CanvasScreens::loadMapScr);
 }
 
 }  // namespace
@@ -141,14 +141,14 @@ void ClientGame::showDisconnectDialog() {
     }
     // While the loop tries again by itself the player is told so, not asked to retry.
     if (!serverText && ReconnectController::active) text = T::reconnecting;
-    if (const auto gameScr = GameCanvas::gameScr; gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
+    if (const auto gameScr = CanvasScreens::gameScr; gameScr && gameScr->cmdExit) cmds.addElement(gameScr->cmdExit);
     // Neither command exists before the game screen is made; a close command still lets the
     // player dismiss the dialog.
     const bool withClose = cmds.size() == 0;
     if (reconnect && cmds.contains(reconnect)) {
         // The standard text means the connection itself was lost: back to the login screen.
-        GameCanvas::Start_ReConect_DiaLog(text, cmds, withClose, !serverText);
+        CanvasScreens::Start_ReConect_DiaLog(text, cmds, withClose, !serverText);
     } else {
-        GameCanvas::Start_Normal_DiaLog(text, cmds, withClose);
+        CanvasScreens::Start_Normal_DiaLog(text, cmds, withClose);
     }
 }

@@ -32,7 +32,7 @@ int numberColour(const Object_Effect_Skill& r, const MainObject* attacker, bool 
     if (r.hpShow == 0) return Effect_Skill::COLOR_BIG_MISS;
     if (critical) return Effect_Skill::COLOR_BIG_CRI;
     if (attacker && attacker->typeObject == MainObject::CAT_MONSTER) return Effect_Skill::COLOR_BIG_NUMBER_SMALL_R;
-    if (attacker && attacker == GameScreen::player.get()) return Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y;
+    if (attacker && attacker == GameScreenState::player.get()) return Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y;
     return Effect_Skill::COLOR_BIG_NUMBER_SMALL_W;
 }
 
@@ -47,15 +47,15 @@ bool busyOrGone(const MainObject* o) { return !o || o->returnAction(); }
 // In low graphics another attacker's effect is not run far from the own player, nor, on the
 // first device kind, behind a long queue of fire messages.
 bool culled(const MainObject& attacker) {
-    if (GameScreen::player &&
-        attacker.getDistance(GameScreen::player->x, GameScreen::player->y) >= Effect_Skill::CULL_DISTANCE) {
+    if (GameScreenState::player &&
+        attacker.getDistance(GameScreenState::player->x, GameScreenState::player->y) >= Effect_Skill::CULL_DISTANCE) {
         return true;
     }
     return DeviceKind::DEVICE == DeviceKind::JAVA && GameScreen::vecObjFire.size() > Effect_Skill::CULL_FIRE_QUEUE;
 }
 
 bool showsNumberOf(const MainObject* attacker, const MainObject* target) {
-    const auto* me = GameScreen::player.get();
+    const auto* me = GameScreenState::player.get();
     return !MotherCanvas::lowGraphic || (me && (attacker == me || target == me));
 }
 
@@ -80,7 +80,7 @@ void Effect_Skill::resetStatics() {
 void Effect_Skill::sendMove(int fromX, int toXNew, int fromY, int toYNew) {
     const auto attacker = objMain.lock();
     if (!attacker) return;
-    if (attacker != GameScreen::player) {
+    if (attacker != GameScreenState::player) {
         attacker->x = toXNew;
         attacker->y = toYNew;
         return;
@@ -136,7 +136,7 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
     if (skill) typeEffect = skill->typeEffSkill;
     timeBegin = MotherCanvas::timeNow;
     // The own player's use is sent before the server answers: its results come later.
-    isEff = attacker && attacker == GameScreen::player && LoadMap::specMap != LoadMap::MAP_TRAIN;
+    isEff = attacker && attacker == GameScreenState::player && LoadMap::specMap != LoadMap::MAP_TRAIN;
     if (attacker) {
         x = start ? start->x : attacker->x;
         y = start ? start->y : attacker->y - attacker->hOne / 2;
@@ -194,7 +194,7 @@ bool Effect_Skill::CreateEffectSkill() {
     const auto attacker = objMain.lock();
     const auto first = objBeFireMain.lock();
     if (busyOrGone(attacker.get()) || busyOrGone(first.get())) return false;
-    const bool mine = attacker == GameScreen::player;
+    const bool mine = attacker == GameScreenState::player;
     isAddSound = mine || CRes::random(3) == 0;
     objMainEff = attacker;
     am_duong = -1;
@@ -247,7 +247,7 @@ void Effect_Skill::paint(mGraphics& g) {
 
 void Effect_Skill::removeEff() {
     const auto attacker = objMain.lock();
-    if (attacker && attacker == GameScreen::player && GameScreen::typePaintGameScreen == 1 && CanvasScreens::gameScr) {
+    if (attacker && attacker == GameScreenState::player && GameScreen::typePaintGameScreen == 1 && CanvasScreens::gameScr) {
         CanvasScreens::gameScr->isPaintNormal();
     }
     // A second end (a step and its attacker's death in one frame) shows nothing twice.
@@ -310,7 +310,7 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
                                                target->y - target->hOne, COLOR_HAP_THU);
         }
     }
-    if (attacker && attacker != GameScreen::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
+    if (attacker && attacker != GameScreenState::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
         // Its own killer: it flies off as one struck from where it stands.
         attacker->beginDie(attacker);
     }
@@ -411,7 +411,7 @@ void Effect_Skill::setHP_New(mVector<std::shared_ptr<Object_Effect_Skill>>& reco
         target->Hp = std::min(target->Hp, r->hpLast);
         if (!isShowNum) continue;
         const bool critical = setAddEffPlus(*r, target, attacker, attacker);
-        if (attacker && attacker == GameScreen::player && GameScreen::isShowTextTab) {
+        if (attacker && attacker == GameScreenState::player && GameScreen::isShowTextTab) {
             ChatLines::addLine(T::tabTestAdmin, "+DAM: " + std::to_string(r->hpShow), ChatLines::Kind::Notice);
         }
         if (showsNumberOf(attacker.get(), target.get())) postNumber(*r, *target, attacker.get(), critical);

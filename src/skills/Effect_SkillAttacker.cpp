@@ -46,7 +46,7 @@ void Effect_Skill::offsetAttacker(int dx, int dy) {
 
 void Effect_Skill::holdMoveReports() {
     const auto a = attackerOf(*this);
-    if (!a || a != GameScreen::player) return;
+    if (!a || a != GameScreenState::player) return;
     Player::isSendMove = false;
     overrides |= OVR_MOVE_REPORTS;
 }

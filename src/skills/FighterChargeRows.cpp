@@ -31,7 +31,7 @@ constexpr int kTrailLife = 5;
 constexpr int kBottom = mGraphics::BOTTOM | mGraphics::HCENTER;
 constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
-bool isLocal(const std::shared_ptr<MainObject>& a) { return a && a == GameScreen::player; }
+bool isLocal(const std::shared_ptr<MainObject>& a) { return a && a == GameScreenState::player; }
 
 Spot fistPoint(const MainObject& a, int s) { return {a.x + 20 * s, a.y - a.hOne / 2 + 2}; }
 Spot blowPoint(const MainObject& a, int s) { return {a.x + 10 * s, a.y - a.hOne / 2 + 2}; }

@@ -272,12 +272,12 @@ EffectThen setUpDrain(Effect_Skill& e) {
 // One beam from the next object near the caster, taking turns round the world list. The
 // stored cursor is clamped to the list and the walk stops after one lap.
 void drainBeam(Effect_Skill& e, const MainObject& a) {
-    const int n = GameScreen::vecPlayers.size();
+    const int n = GameScreenState::vecPlayers.size();
     if (n <= 0) return;
     const int start = std::clamp(e.indexObjBefire, 0, n - 1);
     for (int k = 0; k < n; ++k) {
         const int i = (start + k) % n;
-        const auto& o = GameScreen::vecPlayers.elementAt(i);
+        const auto& o = GameScreenState::vecPlayers.elementAt(i);
         if (!o || o.get() == &a || MainObject::getDistance(o->x, o->y, a.x, a.y) > DRAIN_REACH) continue;
         const Spot m = mid(*o);
         GameScreen::addEffectEnd_ObjTo(END_HUT_MP_HP, 0, m.x, m.y, a.ID, a.typeObject, a.Dir, e.objMainEff);
@@ -602,7 +602,7 @@ EffectThen setUpSpin(Effect_Skill& e) {
 void stepSpin(Effect_Skill& e) {
     if (e.f == 1) {
         if (const auto a = attacker(e); valid(a)) {
-            for (const auto& o : GameScreen::vecPlayers) {
+            for (const auto& o : GameScreenState::vecPlayers) {
                 if (!o || o->typeObject != MainObject::CAT_PLAYER) continue;
                 if (MainObject::getDistance(o->x, o->y, a->x, a->y) > SPIN_REACH) continue;
                 knock(e, -1, o);

@@ -142,9 +142,9 @@ EffectThen setUpFireExplore(Effect_Skill& e) {
     e.fImg = 0;
     e.fraImgEff = packedRows("/test_eff/skill2/eff.png", 18);
     // Centred on the own player whoever caused it.
-    if (GameScreen::player) {
-        e.x = GameScreen::player->x;
-        e.y = GameScreen::player->y;
+    if (GameScreenState::player) {
+        e.x = GameScreenState::player->x;
+        e.y = GameScreenState::player->y;
     }
     e.blockOwnMovement();
     return EffectThen::Frame;

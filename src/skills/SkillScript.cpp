@@ -68,7 +68,7 @@ void sound(const Effect_Skill& e, int id) { e.addSound(id); }
 void addVir(const Effect_Skill& e, int n, int a, int b, bool ownOnly) {
     if (ownOnly) {
         const auto who = attacker(e);
-        if (!valid(who) || who != GameScreen::player) return;
+        if (!valid(who) || who != GameScreenState::player) return;
     }
     if (n > 1 && CRes::random(n) != 0) return;
     LoadMap::timeVibrateScreen = b <= a ? a : CRes::random(a, b);

@@ -769,7 +769,7 @@ EffectThen setUpDongDat1(Effect_Skill& e) {
     e.fraImgEff = strip(SHEET_SPLITTER_CRACK);
     e.fraImgSubEff = strip(SHEET_SPLITTER_CHASM);
     const auto a = attacker(e);
-    e.fRemove = a && a == GameScreen::player ? 70 : 50;
+    e.fRemove = a && a == GameScreenState::player ? 70 : 50;
     const Spot m = attackerMiddle(e);
     impactTimed(e, END_LINE_IN, 0, {e.x + 10, m.y}, 400);
     impactTimed(e, END_LINE_IN, 0, {e.x - 10, m.y}, 400);
@@ -789,7 +789,7 @@ void stepDongDat1(Effect_Skill& e) {
         sound(e, Sound_Key::SOUND_EFF_KINH_VO);
         sound(e, Sound_Key::SOUND_EFF_BOOM);
         // Screen positions: the cracks stay where the quake broke the view.
-        const auto& me = GameScreen::player ? GameScreen::player : a;
+        const auto& me = GameScreenState::player ? GameScreenState::player : a;
         e.x = a->x - me->x + MotherCanvas::hw + 30 + CRes::random_Am_0(10);
         e.y = (a->y - me->y) / 2 + MotherCanvas::hh + CRes::random_Am_0(10);
         e.x1000 = e.x - 90 + CRes::random_Am_0(10);

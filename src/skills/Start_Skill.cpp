@@ -39,7 +39,7 @@ Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire, const mVector<
         isRemove = true;
         return;
     }
-    if (fire != GameScreen::player) {
+    if (fire != GameScreenState::player) {
         // Another attacker's reach comes from the effect's range table.
         skill->getData();
         fire->timeBeginUpdateMove = -1;
@@ -105,7 +105,7 @@ void Start_Skill::setMoveFire() {
     ++indexMove;
     int px = 0, py = 0;
     approachPoint(*attacker, *befire, px, py);
-    if (attacker == GameScreen::player) {
+    if (attacker == GameScreenState::player) {
         befire->timeBeFire = 10;
         movePlayer(px, py);
     } else {
@@ -235,7 +235,7 @@ void Start_Skill::beginSkill() {
             }
         }
     }
-    auto* player = attacker == GameScreen::player ? dynamic_cast<Player*>(attacker.get()) : nullptr;
+    auto* player = attacker == GameScreenState::player ? dynamic_cast<Player*>(attacker.get()) : nullptr;
     if (player && LoadMap::specMap != LoadMap::MAP_TRAIN) {
         player->setUseMana(skill->mana);
         Player::setDelaySkill(skill->indexHotKey, skill->timeDelay, skill->isBuffSpecNew, 1);

@@ -29,11 +29,11 @@ const int ChatDetail::colorBorder[11] = {0x285F99, 0x3D7287, 0x9F2E26, 0xA15917,
 
 namespace {
 
-const std::shared_ptr<ChatTabScreen>& window() { return GameCanvas::chatTabScr; }
+const std::shared_ptr<ChatTabScreen>& window() { return CanvasScreens::chatTabScr; }
 
 bool windowIsCurrent() {
     const auto& w = window();
-    return w && std::static_pointer_cast<MainScreen>(w) == GameCanvas::currentScreen;
+    return w && std::static_pointer_cast<MainScreen>(w) == CanvasScreens::currentScreen;
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void ChatDetail::trimHistory(mVector<std::shared_ptr<MainTextChat>>& lines) {
 void ChatDetail::setLim() {
     const auto& w = window();
     const int field = typeChat == TYPE_CHAT && tfchat ? tfchat->height + 2 : 0;
-    limY = std::max(0, vecDetail.size() * GameCanvas::hText + field - (w ? w->hCon : 0));
+    limY = std::max(0, vecDetail.size() * CanvasDisplay::hText + field - (w ? w->hCon : 0));
 }
 
 void ChatDetail::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, int hchat) {
@@ -170,7 +170,7 @@ void ChatDetail::addStringClan(int ID, const std::string& str, const std::string
 
 void ChatDetail::updateCameraNew(int size, int type) {
     const int visible = hCon - (tfchat ? tfchat->height : 0);
-    const int limit = std::max(0, vecDetail.size() * GameCanvas::hText - visible);
+    const int limit = std::max(0, vecDetail.size() * CanvasDisplay::hText - visible);
     if (type == ChatTabScreen::NEW) {
         CamDetailChat = ListNew(xBe, yBe, wCon, visible, 0, 0, limit, true);
         CamDetailChat.cmx = CamDetailChat.cmtoX = CamDetailChat.cmxLim;
@@ -207,7 +207,7 @@ bool ChatDetail::paintWaiting(mGraphics& g, bool waiting) {
     if (!waiting) return false;
     if (auto wait = MsgDialog::fraImgWaiting) {
         const int frames = std::max(1, wait->nFrame);
-        wait->drawFrame(GameCanvas::gameTick / 6 % frames, xBe + wCon / 2, yBe + hCon / 2, mGraphics::TRANS_NONE,
+        wait->drawFrame(MotherCanvas::gameTick / 6 % frames, xBe + wCon / 2, yBe + hCon / 2, mGraphics::TRANS_NONE,
                         mGraphics::HCENTER | mGraphics::VCENTER, g);
     }
     paintCmd(g);
@@ -237,8 +237,8 @@ void ChatDetail::paintBorder(mGraphics& g, int typeColorBg, int typeChatLeftRigh
     const int T = ypaint - 1;
     g.setColor(colorBg[c]);
     g.fillRect(L, T, W, hpaint);
-    const bool keys = !GameCanvas::isTouch || TField::isQwerty;
-    if (isfocus && keys && GameCanvas::gameTick % 12 < 6) c = 10;
+    const bool keys = !CanvasDisplay::isTouch || TField::isQwerty;
+    if (isfocus && keys && MotherCanvas::gameTick % 12 < 6) c = 10;
     g.setColor(colorBorder[c]);
     if (fraBorderClan) {
         const int right = L + W + 1 - miniItem;

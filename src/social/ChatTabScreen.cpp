@@ -43,24 +43,24 @@ constexpr int kFrameColour = 0x866C4E;
 // paper they would not stand out.
 constexpr int kTextArea = 0x3B2A1A;
 
-bool keysAvailable() { return GameCanvas::isTouchNoOrPC(); }
+bool keysAvailable() { return CanvasDisplay::isTouchNoOrPC(); }
 
 }  // namespace
 
 ChatTabScreen::ChatTabScreen() {
     w = std::min(225, MotherCanvas::w);
-    h = std::min(194, MotherCanvas::h - GameCanvas::hCommand - 10);
+    h = std::min(194, MotherCanvas::h - CanvasDisplay::hCommand - 10);
     x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - h / 2 - (GameCanvas::isTouch ? 0 : GameCanvas::hCommand / 2);
+    y = MotherCanvas::hh - h / 2 - (CanvasDisplay::isTouch ? 0 : CanvasDisplay::hCommand / 2);
     xBe = x + miniItem + 24;
     yBe = y + miniItem + 24;
     wCon = w - 2 * miniItem - 48;
     hCon = h - (3 * miniItem + 24);
-    hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
+    hChat = CanvasDisplay::hText > 0 ? hCon / CanvasDisplay::hText + 2 : 2;
     cmdMenu = std::make_shared<iCommand>(T::close, CMD_MENU, this);
     cmdCloseChat = std::make_shared<iCommand>(T::close + " " + T::TroChuyen, CMD_CLOSE_CHAT, this);
     cmdChat = std::make_shared<iCommand>(T::chat, CMD_CHAT, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdMenu->setPos(x + w - 12, y + 12, MainTab::fraCloseTab, "");
     } else {
         left = cmdMenu;
@@ -107,7 +107,7 @@ void ChatTabScreen::addNewChat(const std::string& name, const std::string& Frist
     if (!content.empty()) tab->addString(FristContent + content, name, color);
     vecTabChat.addElement(tab);
     if (isFocus) idSelect = vecTabChat.size() - 1;
-    if (!GameCanvas::isTouch) cmdMenu->caption = T::close;
+    if (!CanvasDisplay::isTouch) cmdMenu->caption = T::close;
     const int limit = wPaintTab * (vecTabChat.size() + 1) / 2 - wCon;
     if (limit > 0) CamTab.cmxLim = limit;
 }
@@ -170,7 +170,7 @@ void ChatTabScreen::getCurTab(int index) {
     updateCameraNew(0, NEW);
     if (keysAvailable()) {
         if (tabCur->tfchat) {
-            if (!GameCanvas::isTouch) right = tabCur->tfchat->cmdClear;
+            if (!CanvasDisplay::isTouch) right = tabCur->tfchat->cmdClear;
             tabCur->tfchat->setFocus(true);
             center = cmdChat;
         } else {
@@ -205,7 +205,7 @@ void ChatTabScreen::followNewLines(ListNew& cam, int limit, int size, int hCon_)
     } else if (target < oldLimit - hCon_) {
         // Far up in the history: the reader stays where they are.
     } else {
-        cam.cmtoX = target + size * GameCanvas::hText;
+        cam.cmtoX = target + size * CanvasDisplay::hText;
     }
 }
 
@@ -213,7 +213,7 @@ void ChatTabScreen::updateCameraNew(int size, int type) {
     const int field = tabCur && tabCur->tfchat ? tabCur->tfchat->height : 0;
     const int visible = hCon - field;
     const int lines = tabCur ? tabCur->vecDetail.size() : 0;
-    const int limit = lines * GameCanvas::hText - visible;
+    const int limit = lines * CanvasDisplay::hText - visible;
     if (type == NEW) {
         CamDetailChat = ListNew(xBe, yBe, wCon, visible, 0, 0, limit, true);
         CamDetailChat.cmx = CamDetailChat.cmtoX = CamDetailChat.cmxLim;
@@ -243,24 +243,24 @@ void ChatTabScreen::setxyPlus12() { MainScreen::setxyPlus12(); }
 void ChatTabScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, x, y, w, h, w, PAPER_NORMAL);
     g.setColor(kTextArea);
     g.fillRect(xBe - 5, yBe - 5, wCon + 10, hCon + 10);
     g.setColor(kFrameColour);
     g.drawRect(xBe - 5, yBe - 5, wCon + 10, hCon + 10);
     paintTabs(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (tabCur && tabCur->tfchat) tabCur->tfchat->paint(g);
     paintLines(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
-    if (GameCanvas::isTouch && cmdMenu) cmdMenu->paint(g, cmdMenu->xCmd, cmdMenu->yCmd);
+    if (CanvasDisplay::isTouch && cmdMenu) cmdMenu->paint(g, cmdMenu->xCmd, cmdMenu->yCmd);
     if (tabCur && CamDetailChat.cmxLim > 0) tabCur->scrChat.paint(g);
 }
 
 void ChatTabScreen::paintTabs(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(x + 12, y, w - 24, wItem + 10);
     g.translate(-CamTab.cmx, 0);
     const int top = y + 4;
@@ -272,7 +272,7 @@ void ChatTabScreen::paintTabs(mGraphics& g) {
         const bool after = i > idSelect;
         const int tx = xBe + kSlot * (after ? i + 1 : i);
         int colour = kTabColour;
-        if (tab->isNew) colour = (GameCanvas::gameTick + tab->timeNew) / 4 % 2 == 0 ? kTabNewA : kTabNewB;
+        if (tab->isNew) colour = (MotherCanvas::gameTick + tab->timeNew) / 4 % 2 == 0 ? kTabNewA : kTabNewB;
         g.setColor(colour);
         g.fillRect(tx, top, after ? 31 : 30, tall);
         g.setColor(kFrameColour);
@@ -285,9 +285,9 @@ void ChatTabScreen::paintTabs(mGraphics& g) {
         g.setColor(kTabSelected);
         g.fillRect(tx, top, wPaintTab, tall);
         int shift = 0;
-        if (idSelect == 0 && !GameCanvas::isDeviceStore() && Interface_Game::fraBorderNoti4) {
+        if (idSelect == 0 && !CanvasDisplay::isDeviceStore() && Interface_Game::fraBorderNoti4) {
             const int s = ServerList::IndexServer;
-            const int frame = GameCanvas::language == 1 ? 3 : (s > 2 ? s + 1 : s);
+            const int frame = MotherCanvas::language == 1 ? 3 : (s > 2 ? s + 1 : s);
             Interface_Game::fraBorderNoti4->drawFrame(frame, tx + 8, top + tall / 2, mGraphics::TRANS_NONE,
                                                       mGraphics::HCENTER | mGraphics::VCENTER, g);
             shift = 9;
@@ -302,11 +302,11 @@ void ChatTabScreen::paintTabs(mGraphics& g) {
 void ChatTabScreen::paintLines(mGraphics& g) {
     if (!tabCur) return;
     const int field = tabCur->tfchat ? tabCur->tfchat->height + 2 : 0;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     // The clip reaches up to the frame: a line's glyphs rise above its y.
     g.setClip(xBe, yBe - 4, wCon, hCon - field + 4);
     g.translate(0, -CamDetailChat.cmx);
-    const int ht = std::max(1, GameCanvas::hText);
+    const int ht = std::max(1, CanvasDisplay::hText);
     minChat = std::max(0, CamDetailChat.cmx / ht - 2);
     maxChat = minChat + hChat;
     const int n = tabCur->vecDetail.size();
@@ -336,10 +336,10 @@ void ChatTabScreen::updatekey() {
         // Up and down move the text camera a line.
         if (GameCanvas::keyMove(1)) {
             GameCanvas::ClearkeyMove(1);
-            CamDetailChat.cmtoX = std::max(0, CamDetailChat.cmtoX - GameCanvas::hText);
+            CamDetailChat.cmtoX = std::max(0, CamDetailChat.cmtoX - CanvasDisplay::hText);
         } else if (GameCanvas::keyMove(3)) {
             GameCanvas::ClearkeyMove(3);
-            CamDetailChat.cmtoX = std::min(CamDetailChat.cmxLim, CamDetailChat.cmtoX + GameCanvas::hText);
+            CamDetailChat.cmtoX = std::min(CamDetailChat.cmxLim, CamDetailChat.cmtoX + CanvasDisplay::hText);
         }
     }
     if (sel != before) {
@@ -367,7 +367,7 @@ void ChatTabScreen::updatePointer() {
         }
     }
     if (tabCur && tabCur->tfchat) tabCur->tfchat->updatePointer();
-    if (GameCanvas::isTouch && cmdMenu) cmdMenu->updatePointer();
+    if (CanvasDisplay::isTouch && cmdMenu) cmdMenu->updatePointer();
     MainScreen::updatePointer();
 }
 
@@ -408,17 +408,17 @@ constexpr int kTabPieceH = 19;
 void ChatTabScreen::placeStrip(int wMax, int hMax) {
     w = std::min(wMax, MotherCanvas::w);
     h = hMax;
-    const int room = MotherCanvas::h - GameCanvas::hCommand - 10;
+    const int room = MotherCanvas::h - CanvasDisplay::hCommand - 10;
     if (room < hMax) h = room;
     x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - h / 2 - (GameCanvas::isTouch ? 0 : GameCanvas::hCommand / 2);
+    y = MotherCanvas::hh - h / 2 - (CanvasDisplay::isTouch ? 0 : CanvasDisplay::hCommand / 2);
     wItem = 24;
     xBe = x + miniItem + 24;
     yBe = y + miniItem + 24;
     wPaintTab = (w - 48) / 4;
     wCon = 4 * wPaintTab - 2 * miniItem;
     hCon = h - (3 * miniItem + 24);
-    hChat = GameCanvas::hText > 0 ? hCon / GameCanvas::hText + 2 : 2;
+    hChat = CanvasDisplay::hText > 0 ? hCon / CanvasDisplay::hText + 2 : 2;
 }
 
 bool ChatTabScreen::stepTabKeys(int& sel) {
@@ -454,7 +454,7 @@ void ChatTabScreen::updatePointerStrip(const mVector<std::shared_ptr<iCommand>>&
 
 void ChatTabScreen::paintStrip(mGraphics& g, int tabs, int (*iconFrame)(int, int), bool marks) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     SocialPictures::gI().need();
     MainTab::paintPaperTab(g, x, y, w, h);
     paintRect(g, xBe - miniItem, yBe - miniItem, wCon + 2 * miniItem - 1, hCon + 2 * miniItem, 0, 4);
@@ -481,10 +481,10 @@ void ChatTabScreen::paintStrip(mGraphics& g, int tabs, int (*iconFrame)(int, int
 }
 
 void ChatTabScreen::paintStripContent(mGraphics& g, const mVector<std::shared_ptr<iCommand>>& cmds) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (tabCur) tabCur->paint(g);
-    GameCanvas::resetTrans(g);
-    const bool covered = GameCanvas::currentDialog || (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    CanvasDisplay::resetTrans(g);
+    const bool covered = CanvasScreens::currentDialog || (CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     if (!covered) {
         for (const auto& c : cmds) {
             if (c) c->paint(g, c->xCmd, c->yCmd);

@@ -28,7 +28,7 @@
 namespace {
 
 std::shared_ptr<MainClan> ownCrew() {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     return me ? me->clan : nullptr;
 }
 
@@ -40,7 +40,7 @@ bool needCrew() {
 }
 
 // Ops that work on the window: without crew and window the fields are dropped.
-bool needWindow() { return ownCrew() && GameCanvas::ClanScr; }
+bool needWindow() { return ownCrew() && CanvasScreens::ClanScr; }
 
 std::shared_ptr<MainObject> playerObject(int16_t id) {
     auto obj = MainObject::get_Object(id, MainObject::CAT_PLAYER);
@@ -48,7 +48,7 @@ std::shared_ptr<MainObject> playerObject(int16_t id) {
     return obj;
 }
 
-bool isOwnName(const std::string& name) { return GameScreen::player && GameScreen::player->name == name; }
+bool isOwnName(const std::string& name) { return GameScreenState::player && GameScreenState::player->name == name; }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void ClanMessages::readMemInCLan(myReader& dis) {
     row->isMe = isOwnName(name);
     if (row->isMe) Player::ChucInCLan = rank;
     if (isNewRow) crew->vecMem.addElement(row);
-    if (GameCanvas::ClanScr) GameCanvas::ClanScr->member->updateLimCam();
+    if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->member->updateLimCam();
 }
 
 void ClanMessages::read_Data_Chat(myReader& dis, int target) {
@@ -86,7 +86,7 @@ void ClanMessages::read_Data_Chat(myReader& dis, int target) {
     const std::string name = dis.readUTF();
     const std::string text = dis.readUTF();
     const int64_t time = dis.readLong() - GameCanvas::clockServer;
-    const auto& window = GameCanvas::ClanScr;
+    const auto& window = CanvasScreens::ClanScr;
     if (!window) return;
     if (target == 0) {
         window->clanchat->addOneChat(chatId, memId, name, text, action, time);
@@ -100,12 +100,12 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
         case 0: {
             const int16_t id = dis.readShort();
             const std::string name = dis.readUTF();
-            if (!GameScreen::player) return;
+            if (!GameScreenState::player) return;
             if (auto crew = ownCrew()) {
                 crew->ID = id;
                 crew->name = name;
             } else {
-                GameScreen::player->clan = std::make_shared<MainClan>(id, name);
+                GameScreenState::player->clan = std::make_shared<MainClan>(id, name);
             }
             return;
         }
@@ -171,7 +171,7 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
             } else {
                 obj->clan = std::make_shared<MainClan>(crewId, icon, rank);
             }
-            if (obj == GameScreen::player) Player::ChucInCLan = rank;
+            if (obj == GameScreenState::player) Player::ChucInCLan = rank;
             obj->clan->borderIconClan = border;
             if (obj->boatSea) obj->boatSea->setIconClan();
             return;
@@ -185,7 +185,7 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
         case 8:
             if (!needWindow()) return;
             read_Data_Chat(dis, 0);
-            GameCanvas::ClanScr->setIsNewTab(GameCanvas::ClanScr->clanchat);
+            CanvasScreens::ClanScr->setIsNewTab(CanvasScreens::ClanScr->clanchat);
             return;
         case 9: {
             if (!needWindow()) return;
@@ -197,34 +197,34 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
         case 10: {
             auto obj = playerObject(dis.readShort());
             obj->clan = nullptr;
-            if (obj != GameScreen::player) return;
+            if (obj != GameScreenState::player) return;
             // The window and the flag go whether or not the window is showing: a kept window
             // would show a crew the player has left.
             const bool showing =
-                GameCanvas::ClanScr && GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr);
-            if (showing && GameCanvas::gameScr) GameCanvas::gameScr->Show();
-            GameCanvas::ClanScr = nullptr;
+                CanvasScreens::ClanScr && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
+            if (showing && CanvasScreens::gameScr) CanvasScreens::gameScr->Show();
+            CanvasScreens::ClanScr = nullptr;
             Player::isGetDataClan = -1;
             return;
         }
         case 11:
             if (!needWindow()) return;
-            GameCanvas::ClanScr->clanchat->RemoveChat(dis.readShort());
+            CanvasScreens::ClanScr->clanchat->RemoveChat(dis.readShort());
             return;
         case 12: {
             if (!needWindow()) return;
             const int8_t kind = dis.readByte();
             if (kind == 0) readMemInCLan(dis);
             if (kind == 1) Clan_Screen::getRemoveMemInCLan(dis.readUTF());
-            GameCanvas::ClanScr->setIsNewTab(GameCanvas::ClanScr->member);
+            CanvasScreens::ClanScr->setIsNewTab(CanvasScreens::ClanScr->member);
             return;
         }
         case 13: {
             const int seconds = dis.readInt();
             const int count = dis.readInt();
             MainTab::CDDonateClan.setCountDown(seconds);
-            if (GameScreen::player) {
-                if (auto row = Clan_Screen::getMemInCLan(GameScreen::player->ID)) row->numTangqua = count;
+            if (GameScreenState::player) {
+                if (auto row = Clan_Screen::getMemInCLan(GameScreenState::player->ID)) row->numTangqua = count;
             }
             return;
         }
@@ -232,9 +232,9 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
             if (!needWindow()) return;
             const std::string notice = dis.readUTF();
             ownCrew()->strVoice = notice;
-            auto& info = *GameCanvas::ClanScr->info;
+            auto& info = *CanvasScreens::ClanScr->info;
             info.getmStrInfo(notice, info.wCon - 6);
-            GameCanvas::ClanScr->setIsNewTab(GameCanvas::ClanScr->info);
+            CanvasScreens::ClanScr->setIsNewTab(CanvasScreens::ClanScr->info);
             return;
         }
         case 15: {
@@ -269,17 +269,17 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
             if (!needWindow()) return;
             ownCrew()->vecAchi.removeAllElements();
             while (dis.available() >= 1) read_Data_Chat(dis, 1);
-            GameCanvas::ClanScr->setIsNewTab(GameCanvas::ClanScr->achi);
+            CanvasScreens::ClanScr->setIsNewTab(CanvasScreens::ClanScr->achi);
             return;
         }
         case 21: {
             const std::string text = dis.readUTF();
-            if (GameCanvas::tabShopScr &&
-                GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::tabShopScr) &&
-                GameCanvas::gameScr) {
-                GameCanvas::gameScr->Show();
+            if (CanvasScreens::tabShopScr &&
+                CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::tabShopScr) &&
+                CanvasScreens::gameScr) {
+                CanvasScreens::gameScr->Show();
             }
-            GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text);
+            CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
             return;
         }
         default: return;

@@ -23,7 +23,7 @@
 
 namespace {
 
-int lineHeight() { return std::max(1, GameCanvas::hText); }
+int lineHeight() { return std::max(1, CanvasDisplay::hText); }
 
 // The text wrapped in the bold small font; line breaks always start a new line.
 std::vector<std::string> wrapBold(const std::string& text, int width) {
@@ -67,7 +67,7 @@ void Clan_Chat::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, 
     cmdChoVaoClan = std::make_shared<iCommand>(T::chapnhan, CMD_ACCEPT, this);
     cmdTuChoiVaoClan = std::make_shared<iCommand>(T::tuchoi, CMD_REFUSE, this);
     cmdChat = std::make_shared<iCommand>(T::chat, CMD_CHAT, this);
-    if (GameCanvas::isTouch) center = cmdChat;
+    if (CanvasDisplay::isTouch) center = cmdChat;
 }
 
 void Clan_Chat::recomputeLimit() {
@@ -97,7 +97,7 @@ void Clan_Chat::addOneChat(int16_t id, int16_t idMem, const std::string& nameMem
 void Clan_Chat::addStringClan(int ID, const std::string& str, const std::string& nametext,
                               const std::string& textRight, int typeBg, int IDEvent, int IdMem, int64_t time) {
     if (str.empty()) return;
-    const auto& window = GameCanvas::chatTabScr;
+    const auto& window = CanvasScreens::chatTabScr;
     const int width = (window ? window->wCon : wCon) - 12;
     const auto pieces = wrapBold(nametext + (typeBg == BG_RED ? " " : "\n") + str, width);
     auto& list = lines();
@@ -216,12 +216,12 @@ void Clan_Chat::commandPointer(int index, int subIndex) {
                 mVector<std::shared_ptr<iCommand>> buttons;
                 buttons.addElement(cmdChoVaoClan);
                 buttons.addElement(cmdTuChoiVaoClan);
-                GameCanvas::Start_Normal_DiaLog(memCur->name + T::muonvaoClan, buttons, true);
+                CanvasScreens::Start_Normal_DiaLog(memCur->name + T::muonvaoClan, buttons, true);
             }
             return;
         case CMD_ACCEPT:
         case CMD_REFUSE:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (memCur) SocialRequests::Clan_CMD(index == CMD_ACCEPT ? 7 : 16, memCur->name, memCur->idEvent, 0);
             return;
         case CMD_CHAT: sendChat(); return;
@@ -232,7 +232,7 @@ void Clan_Chat::commandPointer(int index, int subIndex) {
 void Clan_Chat::update() {
     CamDetailChat.moveCamera();
     if (tfchat) tfchat->update();
-    if (GameCanvas::gameTick % REFRESH_TICKS == 0 && CamDetailChat.cmx == CamDetailChat.cmxLim) {
+    if (MotherCanvas::gameTick % REFRESH_TICKS == 0 && CamDetailChat.cmx == CamDetailChat.cmxLim) {
         checkRemoveChat();
         updateTime();
     }
@@ -267,7 +267,7 @@ void Clan_Chat::updatePointer() {
 }
 
 void Clan_Chat::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     SocialPictures::gI().need();
     const int ht = lineHeight();
     const int field = tfchat ? tfchat->height : 0;
@@ -316,6 +316,6 @@ void Clan_Chat::paint(mGraphics& g) {
             mFont::tahoma_7_white->drawString(g, l->textRight, xBe + wCon - miniItem, ry + 1, mFont::RIGHT);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }

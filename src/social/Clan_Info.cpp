@@ -34,7 +34,7 @@ constexpr int kPlusSize = 12;
 constexpr int kPlusLit = 0;
 constexpr int kPlusOff = 3;
 
-int lineHeight() { return std::max(1, GameCanvas::hText); }
+int lineHeight() { return std::max(1, CanvasDisplay::hText); }
 
 }  // namespace
 
@@ -89,14 +89,14 @@ void Clan_Info::commandPointer(int index, int subIndex) {
             input = std::make_shared<InputDialog>();
             input->setinfo(T::nhapcauthongbao, std::make_shared<iCommand>(T::thongbao, CMD_SEND_STATUS, this), false,
                            T::thongbaobang);
-            GameCanvas::currentDialog = input;
+            CanvasScreens::currentDialog = input;
             break;
         }
         case CMD_LEVEL_UP: SocialRequests::Clan_CMD(13, std::string(), 0, 0); break;
         case CMD_SEND_STATUS: {
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
             if (!text.empty()) SocialRequests::Clan_CMD(5, text, 0, 0);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         }
         default: break;
@@ -147,7 +147,7 @@ void Clan_Info::updatePointer() {
 }
 
 void Clan_Info::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xBe, yBe, wCon, hCon);
     g.translate(0, -CamDetailChat.cmx);
     const int ht = wItem;
@@ -178,7 +178,7 @@ void Clan_Info::paint(mGraphics& g) {
     const int right = x0 + (wCon / 5) * 2;
     if (captain() && c.isLevelUp > 0 && fraClanLevelUp) {
         const int frames = std::max(1, fraClanLevelUp->nFrame);
-        fraClanLevelUp->drawFrame(GameCanvas::gameTick / 3 % frames, xBe + (wCon / 5) * 2 - 6, top + ht + 7,
+        fraClanLevelUp->drawFrame(MotherCanvas::gameTick / 3 % frames, xBe + (wCon / 5) * 2 - 6, top + ht + 7,
                                   mGraphics::TRANS_NONE, centre, g);
     }
     const std::string exp = captain() && c.isLevelUp == 2 ? T::trungsinh
@@ -210,7 +210,7 @@ void Clan_Info::paint(mGraphics& g) {
         }
         if (captain() && imgPlusClan) {
             // The focused attribute's button blinks while its section has the focus.
-            const bool blinkOff = idSelect == 2 && i == indexFocusAtt && GameCanvas::gameTick % 10 >= 7;
+            const bool blinkOff = idSelect == 2 && i == indexFocusAtt && MotherCanvas::gameTick % 10 >= 7;
             const int frame = c.pointAttri > 0 && !blinkOff ? kPlusLit : kPlusOff;
             g.drawRegion(imgPlusClan, 0, frame * kPlusSize, kPlusSize, kPlusSize, mGraphics::TRANS_NONE,
                          static_cast<float>(xBe + wCon - 8), static_cast<float>(ry + 6), centre);
@@ -222,7 +222,7 @@ void Clan_Info::paint(mGraphics& g) {
     for (size_t i = 0; i < strInfo.size(); ++i) {
         if (fontInfo) fontInfo->drawString(g, strInfo[i], xBe + 4, top + static_cast<int>(i + 1) * ht, mFont::LEFT);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }
 
@@ -237,9 +237,9 @@ void Clan_Info::paintFlag(mGraphics& g, int16_t icon, int cx, int cy) {
     }
     if (framepaint >= frames) framepaint = 0;
     // Each frame holds 3 ticks, the last one 15.
-    if (GameCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
+    if (MotherCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
         framepaint = (framepaint + 1) % frames;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
     g.drawRegion(flag->img, 0, flag->w * framepaint, flag->w, flag->w, mGraphics::TRANS_NONE, static_cast<float>(cx),
                  static_cast<float>(cy), centre);

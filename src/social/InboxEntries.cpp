@@ -29,7 +29,7 @@ bool InfoMemList::checkReturnEvent(int8_t type, const std::string& name) {
     if (!MsgSpamSetup::isCheckSpam(row, "")) return false;
     const auto& tails = T::mInfoSpamChat;
     const std::string tail = row < static_cast<int>(tails.size()) ? tails[static_cast<size_t>(row)] : "";
-    if (auto chat = GameCanvas::chatTabScr) {
+    if (auto chat = CanvasScreens::chatTabScr) {
         // The notice stays out of the inbox: a dropped invitation leaves the inbox as it was.
         chat->addNotice(T::hethong, name + tail + GameCanvas::getTextTime() + "\n", ChatDetail::TYPE_SERVER);
     }

@@ -11,14 +11,14 @@
 #include "ui/text/T.h"
 #include "world/MainObject.h"
 
-bool MsgInfoMem::ownRow() const { return mem && GameScreen::player && mem->name == GameScreen::player->name; }
+bool MsgInfoMem::ownRow() const { return mem && GameScreenState::player && mem->name == GameScreenState::player->name; }
 
 // The settings dialogs' step serves as it stands: a card never shows a help line.
 void MsgInfoMem::update() { updateSettingsDialog(); }
 
 void MsgInfoMem::updatePointer() {
     MsgDialog::updatePointer();
-    if (auto* close = closeButton(); close && GameCanvas::isTouch) close->updatePointer();
+    if (auto* close = closeButton(); close && CanvasDisplay::isTouch) close->updatePointer();
 }
 
 void MsgInfoMem::makeMemberButtons() {
@@ -52,5 +52,5 @@ void MsgInfoMem::paintMember(mGraphics& g, const std::string& rank, const std::v
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    if (auto* close = closeButton(); GameCanvas::isTouch && close) close->paint(g, close->xCmd, close->yCmd);
+    if (auto* close = closeButton(); CanvasDisplay::isTouch && close) close->paint(g, close->xCmd, close->yCmd);
 }

@@ -48,13 +48,13 @@ MsgOtherCharInfo::MsgOtherCharInfo(std::shared_ptr<MainObject> profile) : obj(st
     xDia = MotherCanvas::hw - WIDTH / 2;
     cmdClose = std::make_shared<iCommand>(T::close, CMD_PROFILE_CLOSE, this);
     right = cmdClose;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xDia + maxWShow / 2 + 60, 0, MainTab::fraCloseTab, "");
         cmdList.addElement(cmdClose);
     }
     if (infoFight && obj && infoFight->name == obj->name) {
         cmdfight = std::make_shared<iCommand>(T::chapnhan, CMD_FIGHT, this);
-        if (GameCanvas::isTouch) {
+        if (CanvasDisplay::isTouch) {
             cmdList.addElement(cmdfight);
         } else {
             left = cmdfight;
@@ -65,9 +65,9 @@ MsgOtherCharInfo::MsgOtherCharInfo(std::shared_ptr<MainObject> profile) : obj(st
     yLechChar = tall > kPlainFigure ? tall - kPlainFigure : 0;
     if (obj && obj->indexFullSet > 0) yLechChar += 15;
     hDia = yLechChar < 16 ? 140 : yLechChar + 125;
-    if (!GameCanvas::isTouch) hDia += 10;
+    if (!CanvasDisplay::isTouch) hDia += 10;
     yDia = MotherCanvas::hh - hDia / 2;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xDia + maxWShow / 2 + 60, yDia - 12, MainTab::fraCloseTab, "");
         // The accept button stands centred on the paper's lower edge, under the figure.
         if (cmdfight) cmdfight->setPos(xDia + WIDTH / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4, nullptr, T::chapnhan);
@@ -80,7 +80,7 @@ MsgOtherCharInfo::MsgOtherCharInfo(std::shared_ptr<MainObject> profile) : obj(st
     }
     mposEquip[8] = {c + 33, r + 74};
     mposEquip[9] = {c + 106 - 33 + 2, r + 74};
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         idSelect = 0;
         itemCur = itemAt(0);
     }
@@ -105,10 +105,10 @@ void MsgOtherCharInfo::commandPointer(int index, int subIndex) {
         case CMD_FIGHT:
             if (!infoFight) return;
             SocialRequests::Fight(SocialRequests::FIGHT_ACC, infoFight->id, 0);
-            if (GameCanvas::eventScr) GameCanvas::eventScr->delMem(infoFight);
+            if (CanvasScreens::eventScr) CanvasScreens::eventScr->delMem(infoFight);
             return;
         case CMD_PROFILE_CLOSE:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             infoFight = nullptr;
             break;
         case CMD_PROFILE_BACK: infoFight = nullptr; break;
@@ -149,7 +149,7 @@ void MsgOtherCharInfo::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe
     xInfo = xbe - w / 2;
     xInfo = std::max(8, std::min(xInfo, MotherCanvas::w - 8 - w));
     yInfo = ybe;
-    yInfo = std::max(8, std::min(yInfo, MotherCanvas::h - GameCanvas::hCommand - 8 - h));
+    yInfo = std::max(8, std::min(yInfo, MotherCanvas::h - CanvasDisplay::hCommand - 8 - h));
 }
 
 void MsgOtherCharInfo::updatekey() {
@@ -247,7 +247,7 @@ void MsgOtherCharInfo::paintSlots(mGraphics& g) {
 
 void MsgOtherCharInfo::paint(mGraphics& g) {
     if (!obj) return;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int a = xDia + WIDTH / 2;
     paintPaper(g, xDia - 5, yDia - 32, maxWShow + 10, hDia + 44, maxWShow + 10, PAPER_NORMAL);
     g.setColor(kBanner);
@@ -261,9 +261,9 @@ void MsgOtherCharInfo::paint(mGraphics& g) {
             const int nameW = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(crew->name) : 0;
             const int frames = std::max(1, icon->h / icon->w);
             if (framepaint >= frames) framepaint = 0;
-            if (frames > 1 && GameCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
+            if (frames > 1 && MotherCanvas::ticksSince(lastTick) > (framepaint == frames - 1 ? 15 : 3)) {
                 framepaint = (framepaint + 1) % frames;
-                lastTick = GameCanvas::gameTick;
+                lastTick = MotherCanvas::gameTick;
             }
             g.drawRegion(icon->img, 0, framepaint * icon->w, icon->w, icon->w, mGraphics::TRANS_NONE,
                          static_cast<float>(a - nameW / 2), static_cast<float>(yDia + 8), kCentre);
@@ -280,7 +280,7 @@ void MsgOtherCharInfo::paint(mGraphics& g) {
     obj->paintThanhTich(g, yDia + yLechChar + 79, a);
     obj->paintCharShow(g, a, yDia + yLechChar + 103, 0, false);
 
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }

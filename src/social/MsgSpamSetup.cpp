@@ -50,10 +50,10 @@ void MsgSpamSetup::setinfo() {
     xDia = MotherCanvas::hw - kW / 2;
     yDia = MotherCanvas::hh - 75;
     wItem = kRow;
-    miniItem = GameCanvas::isTouch ? 28 : 5;
+    miniItem = CanvasDisplay::isTouch ? 28 : 5;
     idSelect = 0;
     auto done = std::make_shared<iCommand>(T::xong, CMD_CLOSE_MSG_SPAM, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         done->setPos(xDia + kW + 3, yDia - 5, MainTab::fraCloseTab, "");
         backCMD = done;
     } else {
@@ -111,11 +111,11 @@ void MsgSpamSetup::paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus)
 }
 
 void MsgSpamSetup::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, paperX(), yDia - 7, wShowPaper, kH, maxWShow, PAPER_NORMAL);
     clipPaper(g);
     const int margin = miniItem;
-    if (GameCanvas::isTouchNoOrPC()) paintSelect(g, xDia + 18 - margin, yDia + 5, kW - 36 + 2 * margin);
+    if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g, xDia + 18 - margin, yDia + 5, kW - 36 + 2 * margin);
     for (int i = 0; i < ROWS; ++i) {
         const int y = yDia + 12 + kRow * i;
         if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, entry(T::mSpam, i), xDia + 34, y, mFont::LEFT);
@@ -130,5 +130,5 @@ void MsgSpamSetup::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }

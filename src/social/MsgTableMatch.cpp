@@ -54,7 +54,7 @@ void MsgTableMatch::setinfo(const std::vector<std::shared_ptr<InfoMatch>>& rows)
                      : ListNew(xDia, yDia, wDia, n * ROW_HEIGHT - 6, 0, 0, 0, true);
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     setPosCMD(cmdClose, POS_RIGHT);
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         right = cmdClose;
         backCMD = cmdClose;
     }
@@ -68,7 +68,7 @@ void MsgTableMatch::paintRow(mGraphics& g, const InfoMatch& row, int y) {
     const int names = static_cast<int>(row.mname.size());
     const int b = names / 2;
     if (b == 0) return;
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     for (int k = 0; k < names; ++k) {
         const bool leftSide = k < b;
         const int cx = leftSide ? a + wDia / 4 : a + 3 * (wDia / 4);
@@ -93,7 +93,7 @@ void MsgTableMatch::paintRow(mGraphics& g, const InfoMatch& row, int y) {
 
 void MsgTableMatch::paint(mGraphics& g) {
     if (vecMatch.empty()) return;
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper_UpDown(g, xDia, yDia, wDia, hDia, wDia);
     g.setClip(xDia + 10, yDia + 8, wDia - 20, hDia - 16);
     g.translate(0, -list.cmx);
@@ -108,8 +108,8 @@ void MsgTableMatch::paint(mGraphics& g) {
         g.drawRegion(imgStarMatch, 0, 0, std::min(38, imgStarMatch->w), std::min(5, imgStarMatch->h),
                      mGraphics::TRANS_NONE, static_cast<float>(sx + 80), static_cast<float>(y + 84), 0);
     }
-    GameCanvas::resetTrans(g);
-    if (!GameCanvas::isTouch) paintCmd(g);
+    CanvasDisplay::resetTrans(g);
+    if (!CanvasDisplay::isTouch) paintCmd(g);
 }
 
 void MsgTableMatch::update() {
@@ -123,7 +123,7 @@ void MsgTableMatch::updatePointer() {
     if (GameCanvas::isPointerSelect && !GameCanvas::isPoint(xDia, yDia, wDia, hDia)) {
         // A tap beside the table closes it and goes no further.
         GameCanvas::isPointerSelect = false;
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }
 
@@ -131,7 +131,7 @@ void MsgTableMatch::updatekey() {
     const int n = static_cast<int>(vecMatch.size());
     const int before = idSelect;
     rowKeys(std::max(0, n - 1));
-    if (idSelect != before && GameCanvas::isTouchNoOrPC()) {
+    if (idSelect != before && CanvasDisplay::isTouchNoOrPC()) {
         list.setToX(ROW_HEIGHT * (idSelect + 1) - (hDia - 16) / 2);
     }
     updatekeyCMD();
@@ -140,5 +140,5 @@ void MsgTableMatch::updatekey() {
 
 void MsgTableMatch::commandPointer(int index, int subIndex) {
     (void)subIndex;
-    if (index == CMD_CLOSE) GameCanvas::end_Dialog();
+    if (index == CMD_CLOSE) CanvasScreens::end_Dialog();
 }

@@ -43,10 +43,10 @@ PaintListScreen::PaintListScreen(int8_t type_, std::shared_ptr<Rows> vec, const 
       textrong(T::textrong) {
     hItem = 34;
     wSub = std::min(maxWSub, MotherCanvas::w - 30);
-    hSub = std::min(H, MotherCanvas::h - GameCanvas::hCommand);
+    hSub = std::min(H, MotherCanvas::h - CanvasDisplay::hCommand);
     xSub = MotherCanvas::hw - wSub / 2;
     ySub = MotherCanvas::hh - hSub / 2;
-    hContent = hSub - GameCanvas::hCommand - iCommand::hButtonCmdNor - 10;
+    hContent = hSub - CanvasDisplay::hCommand - iCommand::hButtonCmdNor - 10;
 
     cmdMenu = std::make_shared<iCommand>(T::cmdChucNang, CMD_MENU, 0, this);
     cmdMenuTouchPlayer = std::make_shared<iCommand>(T::menu, CMD_MENU_PLAYER, 0, this);
@@ -56,8 +56,8 @@ PaintListScreen::PaintListScreen(int8_t type_, std::shared_ptr<Rows> vec, const 
     cmdAddFriend = std::make_shared<iCommand>(T::addFriend, CMD_ADD_FRIEND, 0, this);
     cmdMove = std::make_shared<iCommand>(T::dichchuyen, CMD_MOVE, 0, this);
     vecMenu.addElement(cmdMenu);
-    if (GameCanvas::isTouch) {
-        cmdClose->setPos(xSub + wSub - 20, ySub + GameCanvas::hCommand / 2 + 6, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch) {
+        cmdClose->setPos(xSub + wSub - 20, ySub + CanvasDisplay::hCommand / 2 + 6, MainTab::fraCloseTab, "");
         right = cmdClose;
     } else {
         vecMenu.addElement(cmdClose);
@@ -81,7 +81,7 @@ void PaintListScreen::Show(std::shared_ptr<MainScreen> screen) {
 
 void PaintListScreen::updateInfo() {
     setCamera();
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         const int n = rowCount();
         if (n == 0) {
             idSelect = -1;
@@ -93,11 +93,11 @@ void PaintListScreen::updateInfo() {
 
 void PaintListScreen::setCamera() {
     const int limit = std::max(0, rowCount() * hItem + 2 * miniItem - hContent);
-    list = ListNew(xSub, ySub + GameCanvas::hCommand, wSub, hContent, 0, 0, limit, true);
+    list = ListNew(xSub, ySub + CanvasDisplay::hCommand, wSub, hContent, 0, 0, limit, true);
 }
 
 void PaintListScreen::setClip(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.setClip(xSub, ySub + hBegin - 1, wSub, hContent - miniItem);
     g.translate(0, -list.cmx);
 }
@@ -106,33 +106,33 @@ void PaintListScreen::update() {
     if (inBehind) return;
     list.moveCamera();
     updateLastScreen();
-    const bool menuShown = GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu;
-    if (!menuShown && !GameCanvas::currentDialog && timeShowFocus > 0) timeShowFocus--;
+    const bool menuShown = CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu;
+    if (!menuShown && !CanvasScreens::currentDialog && timeShowFocus > 0) timeShowFocus--;
 }
 
 void PaintListScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     // Behind the chat window the list is only a background.
-    if (GameCanvas::chatTabScr && std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr) ==
-                                      GameCanvas::currentScreen) {
+    if (CanvasScreens::chatTabScr && std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) ==
+                                      CanvasScreens::currentScreen) {
         return;
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBg(g);
-    g.setClip(xSub, ySub + GameCanvas::hCommand + miniItem, wSub, hContent - miniItem);
+    g.setClip(xSub, ySub + CanvasDisplay::hCommand + miniItem, wSub, hContent - miniItem);
     g.translate(0, -list.cmx);
-    const int top = ySub + GameCanvas::hCommand;
+    const int top = ySub + CanvasDisplay::hCommand;
     const int y = top + ROW_TOP;
     const int n = rowCount();
     if (isLoad) {
         // Waiting for the server's rows.
         if (const auto& waiting = MsgDialog::fraImgWaiting; waiting && waiting->nFrame > 0) {
-            waiting->drawFrame((GameCanvas::gameTick / 6) % waiting->nFrame, xSub + wSub / 2, y + hItem,
+            waiting->drawFrame((MotherCanvas::gameTick / 6) % waiting->nFrame, xSub + wSub / 2, y + hItem,
                                mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
         }
     } else if (n > 0) {
-        if (idSelect >= 0 && (GameCanvas::isTouchNoOrPC() || timeShowFocus > 0)) {
+        if (idSelect >= 0 && (CanvasDisplay::isTouchNoOrPC() || timeShowFocus > 0)) {
             paintSelect(g, xSub + 30, top + 8, wSub - 40);
         }
         for (int i = 0; i < n; ++i) paintInfo(g, vecPlayer->elementAt(i), xSub + 30, y + i * hItem, i, wSub - 60);
@@ -140,7 +140,7 @@ void PaintListScreen::paint(mGraphics& g) {
     } else if (mFont::tahoma_7_black) {
         mFont::tahoma_7_black->drawString(g, textrong, xSub + wSub / 2, ySub + hSub / 2, mFont::CENTER);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : vecMenu) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -150,9 +150,9 @@ void PaintListScreen::paint(mGraphics& g) {
 void PaintListScreen::paintBg(mGraphics& g) {
     paintPaper_UpDown(g, xSub, ySub, wSub, hSub, hSub);
     g.setColor(kTitleBand);
-    g.fillRoundRect(xSub + 20, ySub + GameCanvas::hCommand / 2 - 2, wSub - 40, 16, 4, 4);
+    g.fillRoundRect(xSub + 20, ySub + CanvasDisplay::hCommand / 2 - 2, wSub - 40, 16, 4, 4);
     if (mFont::tahoma_7b_red) {
-        mFont::tahoma_7b_red->drawString(g, nameList, xSub + wSub / 2, ySub + GameCanvas::hCommand / 2, mFont::CENTER);
+        mFont::tahoma_7b_red->drawString(g, nameList, xSub + wSub / 2, ySub + CanvasDisplay::hCommand / 2, mFont::CENTER);
     }
 }
 
@@ -181,7 +181,7 @@ void PaintListScreen::updatekey() {
         idSelect = resetSelect(idSelect, rowCount() - 1, false);
         list.setToX(hItem * (idSelect + 1) - hContent / 2);
     }
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = vecMenu.elementAt(idCommand)) cmd->perform();
@@ -198,12 +198,12 @@ void PaintListScreen::updatePointer() {
     }
     const int n = rowCount();
     if (!GameCanvas::isPointerSelect || n == 0 ||
-        !GameCanvas::isPoint(xSub, ySub + GameCanvas::hCommand, wSub, hContent)) {
+        !GameCanvas::isPoint(xSub, ySub + CanvasDisplay::hCommand, wSub, hContent)) {
         return;
     }
     GameCanvas::isPointerSelect = false;
     // Taps map from the first painted row, which stands ROW_TOP below the list's top.
-    const int down = GameCanvas::py + list.cmx - GameCanvas::hCommand - ySub - ROW_TOP;
+    const int down = GameCanvas::py + list.cmx - CanvasDisplay::hCommand - ySub - ROW_TOP;
     if (down < 0) return;
     const int row = down / hItem;
     if (row >= n) return;
@@ -228,8 +228,8 @@ void PaintListScreen::commandPointer(int index, int subIndex) {
             if (memCur) GameScreen::ShowInfoOtherPlayer(memCur->name);
             break;
         case CMD_CHAT:
-            if (memCur && GameCanvas::chatTabScr) {
-                GameCanvas::chatTabScr->openConversation(memCur->name, GameCanvas::gameScr);
+            if (memCur && CanvasScreens::chatTabScr) {
+                CanvasScreens::chatTabScr->openConversation(memCur->name, CanvasScreens::gameScr);
             }
             break;
         case CMD_ADD_FRIEND:
@@ -245,7 +245,7 @@ void PaintListScreen::commandPointer(int index, int subIndex) {
 void PaintListScreen::close() {
     if (auto last = lastScreen) {
         last->Show(last->lastScreen);
-    } else if (auto game = GameCanvas::gameScr) {
+    } else if (auto game = CanvasScreens::gameScr) {
         game->Show();
     }
 }

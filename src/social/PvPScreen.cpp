@@ -38,8 +38,8 @@ int64_t (*PvPScreen::clock)() = &wallClock;
 
 PvPScreen::PvPScreen() {
     x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh + GameCanvas::hCommand / 2 - 95;
-    yPaintChar = MotherCanvas::hh + GameCanvas::hCommand / 2 - 17;
+    y = MotherCanvas::hh + CanvasDisplay::hCommand / 2 - 95;
+    yPaintChar = MotherCanvas::hh + CanvasDisplay::hCommand / 2 - 17;
     cmdFind = std::make_shared<iCommand>(T::find, CMD_FIND, this);
     cmdCancle = std::make_shared<iCommand>(T::cancel, CMD_CANCLE, this);
     cmdReady = std::make_shared<iCommand>(T::ready, CMD_READY, this);
@@ -165,7 +165,7 @@ void PvPScreen::update() {
 std::vector<std::string> PvPScreen::shownLines() const {
     std::vector<std::string> lines = mstrShow;
     if (isfind) {
-        const int t = GameCanvas::gameTick % 20;
+        const int t = MotherCanvas::gameTick % 20;
         const std::string dots = t < 5 ? "." : t < 10 ? ".." : t < 15 ? "..." : "";
         for (auto& l : lines) l += dots;
     }
@@ -176,7 +176,7 @@ std::vector<std::string> PvPScreen::shownLines() const {
 void PvPScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBG_AChi(g, x - 12, y - 20, w + 24, h + 25, 2);
     const int cx = x + w / 2;
     const auto& me = GameScreenState::player;
@@ -197,7 +197,7 @@ void PvPScreen::paint(mGraphics& g) {
         if (isMeReady) g.drawImage(imgPvpOk, cx - xMoveEff - 20, yPaintChar, kBottomCentre);
         if (isOtherReady) g.drawImage(imgPvpOk, cx + xMoveEff + 20, yPaintChar, kBottomCentre);
     }
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     int ty = yPaintChar + ht / 2;
     if (mFont::tahoma_7_black) {
         const int points = me ? me->PointPvP : 0;
@@ -233,9 +233,9 @@ void PvPScreen::commandPointer(int index, int subIndex) {
 }
 
 void PvPScreen::updatekey() {
-    if (!GameCanvas::isTouch && vecCmd.size() > 0) {
+    if (!CanvasDisplay::isTouch && vecCmd.size() > 0) {
         stepByKeys(idCommand, vecCmd.size(), StepEnds::Clamp);
-        if (GameCanvas::keyMyHold[5]) {
+        if (MotherCanvas::keyMyHold[5]) {
             GameCanvas::clearKeyHold(5);
             GameCanvas::clearKeyPressed(5);
             if (auto cmd = vecCmd.elementAt(idCommand)) cmd->perform();
@@ -250,8 +250,8 @@ void PvPScreen::updatePointer() {
 }
 
 void PvPScreen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 void PvPScreen::resetStatics() {

@@ -37,7 +37,7 @@ std::shared_ptr<RoomWantedScreen> RoomWantedScreen::instance;
 
 RoomWantedScreen::RoomWantedScreen() {
     x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - (GameCanvas::isTouch ? 107 : 125);
+    y = MotherCanvas::hh - (CanvasDisplay::isTouch ? 107 : 125);
     infoPlayer = std::make_shared<InfoMemList>();
     if (const auto& me = GameScreenState::player) {
         infoPlayer->id = me->ID;
@@ -48,7 +48,7 @@ RoomWantedScreen::RoomWantedScreen() {
     cmdFind = std::make_shared<iCommand>(T::find, CMD_FIND, this);
     cmdCancle = std::make_shared<iCommand>(T::findCancle, CMD_CANCLE, this);
     cmdActionChest = std::make_shared<iCommand>(T::open, CMD_ACTION_CHEST, this);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdFind->setPosXY(x + 190, y + 169);
         cmdCancle->setPosXY(x + 190, y + 169);
         cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");
@@ -102,7 +102,7 @@ bool RoomWantedScreen::slotHoldsChest(int slot) const {
 
 std::string RoomWantedScreen::shownStatus() const {
     if (type != 1) return strShow;
-    return strShow + std::string(static_cast<size_t>((GameCanvas::gameTick / 6) % 3), '.');
+    return strShow + std::string(static_cast<size_t>((MotherCanvas::gameTick / 6) % 3), '.');
 }
 
 void RoomWantedScreen::update() {
@@ -115,17 +115,17 @@ void RoomWantedScreen::update() {
 
 void RoomWantedScreen::paint(mGraphics& g) {
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     SocialPictures::gI().need();
     ItemPictures::gI().need();
-    if (!GameCanvas::isSmallScreen) paintBG_Wanted_Room(g, x, y, w, h);
-    const int posterW = GameCanvas::lowGraphic ? 136 : 130;
+    if (!CanvasDisplay::isSmallScreen) paintBG_Wanted_Room(g, x, y, w, h);
+    const int posterW = MotherCanvas::lowGraphic ? 136 : 130;
     paintBG_Wanted(g, x + 22, y + 30, posterW, hWanted, TYPE_CENTER_ONLY);
     WantedScreen::paintInfo(g, infoPlayer, x + 22, y + 30, wWanted, hWanted);
     paintRect(g, x + 22, y + h - 27, w - 44, 20, BOR_WHITE, 0);
     if (mFont::tahoma_7b_white) mFont::tahoma_7b_white->drawString(g, shownStatus(), x + w / 2, y + h - 23, mFont::CENTER);
     paintChests(g);
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         paintCmd(g);
     } else {
         for (const auto& cmd : vecCmd) {
@@ -139,7 +139,7 @@ void RoomWantedScreen::paintChests(mGraphics& g) {
         const int cx = x + posChest[i][0];
         const int cy = y + posChest[i][1];
         const auto& chest = Player::mChestWanted[i];
-        if (GameCanvas::lowGraphic) {
+        if (MotherCanvas::lowGraphic) {
             g.setColor(0x7F3434);
             g.drawRect(cx - 27, cy - 27, 54, 54);
             if (i == idSelect) {
@@ -151,12 +151,12 @@ void RoomWantedScreen::paintChests(mGraphics& g) {
         }
         if (chest) {
             chest->paintRuong(g, cx + 1, cy, wpos);
-        } else if (!GameCanvas::lowGraphic) {
+        } else if (!MotherCanvas::lowGraphic) {
             if (auto empty = roomPicture(EMPTY_SLOT)) g.drawImage(empty, cx, cy, kCentre);
         }
-        if (!GameCanvas::lowGraphic && !GameCanvas::isTouch && i == idSelect) {
+        if (!MotherCanvas::lowGraphic && !CanvasDisplay::isTouch && i == idSelect) {
             if (auto focus = roomPicture(FOCUS)) {
-                const int f = (GameCanvas::gameTick / 4) % 2;
+                const int f = (MotherCanvas::gameTick / 4) % 2;
                 g.drawRegion(focus, 0, 70 * f, 72, 70, mGraphics::TRANS_NONE, static_cast<float>(cx),
                              static_cast<float>(cy), kCentre);
             }
@@ -170,7 +170,7 @@ void RoomWantedScreen::commandPointer(int index, int subIndex) {
         case CMD_CLOSE:
             SocialRequests::Room_Wanted(-1);
             // The room stays until the server's answer moves the player on.
-            GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+            CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
             break;
         case CMD_FIND: SocialRequests::Room_Wanted(1); break;
         case CMD_CANCLE: SocialRequests::Room_Wanted(3); break;

@@ -109,8 +109,8 @@ void applyToCrew(int) {
 }
 
 void opponentInfo(int) {
-    for (const auto& obj : GameScreen::vecPlayers) {
-        if (obj && obj != GameScreen::player) {
+    for (const auto& obj : GameScreenState::vecPlayers) {
+        if (obj && obj != GameScreenState::player) {
             GameScreen::ShowInfoOtherPlayer(obj->name);
             return;
         }
@@ -126,7 +126,7 @@ void quickChatMenu(int) {
 }
 
 void quickChatTower(int sub) {
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (sub < 0 || sub >= static_cast<int>(T::mChatInTower.size()) || !player) return;
     const int kind = Player::ChucInCLan == 0 ? 4 : 3;
     SocialRequests::Quick_Chat_Tower(2, sub, kind, player->name);
@@ -136,7 +136,7 @@ void quickChatTower(int sub) {
 }
 
 void quickChat(int sub) {
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (sub < 0 || sub >= static_cast<int>(T::mChatInGame.size()) || !player) return;
     player->strChatPopup = T::mChatInGame[static_cast<size_t>(sub)];
     GlobalService::chatPopup(player->strChatPopup, player->hair);
@@ -157,7 +157,7 @@ void lockChat(int) {
         return;
     }
     const std::string line = "ops lockchat " + partner()->name;
-    GlobalService::chatPopup(line, GameScreen::player ? GameScreen::player->hair : -1);
+    GlobalService::chatPopup(line, GameScreenState::player ? GameScreenState::player->hair : -1);
     ChatLines::addLine(T::tabServer, line, ChatLines::Kind::OwnSaid);
 }
 

@@ -63,7 +63,7 @@ WantedList::WantedList(int8_t kind, std::shared_ptr<Rows> rows)
     xSub += wDsCmd / 2;
     setPosDsCmd(oldLeft + 8, ySub + 28);
     setDsCmdSelected();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xSub + wSub - 14, ySub - 10, cmdClose->fraImageCmd, "");
         right = cmdClose;
     }
@@ -100,7 +100,7 @@ void WantedList::setDsCmdSelected() {
 void WantedList::movePage(int by) {
     const int next = page + by;
     if (next < 0 || next >= countPage) {
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(by > 0 ? T::dialogLastPage : T::dialogFirstPage);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(by > 0 ? T::dialogLastPage : T::dialogFirstPage);
         return;
     }
     page = static_cast<int8_t>(next);
@@ -136,7 +136,7 @@ void WantedList::doMenuTouchPlayer() {
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdInfoPlayer);
     const std::string title = row->charShow ? row->charShow->name : row->name;
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, title);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, title);
 }
 
 void WantedList::doMenu() {
@@ -147,7 +147,7 @@ void WantedList::doMenu() {
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdNext);
     items->addElement(cmdPre);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, title);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, title);
 }
 
 void WantedList::updatekey() {
@@ -170,12 +170,12 @@ void WantedList::updatePointer() {
 void WantedList::paintBg(mGraphics& g) {
     paintBg_WantedList(g, xSub - wDsCmd / 2, ySub - 20, wSub + wDsCmd / 2, hSub + 20, 0, wDsCmd);
     if (mFont::tahoma_7b_brown) {
-        mFont::tahoma_7b_brown->drawString(g, nameList, xSub + wSub / 2, ySub + GameCanvas::hCommand / 2 + 3,
+        mFont::tahoma_7b_brown->drawString(g, nameList, xSub + wSub / 2, ySub + CanvasDisplay::hCommand / 2 + 3,
                                            mFont::CENTER);
     }
     if (mFont::tahoma_7b_black) {
         mFont::tahoma_7b_black->drawString(g, T::page + " " + std::to_string(page + 1) + "/" + std::to_string(countPage),
-                                           xSub + wSub / 2, ySub + hSub - GameCanvas::hCommand / 2 - 20, mFont::CENTER);
+                                           xSub + wSub / 2, ySub + hSub - CanvasDisplay::hCommand / 2 - 20, mFont::CENTER);
     }
 }
 
@@ -190,7 +190,7 @@ void WantedList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem
     (void)wsub;
     if (!mem) return;
     const int width = wSub;
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     paintBgMemListPhatLenh(g, x + 1, y, width - 61, 39);
     const auto& figure = mem->charShow;
     if (mFont::tahoma_7b_black && figure) mFont::tahoma_7b_black->drawString(g, figure->name, x + 42, y + 1, mFont::LEFT);
@@ -221,10 +221,10 @@ void WantedList::paint(mGraphics& g) {
     if (inBehind) return;
     SocialPictures::gI().need();
     PaintListScreen::paint(g);
-    if (GameCanvas::chatTabScr && std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr) == GameCanvas::currentScreen) {
+    if (CanvasScreens::chatTabScr && std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) == CanvasScreens::currentScreen) {
         return;
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : vecCmd) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -275,9 +275,9 @@ void WantedPoster::setCharHpaint() {
 void WantedPoster::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     SocialPictures::gI().need();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         paintBG_WantedFull(g, xSub, ySub);
     } else {
         paintWantedPaper(g, xSub, ySub, wSub, hSub);
@@ -330,7 +330,7 @@ void WantedPoster::commandPointer(int index, int subIndex) {
 
 void WantedPoster::updatekey() {
     stepButtonKeys(vecMenu, idCommand);
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (idCommand >= 0 && idCommand < vecMenu.size()) vecMenu.elementAt(idCommand)->perform();

@@ -51,7 +51,7 @@ void WantedScreen::paintBg(mGraphics& g, int px, int py) { paintBG_Wanted(g, px,
 void WantedScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     SocialPictures::gI().need();
     paintBg(g, x, y);
     if (idSelect >= 0 && idSelect < vecList.size()) paintInfo(g, vecList.elementAt(idSelect), x, y, w, h);

@@ -38,8 +38,8 @@ std::shared_ptr<mImage> AvMain::imgPlus12_2;
 std::vector<std::shared_ptr<mImage>> AvMain::imgButton(2);
 
 void AvMain::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
-    if (!GameCanvas::isDialogOrMenuShow()) paintCmd(g);
+    CanvasDisplay::resetTrans(g);
+    if (!CanvasScreens::isDialogOrMenuShow()) paintCmd(g);
 }
 
 void AvMain::paintHideAvatar(mGraphics& g) { AvMain::paint(g); }
@@ -55,17 +55,17 @@ void AvMain::paintDockedKeys(mGraphics& g) {
         if (cmd->xCmd >= 1 && cmd->yCmd >= 1) {
             cmd->paint(g, cmd->xCmd, cmd->yCmd);
         } else {
-            cmd->paintXY(g, GameCanvas::wCommand - 3, y);
+            cmd->paintXY(g, CanvasDisplay::wCommand - 3, y);
         }
     }
     // A right or centre key with a place of its own is drawn there, where its taps are taken.
-    if (auto cmd = right) cmd->paint(g, MotherCanvas::w - GameCanvas::wCommand + 3, y);
+    if (auto cmd = right) cmd->paint(g, MotherCanvas::w - CanvasDisplay::wCommand + 3, y);
     if (auto cmd = center) cmd->paint(g, MotherCanvas::hw, y);
 }
 
 void AvMain::paintOnlyCaption(mGraphics& g) {
     const int y = MotherCanvas::h - iCommand::hButtonCmdNor / 2 - 1;
-    const int inset = (GameCanvas::wCommand / 3) * 2;
+    const int inset = (CanvasDisplay::wCommand / 3) * 2;
     if (auto cmd = left) cmd->paintOnlyCaption(g, inset, y);
     if (auto cmd = right) cmd->paintOnlyCaption(g, MotherCanvas::w - inset, y);
     if (auto cmd = center) cmd->paintOnlyCaption(g, MotherCanvas::hw, y);
@@ -76,8 +76,8 @@ std::shared_ptr<iCommand> AvMain::setPosCMD(std::shared_ptr<iCommand> cmd, int p
     int x;
     switch (pos) {
         case POS_CENTER: x = MotherCanvas::hw; break;
-        case POS_RIGHT: x = MotherCanvas::w - GameCanvas::wCommand + (GameCanvas::isTaiTho ? -2 : 3); break;
-        case POS_LEFT: x = GameCanvas::wCommand + (GameCanvas::isTaiTho ? 2 : -3); break;
+        case POS_RIGHT: x = MotherCanvas::w - CanvasDisplay::wCommand + (CanvasDisplay::isTaiTho ? -2 : 3); break;
+        case POS_LEFT: x = CanvasDisplay::wCommand + (CanvasDisplay::isTaiTho ? 2 : -3); break;
         default: return cmd;
     }
     cmd->setPos(x, dockY(), nullptr, cmd->caption);
@@ -86,7 +86,7 @@ std::shared_ptr<iCommand> AvMain::setPosCMD(std::shared_ptr<iCommand> cmd, int p
 
 void AvMain::stepButtonKeys(const mVector<std::shared_ptr<iCommand>>& buttons, int& selected) {
     const int n = buttons.size();
-    if (n <= 0 || !GameCanvas::isTouchNoOrPC()) return;
+    if (n <= 0 || !CanvasDisplay::isTouchNoOrPC()) return;
     const int before = selected;
     selected = stepWithin(selected, takeHorizontalStep(), n, StepEnds::Clamp);
     if (selected == before) return;
@@ -104,13 +104,13 @@ int AvMain::resetSelect(int select, int max, bool isreset) {
 void AvMain::updatekey() {
     int key;
     std::shared_ptr<iCommand> cmd;
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         key = 5;
         cmd = center;
-    } else if (GameCanvas::keyMyHold[12]) {
+    } else if (MotherCanvas::keyMyHold[12]) {
         key = 12;
         cmd = left;
-    } else if (GameCanvas::keyMyHold[13]) {
+    } else if (MotherCanvas::keyMyHold[13]) {
         key = 13;
         cmd = right;
     } else {
@@ -135,7 +135,7 @@ void performByKey(int key, const std::shared_ptr<iCommand>& cmd) {
 }  // namespace
 
 void AvMain::updatekeyPC() {
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     if (GameCanvas::UseKey(5)) {
         performByKey(5, okCMD);
     } else if (GameCanvas::UseKey(40) || (touch && GameCanvas::UseKey(12))) {
@@ -146,7 +146,7 @@ void AvMain::updatekeyPC() {
 }
 
 void AvMain::updatekeyPCForTField() {
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     if (GameCanvas::UseKey(5)) {
         performByKey(5, okCMD);
     } else if (touch && GameCanvas::UseKey(12)) {
@@ -157,11 +157,11 @@ void AvMain::updatekeyPCForTField() {
 }
 
 void AvMain::updatePointer() {
-    if (!GameCanvas::isTouch) return;
+    if (!CanvasDisplay::isTouch) return;
     const int w = MotherCanvas::w;
-    const int wc = GameCanvas::wCommand;
-    const int y = MotherCanvas::h - GameCanvas::hCommand - 5;
-    const int hBox = GameCanvas::hCommand + 10;
+    const int wc = CanvasDisplay::wCommand;
+    const int y = MotherCanvas::h - CanvasDisplay::hCommand - 5;
+    const int hBox = CanvasDisplay::hCommand + 10;
     // Copies: a performed command may replace this object's soft keys.
     const std::shared_ptr<iCommand> keys[3] = {left, right, center};
     const int xs[3] = {0, w - 2 * wc, MotherCanvas::hw - wc};
@@ -327,7 +327,7 @@ void AvMain::paintnenFocus(mGraphics& g, int x, int y, int w, int h) {
     // A missing picture stays null; the image layer answers later lookups of it at once.
     // The interface-path rule: the low-graphics set lives under "/w_interface".
     if (!imgInfoNew) {
-        imgInfoNew = mImage::createImage(std::string(GameCanvas::lowGraphic ? "/w_interface" : "/interface") +
+        imgInfoNew = mImage::createImage(std::string(MotherCanvas::lowGraphic ? "/w_interface" : "/interface") +
                                          "/infonew.png");
     }
     const auto& tall = imgInfoNew;
@@ -470,7 +470,7 @@ void AvMain::FontSevenColor(mGraphics& g, const std::string& text, int x, int y,
     } else if (borderColor >= 0) {
         outline(g, text, x, y, ar, borderColor);
     }
-    int step = (GameCanvas::gameTick / 7) % 7;
+    int step = (MotherCanvas::gameTick / 7) % 7;
     if (step < 0) step += 7;
     drawText(setTextColorName(mValue7Color[step]), g, text, x, y, ar);
 }
@@ -536,12 +536,12 @@ AvMain::ImageArray frameTiles(const std::string& prefix) {
 }  // namespace
 
 void AvMain::loadImageBgB() {
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     mimgBgB = frameTiles("/interface/bgb");
 }
 
 void AvMain::loadImageBgC() {
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     mimgBgC = frameTiles("/interface/bgc");
 }
 
@@ -557,7 +557,7 @@ void AvMain::load_Img_Cardinal() {
 
 void AvMain::paintPaper(mGraphics& g, int x, int y, int w, int h, int maxw, int8_t style) {
     (void)maxw;
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         paintRect(g, x + 4, y + 4, w - 8, h - 8, BOR_WHITE, 3);
         return;
     }
@@ -737,7 +737,7 @@ void AvMain::paintBG_AChi_Low(mGraphics& g, int x, int y, int w, int h, int type
 }
 
 void AvMain::paintThongThao(mGraphics& g, int x, int y, int w, int h) {
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         paintRectLowGraphic(g, x, y, w, h, 1);
         return;
     }
@@ -746,7 +746,7 @@ void AvMain::paintThongThao(mGraphics& g, int x, int y, int w, int h) {
 }
 
 void AvMain::paintRuongVip(mGraphics& g, int x, int y, int w, int h) {
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         paintRectLowGraphic(g, x, y, w, h, 1);
         return;
     }
@@ -850,7 +850,7 @@ void AvMain::paintBgDialogTrangTri(mGraphics& g, int x, int y, int width, int he
             for (int tx = 20; tx < width - 20; tx += 36) tile(g, D, 8, tx, ty);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.translate(x, y);
 
     tileRing(g, D, 9, 25, 40, width, height);
@@ -920,7 +920,7 @@ void AvMain::paintBG_Wanted(mGraphics& g, int x, int y, int w, int h, int type) 
 void AvMain::paintBG_Left_Right_Wanted(mGraphics& g, int x, int y, int w, int h, int side) {
     (void)h;
     (void)side;
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         paintBG_AChi_Low(g, x, y, w, hWanted, 5);
     } else {
         paintBG_WantedFull(g, x, y);
@@ -929,7 +929,7 @@ void AvMain::paintBG_Left_Right_Wanted(mGraphics& g, int x, int y, int w, int h,
 
 void AvMain::paintBG_WantedFull(mGraphics& g, int x, int y) {
     // A poster loaded before a switch to low graphics is not shown in it.
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     g.drawImage(imgWanted, x, y, kTopLeft);
 }
 

@@ -4,7 +4,7 @@ class mGraphics;
 
 // The part of the game canvas that screens lay out and paint by: the kind of device and
 // screen, the bar and text sizes, the age-rating band, the graphics level, the slow
-// animation tick and the speed-ups. GameCanvas derives from it, so GameCanvas::isTouch and
+// animation tick and the speed-ups. GameCanvas derives from it, so CanvasDisplay::isTouch and
 // the others name these; a file that needs nothing else of the canvas includes this header
 // alone. The canvas's start-up sets them; they are defined and reset with the canvas's own
 // statics (GameCanvas.cpp).

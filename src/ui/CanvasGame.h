@@ -33,9 +33,9 @@ public:
     // Any key or pointer press.
     virtual void onPlayerActivity() {}
 
-    // The game shows its focus keys (GameCanvas::isTouchAndKey).
+    // The game shows its focus keys (CanvasDisplay::isTouchAndKey).
     virtual bool showsFocusKeys() { return false; }
-    // The kind of the current map (GameCanvas::isLowGraOrWP_PvP).
+    // The kind of the current map (CanvasDisplay::isLowGraOrWP_PvP).
     virtual int mapKind() { return 0; }
     // A login attempt is in flight: no reconnect dialog opens.
     virtual bool loginAttemptInFlight() { return false; }

@@ -32,7 +32,7 @@ class UpdateImageScreen;
 class iCommand;
 
 // The part of the game canvas that most of the game reads: the screens, dialogs and menus it
-// holds and the dialog starters. GameCanvas derives from it, so GameCanvas::gameScr and the
+// holds and the dialog starters. GameCanvas derives from it, so CanvasScreens::gameScr and the
 // others name these; a file that needs nothing else of the canvas includes this header alone.
 // They are defined and reset with the canvas's own statics (GameCanvas.cpp).
 class CanvasScreens {

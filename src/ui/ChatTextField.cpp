@@ -52,7 +52,7 @@ void ChatTextField::sendChat() {
         ChatLines::addLine(T::tabServer, text, ChatLines::Kind::OwnSaid);
         tfChat->setText("");
     }
-    if (GameCanvas::isTouch) isShow = false;
+    if (CanvasDisplay::isTouch) isShow = false;
 }
 
 void ChatTextField::keyPressed(int keyCode) { tfChat->keyPressed(keyCode); }
@@ -70,7 +70,7 @@ void ChatTextField::commandTab(int index, int subIndex) {
         GameCanvas::clearAll();
         tfChat->setText("");
         isShow = false;
-        if (!GameCanvas::isTouch) tfChat->setFocus(true);
+        if (!CanvasDisplay::isTouch) tfChat->setFocus(true);
     }
 }
 

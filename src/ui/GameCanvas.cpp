@@ -122,7 +122,7 @@ int GameCanvas::pyLast = 0;
 
 namespace {
 
-bool validSlot(int slot) { return slot >= 0 && slot < GameCanvas::KEY_SLOTS; }
+bool validSlot(int slot) { return slot >= 0 && slot < MotherCanvas::KEY_SLOTS; }
 
 // The slots of each shortcut action, by action value.
 const std::vector<std::vector<int>>& actionSlots() {
@@ -145,7 +145,7 @@ constexpr int kActivityTicks = 4500;
 
 // The class name of the current screen for failure reports.
 std::string screenName() {
-    const auto screen = GameCanvas::currentScreen;
+    const auto screen = CanvasScreens::currentScreen;
     if (!screen) return "null";
     const MainScreen& shown = *screen;
     return Out::typeName(typeid(shown));
@@ -153,8 +153,8 @@ std::string screenName() {
 
 // Every tick and frame needs a screen; the start-up always sets one.
 const std::shared_ptr<MainScreen>& requireScreen() {
-    if (!GameCanvas::currentScreen) throw std::logic_error("no current screen");
-    return GameCanvas::currentScreen;
+    if (!CanvasScreens::currentScreen) throw std::logic_error("no current screen");
+    return CanvasScreens::currentScreen;
 }
 
 void fillScreen(mGraphics& g, int color, int h) {
@@ -719,7 +719,7 @@ void runPosted() {
 
 void showIfFilled(const std::shared_ptr<MsgDialog>& dialog) {
     // An unfilled dialog has no text, no size and no command: nothing could close it.
-    if (dialog->isFilled()) GameCanvas::currentDialog = dialog;
+    if (dialog->isFilled()) CanvasScreens::currentDialog = dialog;
 }
 
 // The server entry of group g, index i; none when the list does not hold it.
@@ -856,12 +856,12 @@ std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog_Server(const std:
 namespace {
 
 // The start values the definitions above give, kept before anything can change them.
-const int startHCommand = GameCanvas::hCommand;
-const int startHText = GameCanvas::hText;
-const int startWCommand = GameCanvas::wCommand;
-const int startHardcodeSpeedUp = GameCanvas::hardcodeSpeedUp;
+const int startHCommand = CanvasDisplay::hCommand;
+const int startHText = CanvasDisplay::hText;
+const int startWCommand = CanvasDisplay::wCommand;
+const int startHardcodeSpeedUp = CanvasDisplay::hardcodeSpeedUp;
 const int8_t startDay_Night = GameCanvas::Day_Night;
-const bool startIsTouch = GameCanvas::isTouch;
+const bool startIsTouch = CanvasDisplay::isTouch;
 
 }  // namespace
 

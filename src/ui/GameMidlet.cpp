@@ -106,7 +106,7 @@ std::string GameMidlet::connectHTTP(const std::string& url) {
 }
 
 std::string GameMidlet::getThongBao() {
-    if (GameCanvas::language == 1) return strLinkServerCheckENG;
+    if (MotherCanvas::language == 1) return strLinkServerCheckENG;
     if (ServerList::IndexServer != 0) return strLinkServerCheck2;
     return strLinkServerCheck;
 }

@@ -21,7 +21,7 @@ InputDialog::InputDialog() {
     fontInput = mFont::tahoma_7_white;
     isBack = true;
     cmdClose = std::make_shared<iCommand>(T::close, -1);
-    hTouch = GameCanvas::isTouch ? iCommand::hButtonCmdNor + 5 : 0;
+    hTouch = CanvasDisplay::isTouch ? iCommand::hButtonCmdNor + 5 : 0;
     istouchMore = 15;
     cmdInputServer = std::make_shared<iCommand>(T::xong, 0);
 }
@@ -42,22 +42,22 @@ void InputDialog::setinfo(const std::string& info, const std::shared_ptr<iComman
     wDia = std::min(MotherCanvas::w - 30, 200);
     strinfo = fontInput ? fontInput->splitFontArray(info, wDia - 20) : std::vector<std::string>{info};
     name = nameInput;
-    hDia = TField::getHeight() + GameCanvas::hCommand + 15 * static_cast<int>(strinfo.size()) + hTouch +
+    hDia = TField::getHeight() + CanvasDisplay::hCommand + 15 * static_cast<int>(strinfo.size()) + hTouch +
            istouchMore + 10;
     xDia = MotherCanvas::hw - wDia / 2;
-    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand + 15;
+    yDia = MotherCanvas::h - hDia - 2 * CanvasDisplay::hCommand + 15;
     tfInput = std::make_shared<TField>(
-        xDia + 10, MotherCanvas::h - 2 * GameCanvas::hCommand - hTouch - TField::getHeight() + 7, wDia - 20);
+        xDia + 10, MotherCanvas::h - 2 * CanvasDisplay::hCommand - hTouch - TField::getHeight() + 7, wDia - 20);
     tfInput->maxTextLenght = 100;
     if (isNum) tfInput->inputType = TField::INPUT_TYPE_NUMERIC;
     tfInput->setText("");
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (cmd) cmd->setPos(xDia + wDia / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 5, nullptr, cmd->caption);
         cmdClose->setPos(xDia + wDia - 13, yDia + 13, MainTab::fraCloseTab, "");
         right = cmdClose;
         left = cmd;
         tfInput->title = info;
-        if (GameCanvas::isTouchNoOrPC()) tfInput->setFocus(true);
+        if (CanvasDisplay::isTouchNoOrPC()) tfInput->setFocus(true);
         backCMD = cmdClose;
         okCMD = cmd;
     } else {
@@ -84,13 +84,13 @@ void InputDialog::setinfo(const std::vector<std::string>& info, const std::strin
     const int n = static_cast<int>(info.size());
     strinfo = info;
     name = nameForm;
-    hDia = GameCanvas::hCommand + n * step() + hTouch + istouchMore + 6;
+    hDia = CanvasDisplay::hCommand + n * step() + hTouch + istouchMore + 6;
     if (!strNote.empty()) {
         mStrNote = mFont::tahoma_7b_red ? mFont::tahoma_7b_red->splitFontArray(strNote, wDia - 10)
                                         : std::vector<std::string>{strNote};
-        hDia += GameCanvas::hText * static_cast<int>(mStrNote.size());
+        hDia += CanvasDisplay::hText * static_cast<int>(mStrNote.size());
     }
-    const int below = GameCanvas::isTouch ? GameCanvas::hCommand : 2 * GameCanvas::hCommand;
+    const int below = CanvasDisplay::isTouch ? CanvasDisplay::hCommand : 2 * CanvasDisplay::hCommand;
     const int limit = MotherCanvas::h - below;
     xDia = MotherCanvas::hw - wDia / 2;
     fullHeight_ = 0;
@@ -100,21 +100,21 @@ void InputDialog::setinfo(const std::vector<std::string>& info, const std::strin
         yDia = MotherCanvas::h - hDia - below + 15;
         listnew = std::make_shared<ListNew>(xDia, yDia, wDia, hDia, 0, 0, std::max(0, fullHeight_ - hDia), true);
     } else {
-        yDia = MotherCanvas::h - 2 * GameCanvas::hCommand - hDia + 15;
+        yDia = MotherCanvas::h - 2 * CanvasDisplay::hCommand - hDia + 15;
     }
     mtfInput.clear();
     for (int j = 0; j < n; ++j) {
         mtfInput.push_back(std::make_shared<TField>(
-            xDia + 10, yDia + j * step() + istouchMore + GameCanvas::hCommand + 8, wDia - 20));
+            xDia + 10, yDia + j * step() + istouchMore + CanvasDisplay::hCommand + 8, wDia - 20));
     }
     // A form without fields still answers: its confirm sends the id and no texts.
     const bool hasFields = !mtfInput.empty();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xDia + wDia - 13, yDia + 13, MainTab::fraCloseTab, "");
         right = cmdClose;
         cmd->setPos(xDia + wDia / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 3, nullptr, cmd->caption);
         left = cmd;
-        if (GameCanvas::isTouchNoOrPC()) {
+        if (CanvasDisplay::isTouchNoOrPC()) {
             if (hasFields) mtfInput[0]->setFocus(true);
             backCMD = right;
             okCMD = left;
@@ -156,8 +156,8 @@ void InputDialog::commandTab(int index, int subIndex) {
         for (auto& t : texts) std::fill(t.begin(), t.end(), '\0');
         for (auto& f : mtfInput) f->setText("");
         if (tfInput) tfInput->setText("");
-        GameCanvas::end_Dialog();
-        GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+        CanvasScreens::end_Dialog();
+        CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
     } else if (index == -1) {
         closeDialog();
     }
@@ -166,10 +166,10 @@ void InputDialog::commandTab(int index, int subIndex) {
 
 void InputDialog::closeDialog() {
     // Only this dialog: the layer it is not on is left alone.
-    if (GameCanvas::currentDialog.get() == this) {
-        GameCanvas::currentDialog.reset();
-    } else if (GameCanvas::subDialog.get() == this) {
-        GameCanvas::subDialog.reset();
+    if (CanvasScreens::currentDialog.get() == this) {
+        CanvasScreens::currentDialog.reset();
+    } else if (CanvasScreens::subDialog.get() == this) {
+        CanvasScreens::subDialog.reset();
     }
 }
 
@@ -194,7 +194,7 @@ void InputDialog::update() {
         for (auto& f : mtfInput) f->update();
     } else if (tfInput) {
         tfInput->update();
-        if (!GameCanvas::isTouch) right = tfInput->cmdClear;
+        if (!CanvasDisplay::isTouch) right = tfInput->cmdClear;
     }
     MainDialog::update();
 }
@@ -211,7 +211,7 @@ void InputDialog::moveFocus(int delta) {
     mtfInput[k]->setFocus(false);
     const int next = ((k + delta) % n + n) % n;
     mtfInput[next]->setFocus(true);
-    if (!GameCanvas::isTouch) right = mtfInput[next]->cmdClear;
+    if (!CanvasDisplay::isTouch) right = mtfInput[next]->cmdClear;
     if (!listnew) return;
     const bool wrapped = delta > 0 ? next == 0 : next == n - 1;
     if (wrapped) {
@@ -223,10 +223,10 @@ void InputDialog::moveFocus(int delta) {
 
 void InputDialog::updatekey() {
     if (isMore && !mtfInput.empty()) {
-        if (GameCanvas::keyMyHold[8]) {
+        if (MotherCanvas::keyMyHold[8]) {
             moveFocus(1);
             GameCanvas::clearKeyHold(8);
-        } else if (GameCanvas::keyMyHold[2]) {
+        } else if (MotherCanvas::keyMyHold[2]) {
             moveFocus(-1);
             GameCanvas::clearKeyHold(2);
         }
@@ -239,8 +239,8 @@ void InputDialog::updatePointer() {
     if (isMore) {
         if (listnew) {
             listnew->update_Pos_UP_DOWN();
-            if (GameCanvas::isPoint(xDia, yDia + istouchMore + GameCanvas::hCommand / 2, wDia,
-                                    hDia - 2 * GameCanvas::hCommand)) {
+            if (GameCanvas::isPoint(xDia, yDia + istouchMore + CanvasDisplay::hCommand / 2, wDia,
+                                    hDia - 2 * CanvasDisplay::hCommand)) {
                 for (auto& f : mtfInput) f->updatePointer(listnew->cmx);
             }
         } else {
@@ -253,15 +253,15 @@ void InputDialog::updatePointer() {
 }
 
 void InputDialog::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     AvMain::paintRect(g, xDia, yDia, wDia, hDia, 2, 4);
     g.setColor(0xF3B74E);
     g.fillRoundRect(xDia + 15, yDia + 5, wDia - 25, 16, 4, 4);
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, name, xDia + wDia / 2, yDia + 7, mFont::CENTER);
-    const int y0 = yDia + istouchMore + GameCanvas::hCommand;
+    const int y0 = yDia + istouchMore + CanvasDisplay::hCommand;
     if (listnew) {
-        const int bottom = GameCanvas::isTouch ? 2 * GameCanvas::hCommand : GameCanvas::hCommand;
-        g.setClip(xDia, y0 - GameCanvas::hCommand / 2, wDia, hDia - GameCanvas::hCommand / 2 - bottom);
+        const int bottom = CanvasDisplay::isTouch ? 2 * CanvasDisplay::hCommand : CanvasDisplay::hCommand;
+        g.setClip(xDia, y0 - CanvasDisplay::hCommand / 2, wDia, hDia - CanvasDisplay::hCommand / 2 - bottom);
         g.translate(0, -listnew->cmx);
     }
     const int y = y0 - 5;
@@ -275,7 +275,7 @@ void InputDialog::paint(mGraphics& g) {
         for (size_t i = 0; i < mStrNote.size(); ++i) {
             if (mFont::tahoma_7b_white) {
                 mFont::tahoma_7b_white->drawString(g, mStrNote[i], xDia + 5,
-                                                   yNote + GameCanvas::hText * static_cast<int>(i), mFont::LEFT);
+                                                   yNote + CanvasDisplay::hText * static_cast<int>(i), mFont::LEFT);
             }
         }
     } else {
@@ -284,7 +284,7 @@ void InputDialog::paint(mGraphics& g) {
         }
         if (tfInput) tfInput->paint(g);
     }
-    if (listnew) GameCanvas::resetTrans(g);
+    if (listnew) CanvasDisplay::resetTrans(g);
     paintCmd(g);
 }
 

@@ -30,9 +30,9 @@ std::shared_ptr<MainScreen> MainScreen::self() { return std::static_pointer_cast
 
 void MainScreen::Show() {
     GameCanvas::clearKeyPressed();
-    if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
-    GameCanvas::end_Dialog();
-    GameCanvas::currentScreen = self();
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
+    CanvasScreens::end_Dialog();
+    CanvasScreens::currentScreen = self();
     CheckClickCmd();
     setxyPlus12();
 }
@@ -40,25 +40,25 @@ void MainScreen::Show() {
 void MainScreen::Show(std::shared_ptr<MainScreen> last) {
     if (last) lastScreen = std::move(last);
     GameCanvas::clearKeyPressed();
-    GameCanvas::currentScreen = self();
-    GameCanvas::end_Dialog();
+    CanvasScreens::currentScreen = self();
+    CanvasScreens::end_Dialog();
     CheckClickCmd();
     setxyPlus12();
 }
 
 void MainScreen::setxyPlus12() {
-    GameCanvas::xPlus12 = 2;
-    GameCanvas::yPlus12 = 2;
+    CanvasDisplay::xPlus12 = 2;
+    CanvasDisplay::yPlus12 = 2;
 }
 
 bool MainScreen::keyBack() {
     // A sub-dialog alone takes the back key as the current dialog does.
-    if (auto dialog = GameCanvas::currentDialog ? GameCanvas::currentDialog : GameCanvas::subDialog) {
-        if (dialog->isBack) GameCanvas::end_Dialog();
+    if (auto dialog = CanvasScreens::currentDialog ? CanvasScreens::currentDialog : CanvasScreens::subDialog) {
+        if (dialog->isBack) CanvasScreens::end_Dialog();
         return true;
     }
-    if (GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) {
-        GameCanvas::menuCur->isShowMenu = false;
+    if (CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu) {
+        CanvasScreens::menuCur->isShowMenu = false;
         return true;
     }
     return false;
@@ -74,9 +74,9 @@ namespace {
 
 // The canvas's tab screen that is current, or null.
 std::shared_ptr<TabScreen> currentTabScreen() {
-    const auto& current = GameCanvas::currentScreen;
+    const auto& current = CanvasScreens::currentScreen;
     if (!current) return nullptr;
-    for (const auto* tab : {&GameCanvas::tabAllScr, &GameCanvas::tabShopScr, &GameCanvas::tabMarketScr}) {
+    for (const auto* tab : {&CanvasScreens::tabAllScr, &CanvasScreens::tabShopScr, &CanvasScreens::tabMarketScr}) {
         if (*tab && std::static_pointer_cast<MainScreen>(*tab) == current) return *tab;
     }
     return nullptr;

@@ -45,7 +45,7 @@ std::vector<std::shared_ptr<iCommand>> Menu::entriesCopy() const {
     return menuItems ? menuItems->a : std::vector<std::shared_ptr<iCommand>>{};
 }
 
-int Menu::firstSelection() { return GameCanvas::isTouchNoOrPC() ? 0 : -1; }
+int Menu::firstSelection() { return CanvasDisplay::isTouchNoOrPC() ? 0 : -1; }
 
 std::shared_ptr<Menu::CommandList> Menu::takeEntries(const std::shared_ptr<CommandList>& entries, bool orEmpty) {
     if (entries && entries == menuItems) {
@@ -72,7 +72,7 @@ void Menu::beginMenu() {
 void Menu::showAsCurrent() {
     // A menu that is not shared cannot be held by the canvas; it is still marked shown.
     if (auto self = std::static_pointer_cast<Menu>(weak_from_this().lock())) {
-        GameCanvas::ShowMenu(self);
+        CanvasScreens::ShowMenu(self);
     } else {
         mSound::playSound(Sound_Key::SOUND_EFF_OPEN_MENU, mSound::volumeSound);
     }
@@ -118,8 +118,8 @@ void Menu::startList(const std::shared_ptr<CommandList>& entries, int position, 
         }
     }
 
-    const bool touch = GameCanvas::isTouch;
-    const int r = touch ? kTouchRow : GameCanvas::hCommand;
+    const bool touch = CanvasDisplay::isTouch;
+    const int r = touch ? kTouchRow : CanvasDisplay::hCommand;
     menuW = r;
     sizeMenu = (3 * (MotherCanvas::h / 4)) / r - 1;
 
@@ -142,7 +142,7 @@ void Menu::startList(const std::shared_ptr<CommandList>& entries, int position, 
     } else {
         wUni = std::min(MotherCanvas::w, std::max({MotherCanvas::w / 3, titleWidth + 30, 120, widest}));
     }
-    hPlus = GameCanvas::hCommand;
+    hPlus = CanvasDisplay::hCommand;
     cmx = cmtoX = 0;
     cmdx = 0;
 
@@ -152,7 +152,7 @@ void Menu::startList(const std::shared_ptr<CommandList>& entries, int position, 
     cmxLim = n > sizeMenu ? r * (n - sizeMenu) : 0;
     setPos();
     if (touch) {
-        cmdClose->setPos(menuX + wUni - (dynamic ? 8 : 11), menuY + GameCanvas::hCommand / 2 - hPlus + 4,
+        cmdClose->setPos(menuX + wUni - (dynamic ? 8 : 11), menuY + CanvasDisplay::hCommand / 2 - hPlus + 4,
                          MainTab::fraCloseTab, "");
         right = cmdClose;
     }
@@ -166,7 +166,7 @@ void Menu::setPos() {
         case 0:
         case 1:
             menuX = pos == 0 ? 2 : w - wUni - 2;
-            menuY = h - GameCanvas::hCommand - menuH - 2 + (GameCanvas::isTouch ? GameCanvas::hCommand : 0);
+            menuY = h - CanvasDisplay::hCommand - menuH - 2 + (CanvasDisplay::isTouch ? CanvasDisplay::hCommand : 0);
             break;
         case 3:
             menuX = 2;
@@ -175,7 +175,7 @@ void Menu::setPos() {
         case 2:
         case 4:
             menuX = w / 2 - wUni / 2;
-            menuY = h / 2 + menuW / 2 - menuH / 2 - GameCanvas::hCommand / 2 + 4;
+            menuY = h / 2 + menuW / 2 - menuH / 2 - CanvasDisplay::hCommand / 2 + 4;
             break;
         default: break;
     }
@@ -187,7 +187,7 @@ void Menu::setupTalk(const std::string& text, int height) {
     menuX = MotherCanvas::w / 2 - wUni / 2;
     menuY = menuTemY = MotherCanvas::h - menuH - 10;
     runText = std::make_shared<RunWord>();
-    runText->startDialogChain(text, 0, menuX + 10, menuY + GameCanvas::hText + 10, wUni - 20, mFont::tahoma_7_white);
+    runText->startDialogChain(text, 0, menuX + 10, menuY + CanvasDisplay::hText + 10, wUni - 20, mFont::tahoma_7_white);
 }
 
 std::shared_ptr<Menu::CommandList> Menu::beginTalk(const std::shared_ptr<CommandList>& entries,
@@ -221,7 +221,7 @@ void Menu::startAt_NPC(const std::shared_ptr<CommandList>& entries, const std::s
     if (!isHelp) cmdClose->setTypeSpec();
     items->addElement(cmdClose);
     const int lines = static_cast<int>(mStrTalk.size());
-    setupTalk(text, iCommand::hButtonCmdSpec + GameCanvas::hText * (lines + 2) + 5);
+    setupTalk(text, iCommand::hButtonCmdSpec + CanvasDisplay::hText * (lines + 2) + 5);
     setPosNPC(iCommand::hButtonCmdSpec);
     showOpened();
 }
@@ -235,7 +235,7 @@ void Menu::startAt_NPC_Quest(const std::shared_ptr<CommandList>& entries, const 
     }
     int lines = static_cast<int>(mStrTalk.size());
     if (isQuest) lines = std::max(lines, 3);
-    setupTalk(text, GameCanvas::hText * (lines + 2) + iCommand::hButtonCmdNor / 2);
+    setupTalk(text, CanvasDisplay::hText * (lines + 2) + iCommand::hButtonCmdNor / 2);
     for (const auto& cmd : *items) {
         if (!cmd) continue;
         cmd->setPosXY(menuX + wUni - iCommand::wButtonCmd / 2, menuY + menuH - iCommand::hButtonCmdNor / 2);
@@ -255,7 +255,7 @@ void Menu::startTabMenu(const std::shared_ptr<CommandList>& entries) {
     cmx = cmtoX = 0;
     cmdx = 0;
     sizeMenu = menuW > 0 ? menuH / menuW : 0;
-    hPlus = GameCanvas::hCommand;
+    hPlus = CanvasDisplay::hCommand;
     const int n = items->size();
     cmxLim = n > sizeMenu - 1 ? std::max(0, n * menuW - menuH) : 0;
     menuSelectedItem = firstSelection();
@@ -273,7 +273,7 @@ void Menu::setPosNPC(int hButton) {
         cmd->setPos(menuX + iCommand::wButtonCmd / 2 + i * step + wUni / 2 - xBegin, menuY + menuH - hButton / 2 - 5,
                     std::shared_ptr<FrameImage>(), cmd->caption);
     }
-    if (auto first = entryAt(0); first && GameCanvas::isTouchNoOrPC()) first->isSelect = true;
+    if (auto first = entryAt(0); first && CanvasDisplay::isTouchNoOrPC()) first->isSelect = true;
 }
 
 void Menu::resetBegin() {
@@ -316,7 +316,7 @@ void Menu::perform(const std::shared_ptr<iCommand>& cmd) {
     const int sub = keep->subIndex;
     if (AvMain* listener = keep->Pointer) {
         listener->commandPointer(index, sub);
-    } else if (auto screen = GameCanvas::currentScreen) {
+    } else if (auto screen = CanvasScreens::currentScreen) {
         screen->commandMenu(index, sub);
     }
     GameCanvas::isPointerSelect = false;
@@ -324,14 +324,14 @@ void Menu::perform(const std::shared_ptr<iCommand>& cmd) {
 }
 
 void Menu::doCloseMenu() {
-    if (GameCanvas::menuCur.get() == this) isShowMenu = false;
+    if (CanvasScreens::menuCur.get() == this) isShowMenu = false;
     GameCanvas::isPointerSelect = false;
     GameCanvas::isPointerClick = false;
     GameCanvas::isPointerEnd = true;
 }
 
 void Menu::closeForChoice() {
-    if (GameCanvas::menuCur.get() == this) {
+    if (CanvasScreens::menuCur.get() == this) {
         isShowMenu = false;
     } else {
         doCloseMenu();
@@ -346,7 +346,7 @@ void Menu::updateMenuKey() {
     } else {
         updateListKeys();
         updateListPointer();
-        if (isShowMenu && GameCanvas::isPointerSelect && GameCanvas::menuCur.get() == this &&
+        if (isShowMenu && GameCanvas::isPointerSelect && CanvasScreens::menuCur.get() == this &&
             !GameCanvas::isPoint(menuX - 5, menuTemY - hPlus - 5, wUni + 10, menuH + hPlus + 10)) {
             doCloseMenu();
         }
@@ -359,7 +359,7 @@ void Menu::updateTalkKeys() {
     const int n = entryCount();
     const int old = menuSelectedItem;
     menuSelectedItem = stepWithin(menuSelectedItem, takeHorizontalStep(StepKeys::AnyArrow), n, StepEnds::Clamp);
-    if (menuSelectedItem != old && GameCanvas::isTouchNoOrPC()) {
+    if (menuSelectedItem != old && CanvasDisplay::isTouchNoOrPC()) {
         for (int i = 0; i < n; ++i) {
             if (auto cmd = entryAt(i)) cmd->isSelect = i == menuSelectedItem;
         }
@@ -462,7 +462,7 @@ void Menu::updateMenu() {
 }
 
 void Menu::paintMenu(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (!isLoadData) return;
     if (isNPCMenu == NPC_MENU) {
         paintTalk(g);
@@ -474,7 +474,7 @@ void Menu::paintMenu(mGraphics& g) {
 void Menu::paintList(mGraphics& g) {
     const int r = menuW;
     const int n = entryCount();
-    const int hc = GameCanvas::hCommand;
+    const int hc = CanvasDisplay::hCommand;
     paintPaper_UpDown(g, menuX - miniItem, menuTemY - hc, wUni + 2 * miniItem, miniItem + hc + menuH, wUni);
     g.setColor(LOR_NEN_TIEU_DE);
     g.fillRect(menuX + miniItem, menuTemY + miniItem / 2 - hc + 3, wUni - 2 * miniItem, 16);
@@ -511,7 +511,7 @@ void Menu::paintList(mGraphics& g) {
             cmd->paintCaptionImageMenu(g, x, menuY + i * r + r / 4 + 6, anchor, i == menuSelectedItem);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     // The close picture, a placed right key, is painted where it answers the pointer.
     paintDockedKeys(g);
 }

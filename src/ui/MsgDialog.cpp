@@ -53,7 +53,7 @@ int dialogWidth(int most) { return std::min(MotherCanvas::w - 30, most); }
 int rowsOf(int n) { return (n - 1) / 2 + 1; }
 
 bool onLoginOrLoading() {
-    const auto screen = GameCanvas::currentScreen;
+    const auto screen = CanvasScreens::currentScreen;
     if (!screen) return false;
     auto* account = MsgDialog::account.get();
     auto* scene = MsgDialog::scene.get();
@@ -99,7 +99,7 @@ void MsgDialog::takeCommands(const CommandList& vecCmd, bool isCmdClose) {
     }
 }
 
-int MsgDialog::openingWidth() const { return GameCanvas::currentDialog ? wDia : 5; }
+int MsgDialog::openingWidth() const { return CanvasScreens::currentDialog ? wDia : 5; }
 
 std::vector<std::string> MsgDialog::wrap(const std::string& text, int width) const {
     if (fontDia) return fontDia->splitFontArray(text, width);
@@ -113,16 +113,16 @@ void MsgDialog::setinfo(const std::string& info, const CommandList& vecCmd, bool
     if (kind == RE_CONNECT && !(player && player->autoReconnectOff())) isAuroReconect = true;
     takeCommands(vecCmd, isCmdClose);
     if (cmdList.size() == 0) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         return;
     }
     wDia = maxWShow = dialogWidth(200);
     wShowPaper = openingWidth();
     strinfo = wrap(info, wDia - 20);
     hDia = hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) +
-           GameCanvas::hText * static_cast<int>(strinfo.size());
+           CanvasDisplay::hText * static_cast<int>(strinfo.size());
     xDia = MotherCanvas::hw - wDia / 2;
-    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    yDia = MotherCanvas::h - hDia - 2 * CanvasDisplay::hCommand - 5;
     setPosCmdNew(0, false);
 }
 
@@ -134,7 +134,7 @@ void MsgDialog::setWaitinginfo(const std::string& info, const CommandList& vecCm
     wDia = wShowPaper = maxWShow = dialogWidth(200);
     strinfo = wrap(info, wDia - 20);
     const int base = (isCmdClose ? iCommand::hButtonCmdNor : 0) +
-                     static_cast<int>(strinfo.size()) * GameCanvas::hText + hPlus;
+                     static_cast<int>(strinfo.size()) * CanvasDisplay::hText + hPlus;
     hDia = base + 28;
     if (time > 0) {
         hDia = base + 52;
@@ -142,7 +142,7 @@ void MsgDialog::setWaitinginfo(const std::string& info, const CommandList& vecCm
         timeDialog->setCountDown(time);
     }
     xDia = MotherCanvas::hw - wDia / 2;
-    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    yDia = MotherCanvas::h - hDia - 2 * CanvasDisplay::hCommand - 5;
     setPosCmdNew(0, false);
 }
 
@@ -174,7 +174,7 @@ void MsgDialog::setPosCmdNew(int yplus, bool isLast) {
         cmd->setPos(x, y, cmd->fraImageCmd, cmd->caption);
         cmd->isSelect = false;
     }
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         idCommand = isLast ? last : 0;
         cmdList.elementAt(idCommand)->isSelect = true;
     }
@@ -182,7 +182,7 @@ void MsgDialog::setPosCmdNew(int yplus, bool isLast) {
 
 void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
                            const std::string& nameDia) {
-    if (!GameCanvas::isTouch) {
+    if (!CanvasDisplay::isTouch) {
         setinfo(info, vecCmd, isCmdClose, NORMAL);
     } else {
         beginDia();
@@ -195,22 +195,22 @@ void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, b
         wDia = maxWShow = dialogWidth(200);
         wShowPaper = openingWidth();
         strinfo = wrap(info, wDia - 20);
-        hDia = hPlus + iCommand::hButtonCmdNor + GameCanvas::hText * static_cast<int>(strinfo.size()) + 5;
+        hDia = hPlus + iCommand::hButtonCmdNor + CanvasDisplay::hText * static_cast<int>(strinfo.size()) + 5;
         xDia = MotherCanvas::hw - wDia / 2;
-        yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+        yDia = MotherCanvas::h - hDia - 2 * CanvasDisplay::hCommand - 5;
         const int wB = iCommand::wButtonCmd;
         for (int i = 0; i < n; ++i) {
             const auto cmd = cmdList.elementAt(i);
             const int x = MotherCanvas::hw + wB * (i - n / 2) + (n % 2 == 0 ? wB / 2 : 0);
-            cmd->setPos(x, yDia + hDia - GameCanvas::hCommand, cmd->fraImageCmd, cmd->caption);
+            cmd->setPos(x, yDia + hDia - CanvasDisplay::hCommand, cmd->fraImageCmd, cmd->caption);
             cmd->isSelect = false;
         }
         idCommand = 0;
-        if (n > 0 && GameCanvas::isTouchNoOrPC()) cmdList.elementAt(0)->isSelect = true;
+        if (n > 0 && CanvasDisplay::isTouchNoOrPC()) cmdList.elementAt(0)->isSelect = true;
         // Without any command the close icon is the only way out, so such a dialog gets it.
         if (isCmdClose || n == 0) {
             auto close = makeClose(CMD_CLOSE_QUEST);
-            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - GameCanvas::hCommand / 2 + 7, MainTab::fraCloseTab,
+            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - CanvasDisplay::hCommand / 2 + 7, MainTab::fraCloseTab,
                           "");
             cmdList.addElement(close);
         } else {
@@ -218,7 +218,7 @@ void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, b
         }
     }
     xEFF = xDia + wDia / 2;
-    yEFF = yDia + hDia - 3 * GameCanvas::hCommand;
+    yEFF = yDia + hDia - 3 * CanvasDisplay::hCommand;
 }
 
 void MsgDialog::setinfoDownload(const std::string& info, const std::string& link) {
@@ -236,7 +236,7 @@ void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_p
     isNewShop = true;
     takeCommands(vecCmd, isCmdClose);
     if (cmdList.size() == 0) {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         return;
     }
     wItem = 22;
@@ -245,9 +245,9 @@ void MsgDialog::setinfoItem(const std::string& info, const mVector<std::shared_p
     strinfo = wrap(info, wDia - 20);
     const int listed = std::max(0, vecItem.size() - 1);
     hDia = rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) + wItem * listed +
-           GameCanvas::hText * static_cast<int>(strinfo.size()) + 5;
+           CanvasDisplay::hText * static_cast<int>(strinfo.size()) + 5;
     xDia = MotherCanvas::hw - wDia / 2;
-    yDia = MotherCanvas::h - hDia - 2 * GameCanvas::hCommand - 5;
+    yDia = MotherCanvas::h - hDia - 2 * CanvasDisplay::hCommand - 5;
     setPosCmdNew(0, false);
 }
 
@@ -279,8 +279,8 @@ void MsgDialog::setinfoQuest(const std::shared_ptr<QuestView>& q, bool isNew) {
         }
     }
     strinfo = wrap(text, wDia - 20);
-    hDia = GameCanvas::hCommand + hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) +
-           GameCanvas::hText * static_cast<int>(strinfo.size());
+    hDia = CanvasDisplay::hCommand + hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5) +
+           CanvasDisplay::hText * static_cast<int>(strinfo.size());
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::h / 2 - hDia / 2;
     setPosCmdNew(0, true);
@@ -301,9 +301,9 @@ void MsgDialog::setinfoSkillInfo(const std::shared_ptr<SkillView>& s) {
     wDia = maxWShow = dialogWidth(160);
     if (skill) skill->setVecInfo(wDia);
     const int lines = skill ? static_cast<int>(skill->infoLines().size()) : 0;
-    const int full = GameCanvas::hCommand + hPlus + GameCanvas::hText * lines +
+    const int full = CanvasDisplay::hCommand + hPlus + CanvasDisplay::hText * lines +
                      rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 5);
-    const int limit = MotherCanvas::h - 2 * GameCanvas::hCommand;
+    const int limit = MotherCanvas::h - 2 * CanvasDisplay::hCommand;
     const int overflow = full - limit;
     hDia = overflow > 0 ? limit : full;
     xDia = MotherCanvas::hw - wDia / 2;
@@ -331,14 +331,14 @@ void MsgDialog::setinfoParty(const mVector<std::shared_ptr<MainInfoItem>>& att) 
         if (line && items.get()) strinfo.push_back(items->attributeLine(*line));
     }
     const int lines = static_cast<int>(strinfo.size());
-    if (GameCanvas::isTouch) {
-        hDia = hPlus + GameCanvas::hText * lines + 20;
+    if (CanvasDisplay::isTouch) {
+        hDia = hPlus + CanvasDisplay::hText * lines + 20;
     } else {
-        hDia = hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 15) + GameCanvas::hText * lines;
+        hDia = hPlus + rowsOf(cmdList.size()) * (iCommand::hButtonCmdNor + 15) + CanvasDisplay::hText * lines;
     }
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - hDia / 2;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         close->setPos(xDia + wDia - 25, yDia + 12, MainTab::fraCloseTab, "");
     } else {
         setPosCmdNew(0, false);
@@ -351,7 +351,7 @@ void MsgDialog::setinfoClan(const std::shared_ptr<ClanView>& clan) {
     for (size_t i = 0; i < T::mNameClan.size(); ++i) {
         if (mFont::tahoma_7_white) posValueName[i] = mFont::tahoma_7_white->getWidth(T::mNameClan[i]);
     }
-    wItem = GameCanvas::hText + 4;
+    wItem = CanvasDisplay::hText + 4;
     beginDia();
     isNewShop = true;
     nameDialog = T::Clan + " " + (clan ? clan->name : "");
@@ -363,14 +363,14 @@ void MsgDialog::setinfoClan(const std::shared_ptr<ClanView>& clan) {
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::h / 2 - 65;
     auto close = makeClose(CMD_CLOSE_QUEST);
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia + 11, MainTab::fraCloseTab, "");
     } else {
         right = setPosCMD(close, POS_RIGHT);
     }
     cmdList.addElement(close);
     xEFF = xDia + wDia / 2;
-    yEFF = yDia + hDia - 3 * GameCanvas::hCommand;
+    yEFF = yDia + hDia - 3 * CanvasDisplay::hCommand;
 }
 
 void MsgDialog::updateOpen() {
@@ -399,10 +399,10 @@ void MsgDialog::updateClose() {
 }
 
 void MsgDialog::closeDialog() {
-    if (GameCanvas::currentDialog.get() == this) {
-        GameCanvas::currentDialog.reset();
-    } else if (GameCanvas::subDialog.get() == this) {
-        GameCanvas::subDialog.reset();
+    if (CanvasScreens::currentDialog.get() == this) {
+        CanvasScreens::currentDialog.reset();
+    } else if (CanvasScreens::subDialog.get() == this) {
+        CanvasScreens::subDialog.reset();
     }
 }
 
@@ -416,7 +416,7 @@ void MsgDialog::timeOut() {
             if (auto* login = account.get()) login->loginAborted("wait-dialog-timeout");
             Session_ME::gI().close();
         }
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::getdatafail);
     } else {
         if (auto* login = account.get()) login->loginAborted("wait-dialog-timeout");
         // The attempt is given up: a connection still open would outlive it until the client
@@ -488,15 +488,15 @@ void MsgDialog::updatekey() {
     if (type == SKILL_INFO && list.cmxLim > 0) {
         // Up and down scroll the text by a line; the list's own limit keeps the target in range.
         if (GameCanvas::keyMove(1)) {
-            list.setToX(list.cmtoX - GameCanvas::hText);
+            list.setToX(list.cmtoX - CanvasDisplay::hText);
             GameCanvas::ClearkeyMove(1);
         } else if (GameCanvas::keyMove(3)) {
-            list.setToX(list.cmtoX + GameCanvas::hText);
+            list.setToX(list.cmtoX + CanvasDisplay::hText);
             GameCanvas::ClearkeyMove(3);
         }
     }
     const int n = cmdList.size();
-    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+    if (n > 0 && CanvasDisplay::isTouchNoOrPC()) {
         const int before = idCommand;
         int step = takeHorizontalStep();
         // Up and down move by a row unless the body scrolls.
@@ -507,7 +507,7 @@ void MsgDialog::updatekey() {
             for (int i = 0; i < n; ++i) cmdList.elementAt(i)->isSelect = i == idCommand;
         }
     }
-    if (GameCanvas::keyMyHold[5] && idCommand < n) {
+    if (MotherCanvas::keyMyHold[5] && idCommand < n) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
@@ -543,7 +543,7 @@ void MsgDialog::updatePointer() {
 void MsgDialog::commandPointer(int index, int subIndex) {
     GameCanvas::clearAll();
     switch (index) {
-        case CMD_CLOSE: GameCanvas::end_Dialog(); break;
+        case CMD_CLOSE: CanvasScreens::end_Dialog(); break;
         case CMD_DOWNLOAD:
             // The link comes from the server: the platform opener takes only http and https.
             if (!linkDownLoad.empty()) GameMidlet::openUrl(linkDownLoad);
@@ -551,7 +551,7 @@ void MsgDialog::commandPointer(int index, int subIndex) {
         case CMD_CANCEL_QUEST:
             if (quest) {
                 GlobalService::quest(2, quest->ID);
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             }
             break;
         case CMD_CLOSE_QUEST:
@@ -561,25 +561,25 @@ void MsgDialog::commandPointer(int index, int subIndex) {
         case CMD_LEARN_SKILL:
             if (skill) {
                 GlobalService::Learn_Skill(0, skill->learnIndex());
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             }
             break;
         case CMD_CLOSE_GIFT: {
-            GameCanvas::end_Cur_Dialog();
+            CanvasScreens::end_Cur_Dialog();
             auto* player = ownPlayer.get();
             if (player && player->questTalkAfterGift()) {
-                if (auto shown = GameCanvas::menuCur) shown->isShowMenu = false;
+                if (auto shown = CanvasScreens::menuCur) shown->isShowMenu = false;
                 player->startQuestTalkAfterGift();
             }
             break;
         }
         case CMD_OPEN_NEXT:
             if (auto* giver = gifts.get()) giver->openNextGift();
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             break;
         case CMD_DAILY_LOGIN: GlobalService::Daily_Login(subIndex); break;
         case CMD_CLOSE_MSG_SPAM:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             if (auto* filter = spamFilter.get()) filter->save();
             break;
         default: break;
@@ -606,7 +606,7 @@ void MsgDialog::updateSettingsDialog() {
         return;
     }
     updateOpen();
-    if (GameCanvas::isTouchNoOrPC()) updatekey();
+    if (CanvasDisplay::isTouchNoOrPC()) updatekey();
     updatePointer();
 }
 
@@ -624,7 +624,7 @@ int MsgDialog::rowKeys(int lastRow) {
 }
 
 bool MsgDialog::takeFire() {
-    if (!GameCanvas::keyMyHold[5]) return false;
+    if (!MotherCanvas::keyMyHold[5]) return false;
     GameCanvas::clearKeyHold(5);
     GameCanvas::clearKeyPressed(5);
     return true;
@@ -655,12 +655,12 @@ void MsgDialog::paintTitle(mGraphics& g, const std::string& text, int x, int y, 
 }
 
 void MsgDialog::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int lines = static_cast<int>(strinfo.size());
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     switch (type) {
         case NORMAL_ITEM: {
-            const int head = GameCanvas::hCommand;
+            const int head = CanvasDisplay::hCommand;
             paintPaper(g, paperX(), yDia - head - miniItem, wShowPaper, head + hDia + 2 * miniItem, maxWShow,
                        PAPER_NORMAL);
             clipPaper(g);
@@ -687,11 +687,11 @@ void MsgDialog::paint(mGraphics& g) {
         }
         case QUEST: {
             paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
-            GameCanvas::resetTrans(g);
+            CanvasDisplay::resetTrans(g);
             clipPaper(g);
             paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, LOR_NEN_TIEU_DE);
             if (quest) paintTitle(g, nameDialog, xDia + wDia / 2, yDia + 15, kTitleColor);
-            const int top = yDia + GameCanvas::hCommand + 10;
+            const int top = yDia + CanvasDisplay::hCommand + 10;
             for (int i = 0; i < lines; ++i) {
                 const std::string& line = strinfo[static_cast<size_t>(i)];
                 if (i == 0 && quest && quest->statusQuest != QuestView::OFFERED) {
@@ -709,17 +709,17 @@ void MsgDialog::paint(mGraphics& g) {
                 PaintName_Image(g, skill->skillIcon(), skill->skillName(), xDia + wDia / 2, yDia + 15, mFont::CENTER, 3,
                                 5);
             }
-            g.setClip(xDia, yDia + GameCanvas::hCommand + 10, wDia,
-                      hDia - GameCanvas::hCommand - iCommand::hButtonCmdNor - 20);
+            g.setClip(xDia, yDia + CanvasDisplay::hCommand + 10, wDia,
+                      hDia - CanvasDisplay::hCommand - iCommand::hButtonCmdNor - 20);
             g.translate(0, -list.cmx);
             if (skill) {
                 const auto info = skill->infoLines();
                 for (size_t i = 0; i < info.size(); ++i) {
                     drawText(fontDia, g, info[i], xDia + 12,
-                             yDia + GameCanvas::hCommand + static_cast<int>(i) * hText + 10, mFont::LEFT);
+                             yDia + CanvasDisplay::hCommand + static_cast<int>(i) * hText + 10, mFont::LEFT);
                 }
             }
-            GameCanvas::resetTrans(g);
+            CanvasDisplay::resetTrans(g);
             break;
         }
         case NORMAL_2: {
@@ -783,7 +783,7 @@ void MsgDialog::paint(mGraphics& g) {
         }
         default: {
             // NORMAL and RE_CONNECT.
-            const int head = isNewShop ? GameCanvas::hCommand : 0;
+            const int head = isNewShop ? CanvasDisplay::hCommand : 0;
             paintPaper(g, paperX(), yDia - head - miniItem, wShowPaper, head + hDia + 2 * miniItem, maxWShow,
                        PAPER_NORMAL);
             clipPaper(g);
@@ -819,9 +819,9 @@ void MsgDialog::paintCrewFlag(mGraphics& g, int x, int y) {
         return;
     }
     const int hold = framepaint >= frames - 1 ? 15 : 3;
-    if (GameCanvas::ticksSince(lastTick) > hold) {
+    if (MotherCanvas::ticksSince(lastTick) > hold) {
         framepaint = framepaint + 1 >= frames ? 0 : framepaint + 1;
-        lastTick = GameCanvas::gameTick;
+        lastTick = MotherCanvas::gameTick;
     }
     const int side = record->w;
     g.drawRegion(record->img, 0, framepaint * side, side, side, mGraphics::TRANS_NONE, static_cast<float>(x),

@@ -85,7 +85,7 @@ void MsgSound::updatekey() {
         GameCanvas::ClearkeyMove(0);
         GameCanvas::ClearkeyMove(2);
     }
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         if (auto cmd = cmdList.elementAt(idCommand)) cmd->perform();
@@ -112,14 +112,14 @@ void MsgSound::paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus) {
 }
 
 void MsgSound::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
     clipPaper(g);
     paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, LOR_NEN_TIEU_DE);
     paintTitle(g, T::amthanh, xDia + wDia / 2, yDia + 15, 6);
     const int x0 = xDia + 20;
     const int y1 = yDia + 15 + wItem;
-    if (GameCanvas::isTouchNoOrPC()) paintSelect(g, x0, y1 - wItem / 4 - 1, wItem + 58);
+    if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g, x0, y1 - wItem / 4 - 1, wItem + 58);
     const int y2 = y1 + wItem;
     const struct {
         int y;

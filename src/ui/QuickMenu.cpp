@@ -62,7 +62,7 @@ void QuickMenu::startAt() {
     beginMenu();
     isClose = false;
     cmdClose = std::make_shared<iCommand>("", -1, this);
-    menuSelectedItem = GameCanvas::isTouchNoOrPC() ? 0 : -1;
+    menuSelectedItem = CanvasDisplay::isTouchNoOrPC() ? 0 : -1;
     menuItems = std::make_shared<CommandList>();
     auto* members = party.get();
     for (const auto& row : mValueCmd) {
@@ -78,7 +78,7 @@ void QuickMenu::startAt() {
     wUni = kPanelWidth;
     xEff = kOpenOffset;
     menuW = kRow;
-    menuX = GameCanvas::isTaiTho ? kNotchInset : 0;
+    menuX = CanvasDisplay::isTaiTho ? kNotchInset : 0;
     menuY = 0;
     const int n = menuItems->size();
     list = ListNew(menuX, 0, kRow, MotherCanvas::h, kRow, n, n * kRow - MotherCanvas::h, true);
@@ -94,7 +94,7 @@ void QuickMenu::openPair(const std::string& title, const std::shared_ptr<iComman
     for (const auto& cmd : {a, b}) {
         if (cmd) entries->addElement(cmd);
     }
-    if (auto shared = GameCanvas::menu) shared->startAt(entries, 2, title);
+    if (auto shared = CanvasScreens::menu) shared->startAt(entries, 2, title);
 }
 
 void QuickMenu::commandPointer(int index, int subIndex) {
@@ -110,7 +110,7 @@ void QuickMenu::commandPointer(int index, int subIndex) {
         case 9: performCommand(gameCommand(Cmd::ShowWC)); break;
         case 11:
             // No top-up from inside the client on iOS.
-            if (!GameCanvas::isIos()) performCommand(gameCommand(Cmd::BuyGem));
+            if (!CanvasDisplay::isIos()) performCommand(gameCommand(Cmd::BuyGem));
             break;
         case 12: performCommand(gameCommand(Cmd::Uniform)); break;
         case 13: performCommand(gameCommand(Cmd::DauGia)); break;
@@ -122,7 +122,7 @@ void QuickMenu::commandPointer(int index, int subIndex) {
 
 void QuickMenu::hide() {
     isShowMenu = false;
-    if (GameCanvas::menuCur.get() == this && GameCanvas::menu) GameCanvas::menuCur = GameCanvas::menu;
+    if (CanvasScreens::menuCur.get() == this && CanvasScreens::menu) CanvasScreens::menuCur = CanvasScreens::menu;
 }
 
 void QuickMenu::choose(const std::shared_ptr<iCommand>& cmd) {
@@ -147,10 +147,10 @@ void QuickMenu::updateMenuKey() {
     const int n = entryCount();
     const int old = menuSelectedItem;
     stepByKeys(menuSelectedItem, n, StepEnds::Clamp, StepKeys::AnyArrow);
-    if (GameCanvas::keyMyHold[5]) {
+    if (MotherCanvas::keyMyHold[5]) {
         if (auto cmd = entryAt(menuSelectedItem)) choose(cmd);
     }
-    if (menuSelectedItem != old && GameCanvas::isTouchNoOrPC()) {
+    if (menuSelectedItem != old && CanvasDisplay::isTouchNoOrPC()) {
         list.setToX(kRow * (menuSelectedItem + 1) - MotherCanvas::h / 2);
     }
     updatekeyPC();
@@ -168,14 +168,14 @@ void QuickMenu::updateMenu() {
 }
 
 void QuickMenu::paintMenu(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     const int a = menuX + xEff;
     const int h = MotherCanvas::h;
     constexpr int topLeft = mGraphics::TOP | mGraphics::LEFT;
     if (imgNenMenu) {
         for (int i = 0; i <= h / kTile; ++i) {
             g.drawImage(imgNenMenu, a, i * kTile, topLeft);
-            if (GameCanvas::isTaiTho) g.drawImage(imgNenMenu, a - kTile, i * kTile, topLeft);
+            if (CanvasDisplay::isTaiTho) g.drawImage(imgNenMenu, a - kTile, i * kTile, topLeft);
         }
     }
     const bool sliding = isClose || xEff < 0;
@@ -201,7 +201,7 @@ void QuickMenu::paintMenu(mGraphics& g) {
             font->drawString(g, cmd->caption, a + 30, i * kRow + 32, mFont::CENTER);
         }
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }
 
 // Static state: every field back to its start value.

@@ -162,7 +162,7 @@ void TField::init() {
 
 void TField::setheightText() { height = getHeight(); }
 
-int TField::getHeight() { return GameCanvas::isTouch ? 28 : 20; }
+int TField::getHeight() { return CanvasDisplay::isTouch ? 28 : 20; }
 
 void TField::setVendorTypeMode(int mode) {
     if (mode == NOKIA) {
@@ -173,7 +173,7 @@ void TField::setVendorTypeMode(int mode) {
 }
 
 bool TField::tookInputLately() const {
-    return inputTick_ >= 0 && GameCanvas::ticksSince(inputTick_) <= 1;
+    return inputTick_ >= 0 && MotherCanvas::ticksSince(inputTick_) <= 1;
 }
 
 bool TField::takesTyping() {
@@ -184,7 +184,7 @@ void TField::takeInput() {
     // Text typed while no field was taking it (keys pressed in the game, say) would land in
     // this field all at once; a field that keeps its focus keeps what is being typed.
     if (!(isFocus && currentTField == this && tookInputLately())) platform::TextInput::clear();
-    inputTick_ = GameCanvas::gameTick;
+    inputTick_ = MotherCanvas::gameTick;
 }
 
 void TField::setFocus(bool focus) {
@@ -211,7 +211,7 @@ void TField::setPoiter() {
     isFocus = true;
     currentTField = this;
     GameCanvas::isPointerSelect = false;
-    if (GameCanvas::isTouch) setFocusWithKb(true);
+    if (CanvasDisplay::isTouch) setFocusWithKb(true);
 }
 
 void TField::setText(const std::string& t) {
@@ -249,7 +249,7 @@ void TField::readTypedText() {
     caretPos = std::clamp(caretPos, 0, length(text));
     // What was typed while this field was not being updated (under a dialog, say) is not for it.
     if (!tookInputLately()) platform::TextInput::clear();
-    inputTick_ = GameCanvas::gameTick;
+    inputTick_ = MotherCanvas::gameTick;
     while (auto piece = platform::TextInput::pop()) {
         // Keypad mode types by multi-tap only; the keys' text is not typed a second time.
         if (!isQwerty) continue;
@@ -401,7 +401,7 @@ void TField::paintBody(mGraphics& g, bool clip, bool form) {
     if (isFocus && !paintedText.empty() && caretPos >= 1) {
         c += textWidth(paintedText.substr(0, offsetOf(paintedText, caretPos)));
     }
-    AvMain::paintRect(g, x, y, width, height + 1, AvMain::BOR_NO, GameCanvas::isTouch || isFocus ? 0 : 1);
+    AvMain::paintRect(g, x, y, width, height + 1, AvMain::BOR_NO, CanvasDisplay::isTouch || isFocus ? 0 : 1);
     if (refusedSign > 0) {
         // Two pixels of red inside the box's rounded corners.
         g.setColor(kRefusedColor);
@@ -435,7 +435,7 @@ void TField::paintBody(mGraphics& g, bool clip, bool form) {
         g.translate(xCamText, 0);
         return;
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     g.translate(tx, ty);
 }
 
@@ -444,7 +444,7 @@ void TField::updatePointer() { updatePointer(0); }
 void TField::updatePointer(int camY) {
     // A tap on the lower half of the command bar belongs to the soft keys.
     if (!GameCanvas::isPointerSelect ||
-        !GameCanvas::isPoint(0, 0, MotherCanvas::w, MotherCanvas::h - GameCanvas::hCommand / 2)) {
+        !GameCanvas::isPoint(0, 0, MotherCanvas::w, MotherCanvas::h - CanvasDisplay::hCommand / 2)) {
         return;
     }
     if (GameCanvas::isPoint(x, y - camY - 6, width, height + 12)) {

@@ -69,14 +69,14 @@ void TabScreen::commandPointer(int index, int subIndex) {
         // Opened without a return target: the game screen is the one to go back to.
         game->showGameScreen();
     }
-    if (this != GameCanvas::tabAllScr.get() || !GameCanvas::isTouch) return;
+    if (this != CanvasScreens::tabAllScr.get() || !CanvasDisplay::isTouch) return;
     if (auto* game = scene.get(); game && game->helpStep() == kHelpCloseTab) game->addHelp(kHelpCloseTab, 1);
 }
 
 void TabScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     MainTab::paintBgTab(g, xbeginPaintTab, isShopClan, typeMarket, vecTabs);
     MainTab::paintListTab(g, xbeginPaintTab, vecTabs, idSelect);
     if (auto* game = scene.get()) game->paintMessageCount(g);

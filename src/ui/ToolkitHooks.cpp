@@ -20,28 +20,28 @@ namespace {
 
 class ReaderDialogs final : public ReadMessenge::Dialogs {
 public:
-    void closeAll() override { GameCanvas::end_Dialog(); }
+    void closeAll() override { CanvasScreens::end_Dialog(); }
 };
 
 class MarketSelection final : public ReadMessenge::Market {
 public:
     int selection() override {
-        const auto market = GameCanvas::tabMarketScr;
-        return market && GameCanvas::currentScreen == market ? static_cast<int>(market->idSelect) : -1;
+        const auto market = CanvasScreens::tabMarketScr;
+        return market && CanvasScreens::currentScreen == market ? static_cast<int>(market->idSelect) : -1;
     }
 };
 
 class ConnectionCanvas final : public GlobalLogicHandler::Canvas {
 public:
     int serverHour() override { return GameCanvas::getHourTime(); }
-    int language() override { return static_cast<int>(GameCanvas::language); }
+    int language() override { return static_cast<int>(MotherCanvas::language); }
     std::string takeDisconnectNotice() override {
         if (!GameCanvas::hasNotice(GameCanvas::infoDisConnect)) return std::string();
         std::string notice = GameCanvas::infoDisConnect;
         GameCanvas::infoDisConnect = "";
         return notice;
     }
-    void showNotice(const std::string& text) override { GameCanvas::Start_Normal_Only_CmdClose_DiaLog(text); }
+    void showNotice(const std::string& text) override { CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text); }
     void connectionLost() override { GameCanvas::dialogDisconect(); }
 };
 

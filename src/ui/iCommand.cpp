@@ -76,7 +76,7 @@ void iCommand::setTypeNone(int x, int y, int w, int h) {
 }
 
 int iCommand::captionWidth() const {
-    const auto& font = GameCanvas::isSmallScreen ? mFont::tahoma_7_white : mFont::tahoma_7b_white;
+    const auto& font = CanvasDisplay::isSmallScreen ? mFont::tahoma_7_white : mFont::tahoma_7b_white;
     return font ? font->getWidth(caption) : 0;
 }
 
@@ -141,7 +141,7 @@ bool iCommand::isPosCmd() const { return xCmd >= 0 && yCmd >= 0; }
 
 int iCommand::pressFrame() const {
     if (!isSelect && timeSelect <= 0) return 0;
-    const int t = GameCanvas::gameTick % 20;
+    const int t = MotherCanvas::gameTick % 20;
     if (t < 4) return 0;
     if (t < 8) return 1;
     return 2;
@@ -163,7 +163,7 @@ void iCommand::paintButton(mGraphics& g, int x, int y) {
     if (timeSelect > 0) timeSelect--;
     if (fraImageCmd) {
         int f = frameCmd;
-        if (f == 0 && isPlayframe) f = (GameCanvas::gameTick / 8) % 2;
+        if (f == 0 && isPlayframe) f = (MotherCanvas::gameTick / 8) % 2;
         fraImageCmd->drawFrame(f, x, y, mGraphics::TRANS_NONE, kCentre, g);
     } else if (typeButton != BTT_NONE) {
         const int w = wButtonCmd - (levelSmall >= 1 ? 6 * levelSmall : 0) - 2;
@@ -177,7 +177,7 @@ void iCommand::paintCmd1Frame(mGraphics& g, int x, int y) {
     (void)x;
     (void)y;
     int f = frameCmd;
-    if (isPlayframe) f = frameCmd != 0 ? 1 : (GameCanvas::gameTick / 8) % 2;
+    if (isPlayframe) f = frameCmd != 0 ? 1 : (MotherCanvas::gameTick / 8) % 2;
     const int frame = pressFrame();
     if (timeSelect > 0) timeSelect--;
     if (f == 0) {
@@ -196,13 +196,13 @@ std::string iCommand::shownText() {
 }
 
 int iCommand::captionFrame() const {
-    if (nframe == 0) return GameCanvas::gameTickChia4;
+    if (nframe == 0) return CanvasDisplay::gameTickChia4;
     if (nframe == -1) return beginframe;
-    return beginframe + GameCanvas::gameTickChia4 % nframe;
+    return beginframe + CanvasDisplay::gameTickChia4 % nframe;
 }
 
 void iCommand::paintCaption(mGraphics& g, int x, int y) {
-    if (isEffText && GameCanvas::gameTick % 20 > 15) return;
+    if (isEffText && MotherCanvas::gameTick % 20 > 15) return;
     if (typeButton == BTT_SPEC && !subCaption.empty()) {
         const int n = static_cast<int>(subCaption.size());
         const int a = n == 3 ? 7 : 5;
@@ -232,7 +232,7 @@ void iCommand::paintCaption(mGraphics& g, int x, int y) {
         case BTT_RED: AvMain::Font3dColor(g, text, tx, y, mFont::CENTER, AvMain::COLOR_RED); break;
         case BTT_NONE: AvMain::Font3dColor(g, text, tx, y, mFont::CENTER, AvMain::COLOR_YELLOW); break;
         default:
-            if (GameCanvas::isSmallScreen) {
+            if (CanvasDisplay::isSmallScreen) {
                 if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, text, tx, y, mFont::CENTER);
             } else {
                 AvMain::Font3dColor(g, text, tx, y, mFont::CENTER, AvMain::COLOR_WHITE);
@@ -270,7 +270,7 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
         tx = anchor == mFont::LEFT ? x + wimgCaption + 6 : x + wimgCaption / 2 + 1;
     }
     std::shared_ptr<mFont> font;
-    if (GameCanvas::isSmallScreen) {
+    if (CanvasDisplay::isSmallScreen) {
         font = mFont::tahoma_7_black;
     } else if (selected) {
         font = mFont::tahoma_7b_red;
@@ -280,8 +280,8 @@ void iCommand::paintCaptionImageMenu(mGraphics& g, int x, int y, int anchor, boo
     if (font) font->drawString(g, caption, tx, y - 1, anchor);
     auto* messages = inbox.get();
     auto* mark = newMark.get();
-    if (hardcodeEvent && messages && mark && messages->unreadMessages() > 0 && GameCanvas::gameTick % 10 <= 7 &&
-        !GameCanvas::isSmallScreen && !selected) {
+    if (hardcodeEvent && messages && mark && messages->unreadMessages() > 0 && MotherCanvas::gameTick % 10 <= 7 &&
+        !CanvasDisplay::isSmallScreen && !selected) {
         const int cw = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(caption) : 0;
         g.drawImage(mark->picture(), x + cw / 2 + 4, y, kCentre);
     }
@@ -305,7 +305,7 @@ void iCommand::followPointer(const Box& box) {
         const bool inside = GameCanvas::isPoint(box.x, box.y, box.w, box.h);
         frameCmd = inside ? 1 : 0;
         isSelect = inside;
-    } else if (!GameCanvas::isTouchAndKey()) {
+    } else if (!CanvasDisplay::isTouchAndKey()) {
         frameCmd = 0;
         isSelect = false;
     }
@@ -320,7 +320,7 @@ void iCommand::updatePointers(mVector<std::shared_ptr<iCommand>> buttons) {
 }
 
 void iCommand::updatePointerInList(int yList) {
-    if (!GameCanvas::isTouch) return;
+    if (!CanvasDisplay::isTouch) return;
     Box box = hitBox();
     box.y -= yList;
     followPointer(box);
@@ -357,7 +357,7 @@ void iCommand::perform() {
         clearInput();
         return;
     }
-    if (auto dialog = GameCanvas::currentDialog) {
+    if (auto dialog = CanvasScreens::currentDialog) {
         dialog->commandTab(index, sub);
         clearInput();
         return;
@@ -366,11 +366,11 @@ void iCommand::perform() {
         ChatTextField::gI()->commandTab(index, sub);
         return;
     }
-    if (auto dialog = GameCanvas::subDialog) {
+    if (auto dialog = CanvasScreens::subDialog) {
         dialog->commandTab(index, sub);
         return;
     }
-    if (auto screen = GameCanvas::currentScreen) screen->commandTab(index, sub);
+    if (auto screen = CanvasScreens::currentScreen) screen->commandTab(index, sub);
 }
 
 // Static state: every field back to its start value.

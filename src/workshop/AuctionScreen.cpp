@@ -70,7 +70,7 @@ AuctionScreen::AuctionScreen(std::shared_ptr<Rows> rows, const std::string& name
     EventPictures::gI().need();
     SocialPictures::gI().need();
     const int screenW = MotherCanvas::w;
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         wSub = screenW - 188;
         if (wSub < kMinTouchWidth) {
             shiftX = (kMinTouchWidth - wSub) / 2;
@@ -96,7 +96,7 @@ AuctionScreen::AuctionScreen(std::shared_ptr<Rows> rows, const std::string& name
 
     vecMenu.removeAllElements();
     right.reset();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xSub + wSub, ySub + 19, MainTab::fraCloseTab, "");
         right = cmdClose;
     } else {
@@ -220,20 +220,20 @@ void AuctionScreen::doMenuTouchPlayer() {
     memCur = row;
     auto items = std::make_shared<Menu::CommandList>();
     items->addElement(cmdInfoPlayer);
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::info);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::info);
 }
 
 void AuctionScreen::doMenu() {
     auto items = std::make_shared<Menu::CommandList>();
     const auto row = rowAt(idSelect);
-    if (!GameCanvas::isTouch && row) {
+    if (!CanvasDisplay::isTouch && row) {
         memCur = row;
         items->addElement(cmdInfoPlayer);
         if (row->isOwn && idSelect < vecCmdNhan.size()) items->addElement(vecCmdNhan.elementAt(idSelect));
         if (idSelect < vecCmdDauGia.size()) items->addElement(vecCmdDauGia.elementAt(idSelect));
         if (idSelect < vecCmdGiaChot.size()) items->addElement(vecCmdGiaChot.elementAt(idSelect));
     }
-    if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::menu);
+    if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::menu);
 }
 
 void AuctionScreen::setCamera() {
@@ -280,7 +280,7 @@ void AuctionScreen::paintBg(mGraphics& g) {
     paintPaper_UpDown(g, xSub, ySub, wSub, hSub, hSub);
     g.setColor(kHeaderBand);
     g.fillRoundRect(xSub + 5, ySub + 12, wSub - 10, 16, 4, 4);
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     const std::string titles[4] = {touch ? T::tenVatPham : T::tenVP, touch ? T::dauGia : T::dGia,
                                    touch ? T::giaChot : T::gChot, touch ? T::thoiGianCon : T::tGian};
     for (int i = 0; i < 4; ++i) {
@@ -301,7 +301,7 @@ void AuctionScreen::paint(mGraphics& g) {
     SocialPictures::gI().need();
     EventPictures::gI().need();
     paintLastScreen(g);
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBg(g);
     if (const auto close = right) close->paint(g, close->xCmd, close->yCmd);
     setClip(g);
@@ -318,7 +318,7 @@ void AuctionScreen::paint(mGraphics& g) {
     } else if (mFont::tahoma_7_black) {
         mFont::tahoma_7_black->drawString(g, T::danhSachTrong, xSub + wSub / 2, ySub + (hSub - 20) / 2, mFont::CENTER);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& cmd : vecMenu) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
@@ -333,7 +333,7 @@ void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& 
                               int width) {
     const auto goods = goodsOf(mem);
     if (!goods) return;
-    const bool touch = GameCanvas::isTouch;
+    const bool touch = CanvasDisplay::isTouch;
     const int x2 = touch ? x : xSub;
     AvMain::paintBgMemListPhatLenh(g, x, y, width, hItem);
     goods->paint(g, x + 18, y + 18, sizeItem);
@@ -348,7 +348,7 @@ void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& 
     if (goods->timeRemain == -1) {
         if (mFont::tahoma_7b_red) mFont::tahoma_7b_red->drawString(g, T::chuaMo, timeX, y + 13, mFont::CENTER);
     } else {
-        const auto& font = GameCanvas::isSmallScreen ? mFont::tahoma_7_black : mFont::tahoma_7b_black;
+        const auto& font = CanvasDisplay::isSmallScreen ? mFont::tahoma_7_black : mFont::tahoma_7b_black;
         if (font) font->drawString(g, Interface_Game::ConvertTimeToStr(goods->timeRemain), timeX, y + 13, mFont::CENTER);
     }
     if (goods->giaChot <= 0) {

@@ -75,10 +75,10 @@ void ScreenJoinItem::setInfoJoin(const std::string& text, const Items& entries) 
     mItem = entries;
     const int n = static_cast<int>(mItem.size());
     const int hw = MotherCanvas::hw, hh = MotherCanvas::hh;
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     const int hButton = iCommand::hButtonCmdNor;
     const int wButton = iCommand::wButtonCmd;
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
 
     hItem = 40;
     wDia = std::max(std::min(MotherCanvas::w, 210), 190);
@@ -146,8 +146,8 @@ void ScreenJoinItem::closeScreen() {
     if (lastScreen) {
         const auto back = lastScreen;
         back->Show(nullptr);
-    } else if (GameCanvas::gameScr) {
-        GameCanvas::gameScr->Show();
+    } else if (CanvasScreens::gameScr) {
+        CanvasScreens::gameScr->Show();
     }
 }
 
@@ -157,12 +157,12 @@ void ScreenJoinItem::commandPointer(int index, int subIndex) {
         case CMD_CLOSE: closeScreen(); return;
         case CMD_JOIN: {
             if (numJoin <= 0) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::chuanhapsoluong);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::chuanhapsoluong);
                 return;
             }
             if (!hasRecipe() || !mItem[0]) return;
-            GameCanvas::end_Dialog();
-            GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+            CanvasScreens::end_Dialog();
+            CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
             WorkshopRequests::Split_Item(kTypeJoin, kActionJoin, mItem[0]->ID, mItem[0]->typeObject, numJoin);
             return;
         }
@@ -170,16 +170,16 @@ void ScreenJoinItem::commandPointer(int index, int subIndex) {
             if (hasRecipe() && mItem[0]) {
                 numJoin = input && input->tfInput ? countOfText(input->tfInput->text) : static_cast<int16_t>(1);
             }
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         case CMD_INPUT_COUNT: {
             auto confirm = std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_COUNT, 0, this);
-            input = GameCanvas::Start_Input_Dialog(T::nhapsoluongmuonghep, confirm, true, T::joinItem);
-            GameCanvas::currentDialog = input;
+            input = CanvasScreens::Start_Input_Dialog(T::nhapsoluongmuonghep, confirm, true, T::joinItem);
+            CanvasScreens::currentDialog = input;
             return;
         }
         case CMD_AGAIN:
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             WorkshopRequests::Split_Item(kTypeJoin, kActionAgain, 0, 0, 0);
             return;
         default: MainScreen::commandPointer(index, subIndex); return;
@@ -202,14 +202,14 @@ void ScreenJoinItem::markSelected() {
 void ScreenJoinItem::updatekey() {
     if (Step == STEP_FLY) return;
     const int n = cmdList.size();
-    if (n > 0 && GameCanvas::isTouchNoOrPC()) {
+    if (n > 0 && CanvasDisplay::isTouchNoOrPC()) {
         const int before = idCommand;
         idCommand = stepWithin(idCommand, takeHorizontalStep(), n, StepEnds::Clamp);
         // The close icon has no caption: the keys never rest on it.
         const auto chosen = cmdList.elementAt(idCommand);
         if (chosen && chosen->caption.empty()) idCommand = 0;
         if (idCommand != before) markSelected();
-        if (GameCanvas::keyMyHold[5]) {
+        if (MotherCanvas::keyMyHold[5]) {
             GameCanvas::clearKeyHold(5);
             if (const auto c = cmdList.elementAt(idCommand)) c->perform();
         }
@@ -277,7 +277,7 @@ void ScreenJoinItem::updateStep() {
     idCommand = 0;
     const int hButton = iCommand::hButtonCmdNor;
     const int wButton = iCommand::wButtonCmd;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         // On the upper button row, centred: the lower row holds close, which keeps its place,
         // and a button there as well would cover it.
         cmdAgain->setPos(xDia + wDia / 2, yDia + hDia - hButton - hButton / 2 - 10, nullptr, cmdAgain->caption);
@@ -299,13 +299,13 @@ void ScreenJoinItem::paint(mGraphics& g) {
     paintLastScreen(g);
     WorkshopPictures::gI().need();
     if (!AvMain::imgJoin) AvMain::imgJoin = mImage::createImage("/interface/muiten.png");
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     if (!hasRecipe()) {
         MainScreen::paint(g);
         return;
     }
     const int hw = MotherCanvas::hw;
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     paintPaper(g, hw - wDia / 2, yDia, wDia, hDia, wDia, PAPER_NORMAL);
     Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 3 - Interface_Game::yNumMess);
     g.setClip(xDia, yDia, wDia, hDia);
@@ -329,7 +329,7 @@ void ScreenJoinItem::paint(mGraphics& g) {
         it->paintColor(g, cx, cy, wItem - 1);
         it->paintAllItem_Num1(g, cx, cy, wItem, 0, 0, clampedProduct(it->numPotion, numJoin));
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     for (const auto& c : cmdList) {
         if (c) c->paint(g, c->xCmd, c->yCmd);
     }

@@ -49,9 +49,9 @@ ScreenMaxLevel::ScreenMaxLevel() {
     h = std::min(MotherCanvas::h - 10, 240);
     x = MotherCanvas::hw - w / 2;
     y = MotherCanvas::hh - h / 2;
-    wItemCur = GameCanvas::isTouch ? 24 : 20;
+    wItemCur = CanvasDisplay::isTouch ? 24 : 20;
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
-    if (GameCanvas::isTouch) cmdClose->setPos(x + w - 14, y + 14, MainTab::fraCloseTab2, "");
+    if (CanvasDisplay::isTouch) cmdClose->setPos(x + w - 14, y + 14, MainTab::fraCloseTab2, "");
     right = cmdClose;
     backCMD = cmdClose;
 }
@@ -62,7 +62,7 @@ void ScreenMaxLevel::setData() {
     const int n = rowCount();
     const int fit = wItemCur * (n + 2) + wItemCur / 4;
     if (fit < h) h = fit;
-    const int band = 2 * GameCanvas::hCommand;
+    const int band = 2 * CanvasDisplay::hCommand;
     list = ListNew(x, y + band, w, h - band, wItemCur, n, std::max(0, n * wItemCur + band - h), true);
 }
 
@@ -77,11 +77,11 @@ void ScreenMaxLevel::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     WorkshopPictures::gI().need();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintThongThao(g, x, y, w, h);
     int a = y + wItemCur;
     int b = 25;
-    if (GameCanvas::lowGraphic) {
+    if (MotherCanvas::lowGraphic) {
         text(g, mFont::tahoma_7b_black, T::thongthao, x + w / 2, a, mFont::CENTER);
     } else {
         if (fraThongThao) b = fraThongThao->frameWidth / 2;
@@ -97,12 +97,12 @@ void ScreenMaxLevel::paint(mGraphics& g) {
     const int n = rowCount();
     if (n > 0) {
         a += wItemCur + wItemCur / 4;
-        g.setClip(x, a - wItemCur / 4, w, h - wItemCur / 4 - 2 * GameCanvas::hCommand);
+        g.setClip(x, a - wItemCur / 4, w, h - wItemCur / 4 - 2 * CanvasDisplay::hCommand);
         const int scroll = canScroll() ? list.cmx : 0;
         g.translate(0, -scroll);
         const int first = std::max(scroll / wItemCur - 2, 0);
         const int last = std::min(first + h / wItemCur + 1, n);
-        const bool keys = GameCanvas::isTouchNoOrPC();
+        const bool keys = CanvasDisplay::isTouchNoOrPC();
         for (int i = first; i < last; ++i) {
             const auto& row = Player::vecMaxLevelAttri.elementAt(i);
             if (!row) continue;
@@ -115,11 +115,11 @@ void ScreenMaxLevel::paint(mGraphics& g) {
                                                keys && i == idSelect);
         }
     }
-    GameCanvas::resetTrans(g);
-    if (!GameCanvas::lowGraphic && mimgBgB.size() > kCornerPiece && mimgBgB[kCornerPiece]) {
+    CanvasDisplay::resetTrans(g);
+    if (!MotherCanvas::lowGraphic && mimgBgB.size() > kCornerPiece && mimgBgB[kCornerPiece]) {
         g.drawImage(mimgBgB[kCornerPiece], x + w - 36, y + h - 36, 0);
     }
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdClose->paint(g, cmdClose->xCmd, cmdClose->yCmd);
     } else {
         MainScreen::paint(g);
@@ -138,7 +138,7 @@ void ScreenMaxLevel::updatekey() {
     if (step != 0) {
         idSelect = std::clamp(idSelect, 0, std::max(rowCount() - 1, 0));
         if (canScroll()) list.setToX(idSelect * wItemCur - list.maxH / 2);
-    } else if (GameCanvas::keyMyHold[5]) {
+    } else if (MotherCanvas::keyMyHold[5]) {
         GameCanvas::clearKeyHold(5);
         GameCanvas::clearKeyPressed(5);
         // The server decides whether a point is left.
@@ -164,7 +164,7 @@ void ScreenMaxLevel::updatePointer() {
 
 void ScreenMaxLevel::commandPointer(int index, int subIndex) {
     (void)subIndex;
-    if (index == CMD_CLOSE && GameCanvas::gameScr) GameScreenState::gameScreen()->Show();
+    if (index == CMD_CLOSE && CanvasScreens::gameScr) GameScreenState::gameScreen()->Show();
 }
 
 // Static state: every field back to its start value.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kEnglish = 1;
 
-bool english() { return GameCanvas::language == kEnglish; }
+bool english() { return MotherCanvas::language == kEnglish; }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void ScreenUpgrade::paintEff(mGraphics& g, int level) {
 
 void ScreenUpgrade::updateEff() {
     const int n = static_cast<int>(posUp.size());
-    const int tick = GameCanvas::gameTick % 15;
+    const int tick = MotherCanvas::gameTick % 15;
     if (bench().grandRing) {
         if (tick == 0 || tick == 5) createEff(154, 0, slotCentreX(0), slotCentreY(0), 0);
         return;
@@ -186,7 +186,7 @@ void ScreenUpgrade::setStep() {
             goesOn = true;
         }
     }
-    if (!goesOn) GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+    if (!goesOn) CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
     const auto main = slot(0);
     switch (typeRebuild) {
         case 12: break;
@@ -238,7 +238,7 @@ void ScreenUpgrade::updateNewUpgrade() {
         } else {
             names = missingLuck ? T::luckyStar : T::tortoiseshell;
         }
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(names + T::notEnoughItemUpgrade);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(names + T::notEnoughItemUpgrade);
     }
 }
 
@@ -273,7 +273,7 @@ void ScreenUpgrade::updateKHAM() {
     Step = 0;
     tickStep = 0;
     tickStop = 0;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
     auto clear = [](int i) {
         if (i < static_cast<int>(mItemUpgrade.size())) mItemUpgrade[static_cast<size_t>(i)] = nullptr;
     };

@@ -48,8 +48,8 @@ int8_t ScreenUpgrade::typedCount() const {
 void ScreenUpgrade::openCount(int confirmIndex) {
     auto confirm = std::make_shared<iCommand>(T::bovao, confirmIndex, this);
     // Any text: what is no number counts as one.
-    input = GameCanvas::Start_Input_Dialog(T::soluong, confirm, false, itemCur ? itemCur->namepaint : std::string());
-    GameCanvas::currentDialog = input;
+    input = CanvasScreens::Start_Input_Dialog(T::soluong, confirm, false, itemCur ? itemCur->namepaint : std::string());
+    CanvasScreens::currentDialog = input;
 }
 
 void ScreenUpgrade::commandPointer(int index, int subIndex) {
@@ -73,7 +73,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             return;
         case CMD_UPGRADE:
             if (!slot(0)) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
             } else {
                 WR::Upgrade_Item(1, slot(0)->ID, 0);
             }
@@ -83,7 +83,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             auto items = std::make_shared<Menu::CommandList>("ScreenUpgrade.menu");
             items->addElement(cmdShop);
             items->addElement(cmdClose);
-            if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::Upgrade);
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::Upgrade);
             return;
         }
         case CMD_SUPER_BOVAO:
@@ -104,7 +104,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             return;
         case CMD_SUPER_UPGRADE:
             if (!slot(0)) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
             } else {
                 WR::Upgrade_Super_Item(1, slot(0)->ID, 0, 0);
             }
@@ -119,7 +119,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
                 } else {
                     WR::Upgrade_Compass(index == CMD_COMPASS_LUCK_COUNT ? 5 : 6, id, 1, count);
                 }
-                GameCanvas::end_Dialog();
+                CanvasScreens::end_Dialog();
             }
             return;
         case CMD_JOIN: {
@@ -149,7 +149,7 @@ void ScreenUpgrade::commandPointer(int index, int subIndex) {
             return;
         case CMD_COMPASS_UPGRADE:
             if (!slot(0)) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
             } else {
                 WR::Upgrade_Compass(1, slot(0)->ID, 0, 0);
             }
@@ -171,7 +171,7 @@ void ScreenUpgrade::getItemCurNew() {
     if (IdSelect >= n) IdSelect = n - 1;
     if (IdSelect < 0) IdSelect = n > 0 ? std::max(IdSelect, 0) : -1;
     if (n == 0) IdSelect = -1;
-    if (GameCanvas::isTouchNoOrPC() && IdSelect >= 0) {
+    if (CanvasDisplay::isTouchNoOrPC() && IdSelect >= 0) {
         const int row = IdSelect / maxNumItemW;
         list.setToX(wItem * (row + 1) - h / 2);
     }

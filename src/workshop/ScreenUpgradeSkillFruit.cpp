@@ -38,9 +38,9 @@ ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit()
     h = 180;
     wInven = 145;
     hInven = 150;
-    wItem = GameCanvas::isTouch ? 28 : 24;
+    wItem = CanvasDisplay::isTouch ? 28 : 24;
     w = std::min(w, MotherCanvas::w);
-    h = std::min(h, MotherCanvas::h - 2 * GameCanvas::hCommand);
+    h = std::min(h, MotherCanvas::h - 2 * CanvasDisplay::hCommand);
     x = MotherCanvas::hw - w / 2;
     y = MotherCanvas::hh - h / 2 + 5;
     xInven = x + 5;
@@ -57,7 +57,7 @@ ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit()
     cmdBovao = std::make_shared<iCommand>(T::bovao, CMD_FRUIT_BOVAO, this);
     cmdUpgrade = std::make_shared<iCommand>(T::Upgrade, CMD_FRUIT_UPGRADE, this);
     const int free = freeWidth();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         cmdUpgrade->setPos(x + wInven + wItem / 2 + free / 2, y + h - iCommand::hButtonCmdNor / 2 - 5, nullptr,
                            cmdUpgrade->caption);
         cmdClose->setPos(x + w - 15, y + 3, MainTab::fraCloseTab, "");
@@ -65,7 +65,7 @@ ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit()
         vecCmd.addElement(cmdClose);
         vecCmd.addElement(cmdUpgrade);
         vecCmd.addElement(cmdBovao);
-        if (GameCanvas::isTouchAndKey()) {
+        if (CanvasDisplay::isTouchAndKey()) {
             backCMD = cmdClose;
             menuCMD = cmdBovao;
             okCMD = cmdUpgrade;
@@ -197,19 +197,19 @@ void ScreenUpgradeSkillFruit::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     loadImg();
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintBackGr(g);
 
     g.translate(x, y + 25 - list.cmx);
     clipList(g);
     paintSkill(g);
 
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintMessButton(g);
     paintEff(g, -1);
     paintPosItem(g);
     paintTiLe(g);
-    if (!GameCanvas::isDialogOrMenuShow()) {
+    if (!CanvasScreens::isDialogOrMenuShow()) {
         for (const auto& c : vecCmd) {
             if (c) c->paint(g, c->xCmd, c->yCmd);
         }

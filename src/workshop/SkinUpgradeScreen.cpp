@@ -141,7 +141,7 @@ std::shared_ptr<MainItem> SkinUpgradeScreen::itemRunOut() const {
 bool SkinUpgradeScreen::checkNextStepFunc() const { return !itemRunOut(); }
 
 int SkinUpgradeScreen::repeatDelay() {
-    return static_cast<int>(kRepeatDelay / (1.0 + static_cast<double>(GameCanvas::percent) / 100.0));
+    return static_cast<int>(kRepeatDelay / (1.0 + static_cast<double>(CanvasDisplay::percent) / 100.0));
 }
 
 void SkinUpgradeScreen::continueUpgradeSkin() {
@@ -183,7 +183,7 @@ void SkinUpgradeScreen::commandPointer(int index, int subIndex) {
             }
             if (at < 0) return;
             if (at > 0 && !slot(0)) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
                 return;
             }
             WR::Upgrade_Skin(1, cat, item->ID, at, subIndex == 1 ? 1 : 0);
@@ -191,7 +191,7 @@ void SkinUpgradeScreen::commandPointer(int index, int subIndex) {
         }
         case CMD_SKIN_UPGRADE:
             if (!slot(0)) {
-                GameCanvas::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
+                CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::nullItemUpgrade);
             } else {
                 WR::Upgrade_Skin(4, slot(0)->ID);
             }
@@ -202,7 +202,7 @@ void SkinUpgradeScreen::commandPointer(int index, int subIndex) {
                 if (const auto it = slot(i)) items.push_back({it->ID, it->typeObject});
             }
             WR::Upgrade_Skin(2, items);
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             return;
         }
         default: return;
@@ -234,7 +234,7 @@ std::shared_ptr<ScreenUpgrade::CommandList> SkinUpgradeScreen::getMenuActionItem
 void SkinUpgradeScreen::getItemCurNew() {
     isShowInfo = false;
     const int c = columns();
-    const bool keys = GameCanvas::isTouchNoOrPC();
+    const bool keys = CanvasDisplay::isTouchNoOrPC();
     if (IdSelect >= 0) {
         IdSelect = std::min(IdSelect, vecSkin.size() - 1);
         if (keys && IdSelect >= 0) list.setToX(wItem * (IdSelect / c + 1) - hInven);
@@ -395,7 +395,7 @@ void SkinUpgradeScreen::setStep() {
         return;
     }
     if (Step != 3 || !restAfterHold()) return;
-    if (!isContinueUpgradeSkin) GameCanvas::Start_Normal_Only_CmdClose_DiaLog(showServer);
+    if (!isContinueUpgradeSkin) CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
     if (const auto costume = slot(0)) WR::Upgrade_Skin(1, costume->typeObject, costume->ID, 0, 1);
     if (!isContinueUpgradeSkin) {
         clearSlots();
@@ -408,7 +408,7 @@ void SkinUpgradeScreen::setStep() {
         nameItemUpgradeSkinNotEnough = gone->name.empty() ? T::materialSkin : gone->name;
         stopUpgradeSkin();
         clearSlots();
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog(nameItemUpgradeSkinNotEnough + T::notEnoughItemUpgradeSkin);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(nameItemUpgradeSkinNotEnough + T::notEnoughItemUpgradeSkin);
         return;
     }
     for (int i = 1; i < SLOT_COUNT; ++i) {

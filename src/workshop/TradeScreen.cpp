@@ -123,7 +123,7 @@ void TradeScreen::setStart(int8_t kind, int size) {
         posUp[static_cast<size_t>(i)] = {xtest + (i % OFFER_CELLS) * (wItem + 2), ytest + (i / OFFER_CELLS) * (wItem + 30) + 15};
     }
     vecCmd.removeAllElements();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         const int by = y + h - iCommand::hButtonCmdNor / 2 - 5;
         const int cx = x + wInven + (w - wInven) / 2;
         const int b = iCommand::wButtonCmd;
@@ -153,7 +153,7 @@ void TradeScreen::setStart(int8_t kind, int size) {
 void TradeScreen::setNameObjTrade(const std::string& name) {
     objTrade->name = name;
     indexAreaSellect = 0;
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
         getItemCurNew();
     } else {
@@ -212,7 +212,7 @@ void TradeScreen::setLock() {
     vecCmd.addElement(cmdClose);
     vecCmd.addElement(cmdTrade);
     vecCmd.addElement(cmdCancel);
-    if (GameCanvas::isTouch) vecCmd.addElement(cmdChat);
+    if (CanvasDisplay::isTouch) vecCmd.addElement(cmdChat);
     for (const auto& c : vecCmd) c->levelSmall = 1;
 }
 
@@ -221,7 +221,7 @@ void TradeScreen::setTrade() {
     vecCmd.addElement(cmdClose);
     cmdCancel->setPosXY(x + wInven + (w - wInven) / 2, cmdCancel->yCmd);
     vecCmd.addElement(cmdCancel);
-    if (GameCanvas::isTouch) vecCmd.addElement(cmdChat);
+    if (CanvasDisplay::isTouch) vecCmd.addElement(cmdChat);
     for (const auto& c : vecCmd) c->levelSmall = 1;
 }
 
@@ -276,7 +276,7 @@ void TradeScreen::setPosCmd(const std::shared_ptr<CommandList>& list) {
     left = nullptr;
     center = nullptr;
     vecCmd.removeAllElements();
-    if (GameCanvas::isTouch) {
+    if (CanvasDisplay::isTouch) {
         if (list) {
             for (int i = 0; i < list->size(); ++i) {
                 const auto& c = list->elementAt(i);
@@ -313,7 +313,7 @@ void TradeScreen::getItemCurNew() {
     if (indexAreaSellect == 0) {
         const int n = bagSize();
         IdSelect = n == 0 ? -1 : std::clamp(IdSelect, 0, n - 1);
-        if (GameCanvas::isTouchNoOrPC() && IdSelect >= 0) {
+        if (CanvasDisplay::isTouchNoOrPC() && IdSelect >= 0) {
             const int row = IdSelect / maxNumItemW;
             list.setToX(wItem * (row + 1) - h / 2);
         }
@@ -328,8 +328,8 @@ void TradeScreen::updateNewUpgrade() {
 
 void TradeScreen::openNumberInput(const std::string& prompt, const std::string& field, int subIndex) {
     auto confirm = std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_INPUT, subIndex, this);
-    input = GameCanvas::Start_Input_Dialog(prompt, confirm, true, field);
-    GameCanvas::currentDialog = input;
+    input = CanvasScreens::Start_Input_Dialog(prompt, confirm, true, field);
+    CanvasScreens::currentDialog = input;
 }
 
 void TradeScreen::leave(bool screenFirst) {
@@ -365,7 +365,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
             } else {
                 WorkshopRequests::Trade(kPut, 0, MainObject::CAT_MONEY, count, "");
             }
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             input = nullptr;
             break;
         }
@@ -374,9 +374,9 @@ void TradeScreen::commandPointer(int index, int subIndex) {
         case CMD_CANCEL: leave(false); break;
         case CMD_CLOSE: leave(true); break;
         case CMD_CHAT:
-            input = GameCanvas::Start_Input_Dialog(T::nhapNoiDung, std::make_shared<iCommand>(T::chat, CMD_SEND_CHAT, this),
+            input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung, std::make_shared<iCommand>(T::chat, CMD_SEND_CHAT, this),
                                                    false, T::TroChuyen);
-            GameCanvas::currentDialog = input;
+            CanvasScreens::currentDialog = input;
             break;
         case CMD_SEND_CHAT: {
             const std::string text = input && input->tfInput ? input->tfInput->text : std::string();
@@ -385,7 +385,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
                 // The own bubble does not wait for the server.
                 objMain->strChatPopup = text;
             }
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             input = nullptr;
             break;
         }
@@ -405,7 +405,7 @@ void TradeScreen::commandPointer(int index, int subIndex) {
                 case CONFIRMED: items->addElement(cmdCancel); break;
                 default: break;
             }
-            if (GameCanvas::menuCur) GameCanvas::menuCur->startAt(items, 2, T::cmdChucNang);
+            if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(items, 2, T::cmdChucNang);
             break;
         }
         default: break;
@@ -419,7 +419,7 @@ bool TradeScreen::keyBack() {
 }
 
 void TradeScreen::updatekey() {
-    if (GameCanvas::isTouchNoOrPC()) {
+    if (CanvasDisplay::isTouchNoOrPC()) {
         bool moved = false;
         const int n = bagSize();
         auto take = [&](int dir) {
@@ -503,7 +503,7 @@ void TradeScreen::update() {
         }
         if (side->chat && side->chat->setOff()) side->chat = nullptr;
     }
-    if (GameCanvas::isTouch && !(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu)) cmdChat->caption.clear();
+    if (CanvasDisplay::isTouch && !(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu)) cmdChat->caption.clear();
 }
 
 void TradeScreen::paintIconUpgrade(mGraphics& g, int left, int bottom, const std::shared_ptr<MainItem>& shown) {
@@ -542,7 +542,7 @@ void TradeScreen::paintPosItem(mGraphics& g) {
         const auto& p = posUp[static_cast<size_t>(IdSelect)];
         g.setColor(kWhite);
         g.drawRect(p[0] + 1, p[1] + 1, wItem - 3, wItem - 3);
-        if (!GameCanvas::isSmallScreen) g.drawRect(p[0] + 2, p[1] + 2, wItem - 5, wItem - 5);
+        if (!CanvasDisplay::isSmallScreen) g.drawRect(p[0] + 2, p[1] + 2, wItem - 5, wItem - 5);
     }
 }
 

@@ -51,7 +51,7 @@ void ActorMessages::Boat_In_Map(ReadMessenge&, const std::shared_ptr<Message>& m
         GameScreen::addBoatVec_And_mItem(boat, false);
     }
     // The own ship under sail is not also parked.
-    const auto own = GameScreen::player;
+    const auto own = GameScreenState::player;
     if (own && own->boatSea) {
         for (const auto& boat : GameScreen::vecBoat) {
             if (boat && boat->ID == own->ID) {

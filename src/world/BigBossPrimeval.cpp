@@ -165,7 +165,7 @@ void BigBossPrimeval::paint(mGraphics& g, int xCamera) {
 }
 
 void BigBossPrimeval::paintINFO(mGraphics& g) {
-    const int a = yInfo + GameScreen::h12plus;
+    const int a = yInfo + GameScreenState::h12plus;
     const int b = MotherCanvas::w - wNameFocus;
     AvMain::paintnenFocusSmall(g, b - 2, a - 1, wNameFocus, 26);
     const int w = mFont::tahoma_7b_black ? mFont::tahoma_7b_black->getWidth(name) : 0;

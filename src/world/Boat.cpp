@@ -119,14 +119,14 @@ void Boat::paintBuom(mGraphics& g) {
             if (frames >= 2) {
                 if (framepaint >= frames) framepaint = 0;
                 const int wait = framepaint == frames - 1 ? 15 : 3;
-                if (GameCanvas::ticksSince(lastTick) > wait) {
+                if (MotherCanvas::ticksSince(lastTick) > wait) {
                     framepaint = (framepaint + 1) % frames;
-                    lastTick = GameCanvas::gameTick;
+                    lastTick = MotherCanvas::gameTick;
                 }
             } else {
                 framepaint = 0;
             }
-            const int t = (GameCanvas::gameTick / 6) % 2;
+            const int t = (MotherCanvas::gameTick / 6) % 2;
             const int sway = Dir == DIR_RIGHT ? 16 - t : t - 16;
             g.drawRegion(icon->img, 0, framepaint * icon->w, icon->w, icon->w, 0, static_cast<float>(x + sway),
                          static_cast<float>(y - dy - 30), 3);
@@ -136,13 +136,13 @@ void Boat::paintBuom(mGraphics& g) {
 }
 
 void Boat::paintLastInMap(mGraphics& g) {
-    const bool night = GameCanvas::mapBack && GameCanvas::mapBack->isNight;
+    const bool night = CanvasScreens::mapBack && CanvasScreens::mapBack->isNight;
     paintLast(g, night ? GameCanvas::NIGHT : GameCanvas::DAY);
 }
 
 void Boat::paintLast(mGraphics& g, int day_night) {
     if (mPartImage.size() > 3) paintPart(g, mPartImage[3], 3);
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     std::shared_ptr<mImage> foam = day_night == GameCanvas::NIGHT ? imgEffSea2 : imgEffSea;
     if (day_night != GameCanvas::NIGHT && MapGotoSky::isBeginEffBoat) {
         // The climb's own foam, none once the boat is thrown off the column.
@@ -150,7 +150,7 @@ void Boat::paintLast(mGraphics& g, int day_night) {
         foam = own && own->typeMoveGotoSky == Player::GOTO_DIE ? nullptr : imgEffSea3;
     }
     if (foam) {
-        g.drawRegion(foam, 0, ((GameCanvas::gameTick / 12) % 2) * 12, 78, 12, Dir, static_cast<float>(x),
+        g.drawRegion(foam, 0, ((MotherCanvas::gameTick / 12) % 2) * 12, 78, 12, Dir, static_cast<float>(x),
                      static_cast<float>(y + hlech + 2), 3);
     }
     if (day_night != GameCanvas::NIGHT) paintWake(g, false);
@@ -196,7 +196,7 @@ void Boat::updateDySea() {
 
 void Boat::addEffSea(int x_, int y_, int type, int dis, int vx_) {
     isSetLevelPaint = true;
-    if (GameCanvas::lowGraphic) return;
+    if (MotherCanvas::lowGraphic) return;
     auto p = std::make_shared<Point>();
     const int toward = Dir == DIR_RIGHT ? 1 : -1;
     p->frame = type;

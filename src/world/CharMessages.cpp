@@ -156,7 +156,7 @@ void placeNewSkill(const Skill_Info& skill) {
 
 // The level-up label over the own character, with the skill's icon when it has one.
 void showLevelUp(const Skill_Info& skill) {
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me) return;
     std::shared_ptr<FrameImage> strip;
     if (const auto icon = Skill_Info::getImage(skill.idIcon); icon && icon->img) {
@@ -169,7 +169,7 @@ void askSetting(int id) { AccountRequests::Save_RMS_Server(kAskSetting, id, null
 
 }  // namespace
 
-std::shared_ptr<Player> CharMessages::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+std::shared_ptr<Player> CharMessages::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 
 void CharMessages::registerDataKinds(DataKinds& k) {
     k.route(GlobalService::DATA_SKILL, "Get_Skill_Player", &CharMessages::Get_Skill_Player);
@@ -253,12 +253,12 @@ void CharMessages::Main_char_Info(ReadMessenge&, const std::shared_ptr<Message>&
 
     // The whole record has read: from here on it is applied.
     auto player = ownPlayer();
-    if (!GameScreen::player) {
+    if (!GameScreenState::player) {
         player = std::make_shared<Player>();
-        GameScreen::player = player;
+        GameScreenState::player = player;
         resetPlayer();
     }
-    MainObject& obj = *GameScreen::player;
+    MainObject& obj = *GameScreenState::player;
     obj.ID = id;
     obj.name = name;
     SaveRms::current().saveUserLast(name);
@@ -323,7 +323,7 @@ void CharMessages::resetPlayer() {
         platform::Crypto::Wipe wipePass(pass);
         if (!user.empty() && !pass.empty()) SaveRms::current().saveUserPass(user, pass);
     }
-    if (GameScreen::player) GameScreen::vecPlayers.addElement(GameScreen::player);
+    if (GameScreenState::player) GameScreenState::vecPlayers.addElement(GameScreenState::player);
     Player::vecParty.removeAllElements();
     Player::mSatnhan.clear();
     // A bulk open of the last character spends none of this one's chests.
@@ -353,10 +353,10 @@ void CharMessages::resetPlayer() {
     MainTab::CDTicket.setCountDown(0);
     MainTab::CDx2XP.setCountDown(0);
     LoadMap::specMap = 0;
-    GameScreen::vecHelp = nullptr;
-    GameScreen::indexHelp = -1;
+    GameScreenState::vecHelp = nullptr;
+    GameScreenState::indexHelp = -1;
     if (CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->beginCharacter();
-    GameScreen::numMess = 0;
+    GameScreenState::numMess = 0;
     Player::isMPHP = true;
     Player::isGetItem = true;
     Player::typeAutoFireMain = 1;
@@ -366,7 +366,7 @@ void CharMessages::resetPlayer() {
     Player::mChestWanted = {};
     RoomWantedScreen::instance = nullptr;
     ScreenUpgradeSkillFruit::instance = nullptr;
-    if (GameScreen::player) GameScreen::player->clan = nullptr;
+    if (GameScreenState::player) GameScreenState::player->clan = nullptr;
     CanvasScreens::ClanScr = nullptr;
     MsgAutoFire::value = nullptr;
     Player::setStart_EndAutoFire(false);
@@ -521,13 +521,13 @@ void CharMessages::comboSkill(ReadMessenge&, const std::shared_ptr<Message>& msg
 
 void CharMessages::update_Pk_Point(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const int points = msg->dis->readInt();
-    if (GameScreen::player) GameScreen::player->pointPk = points;
+    if (GameScreenState::player) GameScreenState::player->pointPk = points;
 }
 
 void CharMessages::ghost(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const int8_t state = msg->dis->readByte();
     const std::string key = std::to_string(kGhostPicture);
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (state > 0) {
         ObjectData::hashImageItemOther.remove(key);
         if (player) player->resetAction();
@@ -567,7 +567,7 @@ void CharMessages::UpdatePvpPoint(ReadMessenge&, const std::shared_ptr<Message>&
     const int points = dis.readInt();
     const int wins = dis.readInt();
     const int losses = dis.readInt();
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (!player) return;
     player->PointPvP = points;
     if (player->mValuePvP.size() < 2) player->mValuePvP.resize(2);
@@ -583,7 +583,7 @@ void CharMessages::Auto_Revice(ReadMessenge&, const std::shared_ptr<Message>& ms
     const int seconds = dis.readInt();
     const auto obj = MainObject::get_Object(id, kind);
     if (!obj) return;
-    if (obj == GameScreen::player && Player::AutoFireCur == 0) Player::AutoFireCur = 1;
+    if (obj == GameScreenState::player && Player::AutoFireCur == 0) Player::AutoFireCur = 1;
     obj->timeSafe = seconds;
     obj->timeBeginSafe = MotherCanvas::timeNow;
 }

@@ -83,8 +83,8 @@ bool ofCrew(const MainObject& o, int16_t crew) { return o.clan && o.clan->ID == 
 
 template <class Fn>
 void eachPlayer(Fn fn) {
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-        const auto p = GameScreen::vecPlayers.elementAt(i);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+        const auto p = GameScreenState::vecPlayers.elementAt(i);
         if (p && p->typeObject == MainObject::CAT_PLAYER && !p->isRemove) fn(p);
     }
 }
@@ -115,11 +115,11 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
     const int8_t cat = dis.readByte();
     const int16_t time = dis.readShort();
     const auto o = MainObject::get_Object(id, cat);
-    const bool own = o && o == GameScreen::player;
+    const bool own = o && o == GameScreenState::player;
     switch (kind) {
         case 0:
             if (own) {
-                if (GameScreen::indexHelp == 13) {
+                if (GameScreenState::indexHelp == 13) {
                     GameScreen::addHelp(13, 0);
                 } else if (o->Lv == 20) {
                     GameScreen::addHelp(19, 0);
@@ -286,7 +286,7 @@ void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     const int n = dis.readByte();
     if (show == 1) {
         const auto caster = MainObject::get_Object(casterId, casterKind);
-        if (caster && caster != GameScreen::player) caster->addEffBuff(1, effect, 0);
+        if (caster && caster != GameScreenState::player) caster->addEffBuff(1, effect, 0);
     }
     auto buff = std::make_shared<MainBuff>(buffId);
     buff->idIcon = icon;
@@ -295,7 +295,7 @@ void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     for (int i = 0; i < n; ++i) {
         const auto t = MainObject::get_Object(dis.readShort(), targetKind);
         if (!t) continue;
-        if (t == GameScreen::player) {
+        if (t == GameScreenState::player) {
             const int m = dis.readByte();
             for (int k = 0; k < m; ++k) {
                 const int8_t att = dis.readByte();

@@ -82,7 +82,7 @@ void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& ms
     if (!victim || victim->Hp <= 0) return;
     victim->Hp = 0;
     victim->beginDie(killer);
-    const bool own = victim == GameScreen::player;
+    const bool own = victim == GameScreenState::player;
     if (own || (victimKind == MainObject::CAT_PLAYER && CRes::random(3) == 0)) {
         const bool navigator = victim->clazz == MainObject::CLASS_NAVIGATOR;
         mSound::playSound(navigator ? Sound_Key::SOUND_EFF_GAI_CHET : Sound_Key::SOUND_EFF_TRAI_CHET, mSound::volumeSound);
@@ -128,7 +128,7 @@ void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Me
     const int8_t kind = dis.readByte();
     const auto o = usable(id, kind);
     if (!o) return;
-    const bool own = o == GameScreen::player;
+    const bool own = o == GameScreenState::player;
     o->maxHp = dis.readInt();
     const int hp = dis.readInt();
     const int hpChange = dis.readInt();
@@ -196,7 +196,7 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
     }
     o->Hp = hp;
     if (mark != -1) o->addEffSpec(mark, markTime);
-    if (o == GameScreen::player) WorldRequests::Obj_Move(o->x, o->y);
+    if (o == GameScreenState::player) WorldRequests::Obj_Move(o->x, o->y);
 }
 
 // ---------------------------------------------------------------- experience
@@ -204,7 +204,7 @@ void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message
 namespace {
 
 void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
-    const bool own = o == GameScreen::player;
+    const bool own = o == GameScreenState::player;
     if (!MotherCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
     if (own && GameScreen::isShowTextTab) {
         ChatLines::addLine(T::tabTestAdmin, chatPrefix + std::to_string(xp), ChatLines::Kind::Notice);
@@ -262,7 +262,7 @@ void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& ms
     o->typePK = typePK;
     o->typePirate = pirate;
     o->isDonotShowHat = hideHat;
-    if (o == GameScreen::player) {
+    if (o == GameScreenState::player) {
         if (const auto game = CanvasScreens::gameScr; game && game->cmdSetDosat)
             game->cmdSetDosat->caption = typePK == MainObject::PK_DOSAT ? T::tatDosat : T::Dosat;
         if (LoadMap::specMap == LoadMap::MAP_THACH_DAU) WorldRequests::Set_PK(typePK, 1);
@@ -310,12 +310,12 @@ void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& 
     dis.readByte();
     const int valueA = dis.readInt();
     const auto first = MainObject::get_Object(id, cat);
-    const bool own = first && first == GameScreen::player;
+    const bool own = first && first == GameScreenState::player;
     if (first && kind != 11) {
         GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0, first);
         if (own) {
             const int index = Item_Skill_Eff::INDEX_KICH_AN + kind;
-            if (const auto& hud = GameScreen::interfaceGame) {
+            if (const auto& hud = GameScreenState::interfaceGame) {
                 hud->addEffCurrent(std::make_shared<Item_Skill_Eff>(static_cast<int16_t>(kKichAnIcon + kind), kind,
                                                                     Item_Skill_Eff::INDEX_KICH_AN));
             }
@@ -486,9 +486,9 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
         drop->isRemove = true;
         return;
     }
-    const bool own = picker == GameScreen::player;
+    const bool own = picker == GameScreenState::player;
     if (own) {
-        if (GameScreen::indexHelp == 9) MainHelp::setNextHelp(false);
+        if (GameScreenState::indexHelp == 9) MainHelp::setNextHelp(false);
         MainHelp::checkRemoveIndexHelp(8);
     }
     if (!MotherCanvas::lowGraphic || own) {

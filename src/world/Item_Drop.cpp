@@ -149,7 +149,7 @@ void Item_Drop::update() {
         y += vy;
         if (typeDrop == 0) vy += 2;
         --timeDrop;
-        if (timeDrop == 0 && GameScreen::indexHelp == 8) MainHelp::setNextHelp(false);
+        if (timeDrop == 0 && GameScreenState::indexHelp == 8) MainHelp::setNextHelp(false);
     }
     if (isUpdateDrop) {
         x += vx;

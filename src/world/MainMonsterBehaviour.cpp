@@ -123,7 +123,7 @@ void MainMonster::auto_Move() {
     if (Action == AC_DIE) return;
     const int nx = x + vx;
     const int ny = y + vy;
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     const int p = player ? getDistance(nx, ny, player->x, player->y) : 50;
     const int nextToAnchor = getDistance(nx, ny, xAnchor, yAnchor);
     if (p >= 50) {
@@ -191,7 +191,7 @@ void MainMonster::setSpeed8Huong(int speed) {
 
 void MainMonster::updateDirFocusPlayer() {
     if (Action != AC_STAND && Action != AC_MOVE) return;
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     if (!player) return;
     const int d = getDistance(player->x, player->y);
     if (d < 3 * LoadMap::wTile) type_left_right = x < player->x ? 2 : 0;
@@ -444,7 +444,7 @@ void MainMonster::updateEffMapSea() {
 
 bool MainMonster::isTargetForPlayer() {
     if (Action == AC_DIE || LoadMap::mapLang()) return false;
-    const auto& player = GameScreen::player;
+    const auto& player = GameScreenState::player;
     // A tower of the player's own side is not attacked.
     return !(isTru() && player && player->typePK == typePK);
 }

@@ -150,7 +150,7 @@ void MainObject::updateActionFire() {
         frame = result;
         return;
     }
-    if (GameScreen::player.get() == this) {
+    if (GameScreenState::player.get() == this) {
         ++demFire;
         if (demFire > 2) {
             WorldRequests::Obj_Move(x, y);
@@ -473,7 +473,7 @@ void MainObject::Reveive() {
     Hp = maxHp;
     GameScreen::addEffectEnd_ObjTo(effectids::END_REVICE, 0, 0, 0, ID, typeObject, Dir,
                                    std::static_pointer_cast<MainObject>(shared_from_this()));
-    if (GameScreen::player.get() == this) WorldRequests::Obj_Move(x, y);
+    if (GameScreenState::player.get() == this) WorldRequests::Obj_Move(x, y);
 }
 
 void MainObject::resetAction() {

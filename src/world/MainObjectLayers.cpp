@@ -19,7 +19,7 @@
 #include "world/Player.h"
 
 void MainObject::paintshadowFocus(mGraphics& g, int ylech) {
-    if (!GameScreen::objFocus || GameScreen::objFocus.get() != this) return;
+    if (!GameScreenState::objFocus || GameScreenState::objFocus.get() != this) return;
     if (GameScreen::typeViewPlayer != 0) return;
     const auto& ring = AvMain::fraShadowFocus;
     if (!ring || ring->nFrame <= 0) return;
@@ -29,7 +29,7 @@ void MainObject::paintshadowFocus(mGraphics& g, int ylech) {
 
 void MainObject::paintOnlyShadown(mGraphics& g) {
     if (AvMain::imgHinhnhan) g.drawImage(AvMain::imgHinhnhan, x, y, 33);
-    if (!GameScreen::objFocus || GameScreen::objFocus.get() != this) return;
+    if (!GameScreenState::objFocus || GameScreenState::objFocus.get() != this) return;
     int color = colorName;
     for (const auto& m : Player::vecParty) {
         if (m && m->name == name) color = 4;

@@ -41,15 +41,15 @@ bool onCharacterList() {
 
 bool MainObject::checkMapChiemDao() const {
     if (LoadMap::specMap != 11) return true;
-    const auto& me = GameScreen::player;
+    const auto& me = GameScreenState::player;
     if (!me || me.get() == this) return true;
     return clan && me->clan && clan->ID == me->clan->ID;
 }
 
 void MainObject::paintName(mGraphics& g, int color, int isFocus) {
     if (GameScreen::getIsOffAdmin(0)) return;
-    const bool own = GameScreen::player.get() == this;
-    const bool focused = GameScreen::objFocus && GameScreen::objFocus.get() == this;
+    const bool own = GameScreenState::player.get() == this;
+    const bool focused = GameScreenState::objFocus && GameScreenState::objFocus.get() == this;
     if (!GameScreen::isShowNameSUPER_BOSS && !own && !focused) {
         paintIconPk_ThanhTich(g);
         return;
@@ -173,8 +173,8 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
             numbers = 3;
         } else {
             int c = 0;
-            if (typeObject == CAT_MONSTER && GameScreen::player) {
-                const int diff = Lv - GameScreen::player->Lv;
+            if (typeObject == CAT_MONSTER && GameScreenState::player) {
+                const int diff = Lv - GameScreenState::player->Lv;
                 c = diff <= 0 ? 0 : diff <= 2 ? 5 : diff <= 4 ? 3 : 6;
             }
             AvMain::Font3dColor(g, title, tx, yp + 1, mFont::CENTER, c);

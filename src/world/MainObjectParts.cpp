@@ -164,7 +164,7 @@ std::shared_ptr<mPart> MainObject::getpaint(int s) {
 }
 
 std::shared_ptr<mPart> MainObject::partLow(int s) {
-    const bool low = this != GameScreen::player.get() && CanvasDisplay::isLowGraOrWP_PvP() &&
+    const bool low = this != GameScreenState::player.get() && CanvasDisplay::isLowGraOrWP_PvP() &&
                      CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
     if (!low || (typeObject == 1 && typeBossMonster != 0)) return getpaint(s);
     if (typeObject == 1) {
@@ -624,7 +624,7 @@ void MainObject::setHeadBigBody() {
 }
 
 void MainObject::resetPart() {
-    const auto& own = GameScreen::player;
+    const auto& own = GameScreenState::player;
     if (!own) return;
     head = own->head;
     body = own->body;
@@ -687,7 +687,7 @@ void MainObject::setEye() {
 }
 
 void MainObject::updateEye() {
-    if (this == GameScreen::player.get() && Player::isGhost) {
+    if (this == GameScreenState::player.get() && Player::isGhost) {
         eye = 1;
         return;
     }

@@ -64,10 +64,10 @@ void MainObject::GiaotiepNPC() {
 
 void MainObject::GiaotiepOtherPlayer() {
     // The menu's entries act on the interaction partner: this player, as the map holds it.
-    for (const auto& obj : GameScreen::vecPlayers) {
+    for (const auto& obj : GameScreenState::vecPlayers) {
         if (obj.get() == this) GameScreen::objGiaotiep = obj;
     }
-    GameScreen::objFocus = GameScreen::objGiaotiep;
+    GameScreenState::objFocus = GameScreen::objGiaotiep;
     AvMain* screen = CanvasScreens::gameScr.get();
     auto cmds = std::make_shared<CommandList>();
     const auto add = [&](const std::string& caption, int index) {
@@ -81,7 +81,7 @@ void MainObject::GiaotiepOtherPlayer() {
     add(T::addFriend, kCmdAddFriend);
     add(T::fight, kCmdFight);
     add(T::trade, kCmdInviteTrade);
-    const bool ownCrew = GameScreen::player && GameScreen::player->clan;
+    const bool ownCrew = GameScreenState::player && GameScreenState::player->clan;
     if (!clan && ownCrew) add(T::moivaoclan, kCmdMoiVaoClan);
     if (clan && !ownCrew) add(T::xinvaoclan, kCmdXinVaoClan);
     add(T::baisu, kCmdBaisu);
@@ -90,7 +90,7 @@ void MainObject::GiaotiepOtherPlayer() {
 
 void MainObject::askShopNPC() const {
     // The position goes first: the server judges the distance to the NPC by it.
-    if (const auto& own = GameScreen::player) {
+    if (const auto& own = GameScreenState::player) {
         ItemRequests::shop_NPC(ID, own->x, own->y);
     } else {
         ItemRequests::shop_NPC(ID);

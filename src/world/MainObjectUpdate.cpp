@@ -74,7 +74,7 @@ void MainObject::update() {
         ++tickSoundMove;
         if (tickSoundMove >= 20) {
             tickSoundMove = 0;
-            if (GameScreen::player.get() == this || CRes::random(5) == 0) {
+            if (GameScreenState::player.get() == this || CRes::random(5) == 0) {
                 const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
                 mSound::playSound(sea ? Sound_Key::SOUND_EFF_CHAN_SEA : Sound_Key::SOUND_EFF_BUOC_CHAN, mSound::volumeSound);
             }

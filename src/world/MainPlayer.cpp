@@ -62,7 +62,7 @@ void MainPlayer::updateMapTrain() {
     toX = x;
     toY = y;
     std::shared_ptr<MainObject> target;
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (o && o->typeObject == CAT_MONSTER && getDistance(o->x, o->y) < Player::wFocus) {
             target = o;
             break;
@@ -383,7 +383,7 @@ void MainPlayer::setAutoMoveNear() {
 void MainPlayer::setMoveSea(MainObject& objMain) {
     if (!objMain.boatSea || objMain.boatSea->ID != objMain.ID) return;
     objMain.boatSea->boatSetVaCham(objMain.vx, objMain.vy);
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (!o || o.get() == &objMain || !o->boatSea || o->boatSea->ID != o->ID) continue;
         if (!setIsInScreen(o->x, o->y, 50, 50)) continue;
         o->boatSea->boatSetVaCham(0, 0);

@@ -196,7 +196,7 @@ void MsgAutoFire::commandPointer(int index, int subIndex) {
         }
     }
     Player::AutoRevice = static_cast<int8_t>(valueRevice);
-    if (GameCanvas::saveRms) GameCanvas::saveRms->SaveAutoFire();
+    if (CanvasScreens::saveRms) CanvasScreens::saveRms->SaveAutoFire();
 }
 
 void MsgAutoFire::paintSelect(mGraphics& g, int x, int y, int w, int h) {
@@ -205,7 +205,7 @@ void MsgAutoFire::paintSelect(mGraphics& g, int x, int y, int w, int h) {
 }
 
 void MsgAutoFire::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
     clipPaper(g);
     paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, 0xF3B74E);
@@ -214,7 +214,7 @@ void MsgAutoFire::paint(mGraphics& g) {
     const int y = yDia + 15 + kRow;
     const int r = buffLines();
     const int y2 = y + (r + 2) * kRow;
-    if (GameCanvas::isTouchNoOrPC() && idSelect < kCmdRow) {
+    if (CanvasDisplay::isTouchNoOrPC() && idSelect < kCmdRow) {
         const int tops[3] = {y, y + kRow, y2};
         const int h = idSelect == 1 ? (r + 1) * kRow : kRow;
         paintSelect(g, xDia + miniItem, tops[idSelect] - kRow / 4 - 1, wDia - 2 * miniItem, h);
@@ -254,5 +254,5 @@ void MsgAutoFire::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }

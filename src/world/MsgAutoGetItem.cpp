@@ -44,7 +44,7 @@ void MsgAutoGetItem::setinfoAuto_Get_Item() {
     hDia = 160;
     xDia = MotherCanvas::hw - wDia / 2;
     yDia = MotherCanvas::hh - 85;
-    if (!GameCanvas::isTouchNoOrPC()) miniItem = 28;
+    if (!CanvasDisplay::isTouchNoOrPC()) miniItem = 28;
     // A filter value the server sent out of range is shown at the nearest option.
     for (int row = 0; row < kRows; ++row) {
         editValue[row] = std::clamp(mValue[row], 0, static_cast<int>(mAuto[row].size()) - 1);
@@ -102,7 +102,7 @@ void MsgAutoGetItem::commandPointer(int index, int subIndex) {
     mValue = editValue;
     Player::isGetItem = true;
     isClose = true;
-    if (GameCanvas::saveRms) GameCanvas::saveRms->SaveAutoGetItem();
+    if (CanvasScreens::saveRms) CanvasScreens::saveRms->SaveAutoGetItem();
 }
 
 void MsgAutoGetItem::paintSelect(mGraphics& g, int x, int y, int w) {
@@ -111,13 +111,13 @@ void MsgAutoGetItem::paintSelect(mGraphics& g, int x, int y, int w) {
 }
 
 void MsgAutoGetItem::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
     clipPaper(g);
     paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, 0xF3B74E);
     paintTitle(g, T::setting, xDia + wDia / 2, yDia + 15, 6);
     const int y0 = yDia + 15 + 28;
-    if (GameCanvas::isTouchNoOrPC()) paintSelect(g, xDia + 18 - miniItem, y0 - 28 / 4 - 1, wDia - 36 + 2 * miniItem);
+    if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g, xDia + 18 - miniItem, y0 - 28 / 4 - 1, wDia - 36 + 2 * miniItem);
     for (int row = 0; row < kRows; ++row) {
         const int y = y0 + 28 * row;
         if (mFont::tahoma_7b_black && row < static_cast<int>(T::mAutoGetItem.size())) {
@@ -138,5 +138,5 @@ void MsgAutoGetItem::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }

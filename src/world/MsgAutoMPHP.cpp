@@ -122,7 +122,7 @@ void MsgAutoMPHP::commandPointer(int index, int subIndex) {
         own->hpPoi.reset();
         own->mpPoi.reset();
     }
-    if (GameCanvas::saveRms) GameCanvas::saveRms->SaveAutoMp_Hp();
+    if (CanvasScreens::saveRms) CanvasScreens::saveRms->SaveAutoMp_Hp();
 }
 
 void MsgAutoMPHP::paintSelect(mGraphics& g, int x, int y, int w) {
@@ -132,13 +132,13 @@ void MsgAutoMPHP::paintSelect(mGraphics& g, int x, int y, int w) {
 }
 
 void MsgAutoMPHP::paint(mGraphics& g) {
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
     paintPaper(g, paperX(), yDia, wShowPaper, hDia, maxWShow, PAPER_NORMAL);
     clipPaper(g);
     paintTitleBand(g, xDia + 10, yDia + 12, wDia - 20, 16, 0xF3B74E);
     paintTitle(g, T::setting, xDia + wDia / 2, yDia + 15, 6);
     const int y0 = yDia + 15 + kRow;
-    if (GameCanvas::isTouchNoOrPC()) paintSelect(g, xDia + 30, y0 - kRow / 4 - 1, wDia);
+    if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g, xDia + 30, y0 - kRow / 4 - 1, wDia);
     const int values[2] = {editHp, editMp};
     for (int row = 0; row < 2; ++row) {
         const int y = y0 + row * kRow;
@@ -162,5 +162,5 @@ void MsgAutoMPHP::paint(mGraphics& g) {
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
-    GameCanvas::resetTrans(g);
+    CanvasDisplay::resetTrans(g);
 }

@@ -151,7 +151,7 @@ void NPC::paintIconClanDao(mGraphics& g) {
 }
 
 void NPC::paintCakeTimer(mGraphics& g) {
-    const auto me = std::dynamic_pointer_cast<Player>(GameScreen::player);
+    const auto me = std::dynamic_pointer_cast<Player>(GameScreenState::player);
     if (!me || !me->isNauBanh) return;
     const int top = y - hOne;
     if (fraNauBanh) fraNauBanh->drawFrame(2, x, top - 30, 0, mGraphics::VCENTER | mGraphics::HCENTER, g);
@@ -166,7 +166,7 @@ void NPC::paintCakeTimer(mGraphics& g) {
 
 void NPC::paintName(mGraphics& g, int colour, int focusFlag) {
     if (GameScreen::getIsOffAdmin(0) || isPerson == NPC_CLAN_DAO || isPerson == NPC_AREA) return;
-    if (focusFlag == 0 && GameScreen::objFocus.get() == this) return;
+    if (focusFlag == 0 && GameScreenState::objFocus.get() == this) return;
     const int a = y - dy - hOne + (Action == AC_DIE ? 5 : 0);
     const int yc = a - 12;
     const int anchor = mGraphics::VCENTER | mGraphics::HCENTER;
@@ -236,7 +236,7 @@ void NPC::update() {
     updateActionPerson();
     updateChatPopup(dhCharPopup);
     if (LoadMap::specMap == LoadMap::MAP_SEA) updateDySea();
-    if (isNPC_Area() == NPC_AREA && MotherCanvas::gameTick % 100 == 0 && GameScreen::objFocus.get() == this) {
+    if (isNPC_Area() == NPC_AREA && MotherCanvas::gameTick % 100 == 0 && GameScreenState::objFocus.get() == this) {
         WorldRequests::Update_Num_Player_Map();
     }
 }
@@ -259,7 +259,7 @@ void NPC::Giaotiep() {
         // who holds it; without a holder it has nothing to say.
         const auto owner = GameScreen::ClanDao;
         if (!owner) return;
-        const auto me = GameScreen::player;
+        const auto me = GameScreenState::player;
         if (!me || !me->clan || me->clan->ID != owner->ID) {
             auto dialog = std::make_shared<MsgDialog>();
             dialog->setinfoClan(owner);

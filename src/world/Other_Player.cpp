@@ -93,9 +93,9 @@ void Other_Player::setImgMonSterforOtherPlayer(int8_t kind) {
 }
 
 void Other_Player::getInfo() {
-    if (isInfo || GameCanvas::gameTick % 20 != 0) return;
-    if (GameCanvas::timeNow - timeLoadInfo <= INFO_RETRY_MS) return;
-    timeLoadInfo = GameCanvas::timeNow;
+    if (isInfo || MotherCanvas::gameTick % 20 != 0) return;
+    if (MotherCanvas::timeNow - timeLoadInfo <= INFO_RETRY_MS) return;
+    timeLoadInfo = MotherCanvas::timeNow;
     WorldRequests::char_info(ID);
 }
 

@@ -386,14 +386,14 @@ void Player::updatePosTrans() {
     ++countAutoMove;
 }
 
-std::shared_ptr<Player> Player::own() { return std::dynamic_pointer_cast<Player>(GameScreen::player); }
+std::shared_ptr<Player> Player::own() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
 
 void Player::setFocus(bool allFocus) {
     if (const auto me = own()) me->setFocusOwn(allFocus);
 }
 
 void Player::setFocusOwn(bool allFocus) {
-    auto& focus = GameScreen::objFocus;
+    auto& focus = GameScreenState::objFocus;
     if (focus && ((focus->typeObject == CAT_MONSTER && (focus->Action == AC_DIE || focus->isDie)) ||
                   getDistance(focus->x, focus->y) > wFocus + 60)) {
         focus = nullptr;
@@ -401,7 +401,7 @@ void Player::setFocusOwn(bool allFocus) {
         GameScreen::isPaintInfoFocus = false;
     }
     if (Action == AC_FIRE || Action == AC_DIE || focus) return;
-    const int n = GameScreen::vecPlayers.size();
+    const int n = GameScreenState::vecPlayers.size();
     if (indexFocus > n - 1) indexFocus = n - 1;
     if (n == 0) return;
     std::shared_ptr<MainObject> best;
@@ -409,7 +409,7 @@ void Player::setFocusOwn(bool allFocus) {
     const int s = std::max(0, indexFocus);
     for (int i = 0; i < n; ++i) {
         const int at = (s + i) % n;
-        const auto o = GameScreen::vecPlayers.elementAt(at);
+        const auto o = GameScreenState::vecPlayers.elementAt(at);
         if (!o) continue;
         const int dis = getDistance(o->x, o->y);
         if (dis > wFocus) continue;
@@ -502,7 +502,7 @@ void Player::updateMoney() {
 void Player::setMoveBoatOther() {
     if (!boatSea) return;
     boatSea->boatSetVaCham(0, 0);
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (!o || o.get() == this || !o->boatSea || o->boatSea->ID != o->ID || o->vx != 0 || o->vy != 0) continue;
         o->boatSea->boatSetVaCham(0, 0);
         if (!CRes::setVaCham(boatSea, o->boatSea)) continue;

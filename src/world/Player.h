@@ -173,7 +173,7 @@ public:
     bool isClazz(int8_t type) const;
     // The automatic attack put into its chosen mode (true) or off, with its start point.
     static void setStart_EndAutoFire(bool isStart);
-    // The own player, when GameScreen::player is one. The static operations above run on it.
+    // The own player, when GameScreenState::player is one. The static operations above run on it.
     static std::shared_ptr<Player> own();
     void setFocusOwn(bool allFocus);
     void actionHotKey(int index);

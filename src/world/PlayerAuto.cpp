@@ -101,20 +101,20 @@ void Player::setAutoPlayer() {
     }
     if (AutoFireCur >= 1 && Action != AC_FIRE && Interface_Game::isAutoFireInterface) {
         setAutoFire(AutoFireCur == 2);
-        if (typeAutoBuff == 1 && MsgAutoFire::value && GameCanvas::gameTick % 5 == 1) updateAutoBuff();
+        if (typeAutoBuff == 1 && MsgAutoFire::value && MotherCanvas::gameTick % 5 == 1) updateAutoBuff();
     }
     if (isGetItem) autoGetItem();
 }
 
 void Player::setAutoFire(bool isAutoNew) {
-    if (GameCanvas::gameTick % 5 != 0 || GameCanvas::timeNow - timeFristSkill < 1001 || skillCurrent) return;
+    if (MotherCanvas::gameTick % 5 != 0 || MotherCanvas::timeNow - timeFristSkill < 1001 || skillCurrent) return;
     setDisAuto();
     if (isBack) {
         if (++tickMaxBack > 200) isBack = false;
         return;
     }
     tickMaxBack = 0;
-    auto target = GameScreen::objFocus;
+    auto target = GameScreenState::objFocus;
     bool usable = false;
     if (target && target->typeObject == CAT_PLAYER && !(objAutoFrist && objAutoFrist->typeObject != CAT_PLAYER)) {
         if (!setFightPk(target)) {
@@ -128,7 +128,7 @@ void Player::setAutoFire(bool isAutoNew) {
     }
     if (!usable) {
         nextMonster();
-        target = GameScreen::objFocus;
+        target = GameScreenState::objFocus;
         if (!target || target->typeObject != CAT_MONSTER) return;
         GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
         GameScreen::isPaintInfoFocus = true;
@@ -152,7 +152,7 @@ void Player::setAutoFire(bool isAutoNew) {
                            info->typeSkill != Skill_Info::SKILL_BUFF && Mp >= getManaNeedUse(info->manaLost);
         if (ready) {
             target->setFireObject(index);
-            timeFristSkill = GameCanvas::timeNow;
+            timeFristSkill = MotherCanvas::timeNow;
             if (!isAutoNew) IndexFire = index + 1;
             return;
         }
@@ -193,7 +193,7 @@ bool Player::setGetItem(const std::shared_ptr<MainObject>& obj) {
 }
 
 void Player::autoGetItem() {
-    if (GameCanvas::gameTick % 200 == 0) {
+    if (MotherCanvas::gameTick % 200 == 0) {
         if (isFullInven) {
             Interface_Game::addInfoPlayerNormal(T::fullInven, mFont::tahoma_7_white);
             return;
@@ -201,7 +201,7 @@ void Player::autoGetItem() {
         if (vecInventory && vecInventory->size() >= maxInventory) isFullInven = true;
     }
     // A copy: a pick-up answer may change the list.
-    const auto objects = GameScreen::vecPlayers;
+    const auto objects = GameScreenState::vecPlayers;
     for (const auto& obj : objects) {
         if (!obj || obj->isSend || !obj->mItemDrop.empty() || !obj->namePlayer.empty()) continue;
         const int kind = obj->typeObject;
@@ -264,7 +264,7 @@ void Player::StepAutoReconnect() {
             if (AutoFireCur != typeAutoFireMain) {
                 nextMonster();
                 for (int i = 0; i < 9; ++i) {
-                    const auto& focus = GameScreen::objFocus;
+                    const auto& focus = GameScreenState::objFocus;
                     if (focus && focus->typeObject == CAT_MONSTER) break;
                     nextMonster();
                 }

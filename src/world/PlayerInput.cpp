@@ -71,10 +71,10 @@ void Player::updateKey() {
                 ++timeStand;
             }
         }
-        if (GC::keyActionUni(GC::ACTION_UNI_CHANGE_SKILL) && GameScreen::objFocus) {
+        if (GC::keyActionUni(GC::ACTION_UNI_CHANGE_SKILL) && GameScreenState::objFocus) {
             GC::ClearActionUni(GC::ACTION_UNI_CHANGE_SKILL);
             // The bar switch is the HUD's slide.
-            if (!LoadMap::mapLang() && GameScreen::interfaceGame) GameScreen::interfaceGame->selectPointer(2);
+            if (!LoadMap::mapLang() && GameScreenState::interfaceGame) GameScreenState::interfaceGame->selectPointer(2);
         }
         if (GC::keyActionUni(GC::ACTION_UNI_EVENT)) {
             GC::ClearActionUni(GC::ACTION_UNI_EVENT);
@@ -125,7 +125,7 @@ void Player::updateKey() {
         }
         if (GC::keyActionUni(GC::ACTION_UNI_FRIEND_LIST)) {
             GC::ClearActionUni(GC::ACTION_UNI_FRIEND_LIST);
-            if (const auto game = GameCanvas::gameScr) performCommand(game->cmdFriendList);
+            if (const auto game = CanvasScreens::gameScr) performCommand(game->cmdFriendList);
         }
     }
 }
@@ -220,7 +220,7 @@ void Player::actionHotKey(int index) {
         beginPlayerFire(index, hot);
         return;
     }
-    if (GameScreen::objFocus) GameScreen::objFocus->setFireObject(index);
+    if (GameScreenState::objFocus) GameScreenState::objFocus->setFireObject(index);
 }
 
 void Player::actionHotKeyBuff(int index) {
@@ -269,18 +269,18 @@ int Player::setTypeFocus(int typeObj) {
 bool Player::CheckSkipFocus(const MainObject* obj) const {
     if (!obj || obj == this) return true;
     if ((obj->Action == AC_DIE || obj->isDie) && obj->typeObject != CAT_PLAYER) return true;
-    return obj->isRemove || obj == GameScreen::objFocus.get() || obj->typeObject == CAT_PET;
+    return obj->isRemove || obj == GameScreenState::objFocus.get() || obj->typeObject == CAT_PET;
 }
 
 void Player::nextFocus() {
     setStart_EndAutoFire(false);
     if (Action == AC_FIRE) return;
-    const auto& list = GameScreen::vecPlayers;
+    const auto& list = GameScreenState::vecPlayers;
     const int n = list.size();
     int k = -1;
-    if (GameScreen::objFocus) {
+    if (GameScreenState::objFocus) {
         for (int i = 0; i < n; ++i) {
-            if (list.elementAt(i) == GameScreen::objFocus) {
+            if (list.elementAt(i) == GameScreenState::objFocus) {
                 k = i;
                 break;
             }
@@ -307,7 +307,7 @@ void Player::nextFocus() {
         }
     }
     if (!hit) return;
-    GameScreen::objFocus = hit;
+    GameScreenState::objFocus = hit;
     if (!GC::isTouch && GC::gameScr) GC::gameScr->center = hit->getCenterCmd();
 }
 
@@ -315,7 +315,7 @@ void Player::nextMonster() {
     const int limit = wFocus * 3 / 2;
     std::shared_ptr<MainObject> best;
     int bestDis = limit;
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (!o || o->typeObject != CAT_MONSTER || o->Action == AC_DIE) continue;
         const int d = getDistance(o->x, o->y);
         if (d < bestDis) {
@@ -324,7 +324,7 @@ void Player::nextMonster() {
         }
     }
     if (best) {
-        GameScreen::objFocus = best;
+        GameScreenState::objFocus = best;
         demUnFire = 0;
     } else {
         ++demUnFire;

@@ -78,7 +78,7 @@ bool Player::beginPlayerFire(const std::shared_ptr<Skill_Info>& skill) {
     const auto ms = createSkill(skill);
     if (!ms || targets.size() == 0) return false;
     if (skill->typeSkill == Skill_Info::SKILL_ACTIVE || skill->typeSkill == Skill_Info::SKILL_ACTIVE_SEA) {
-        objAutoFrist = GameScreen::objFocus;
+        objAutoFrist = GameScreenState::objFocus;
     }
     skillCurrent = std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()), targets, ms);
     // Held here: the step may end the use and drop it from skillCurrent while it runs.
@@ -129,7 +129,7 @@ bool Player::setSkillBuff(int /*index*/, const std::shared_ptr<Hotkey>& hot) {
     switch (learned->typeBuff) {
         case Skill_Info::BUFF_ME:
         case Skill_Info::BUFF_ME_FRIEND: return true;
-        case Skill_Info::BUFF_ENEMY: return fightPk(GameScreen::objFocus);
+        case Skill_Info::BUFF_ENEMY: return fightPk(GameScreenState::objFocus);
         default: return false;
     }
 }
@@ -144,7 +144,7 @@ bool Player::check_Fire_EffSpec() const {
 
 mVector<std::shared_ptr<Object_Effect_Skill>> Player::setSkillLan(const Skill_Info& skill) {
     mVector<std::shared_ptr<Object_Effect_Skill>> list;
-    const auto focus = GameScreen::objFocus;
+    const auto focus = GameScreenState::objFocus;
     if (skill.typeSkill == Skill_Info::SKILL_BUFF) {
         if (skill.typeBuff == Skill_Info::BUFF_ME || skill.typeBuff == Skill_Info::BUFF_ME_FRIEND) {
             list.addElement(std::make_shared<Object_Effect_Skill>(ID, typeObject));
@@ -159,7 +159,7 @@ mVector<std::shared_ptr<Object_Effect_Skill>> Player::setSkillLan(const Skill_In
     }
     if (!focus) return list;
     list.addElement(std::make_shared<Object_Effect_Skill>(focus->ID, focus->typeObject));
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (list.size() >= skill.nTarget) break;
         if (!o || o == focus || o->typeObject != focus->typeObject) continue;
         if (!fightPk(o)) continue;
@@ -243,7 +243,7 @@ void Player::setDisAuto() {
         }
         return;
     }
-    const auto focus = GameScreen::objFocus;
+    const auto focus = GameScreenState::objFocus;
     if (objAutoFrist && objAutoFrist == focus) return;
     distest = d;
     // A human-shaped monster worn down below the given hit points keeps the player hunting.
@@ -262,7 +262,7 @@ void Player::setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSki
     // Wide, then held inside an int: a server's cool-down may be any 32-bit number.
     int64_t wide = time;
     if (!isNotCooldown) {
-        if (const auto p = std::dynamic_pointer_cast<Player>(GameScreen::player); p && p->checkEffSpec(Effect_Spec::TROI_CHAN)) {
+        if (const auto p = std::dynamic_pointer_cast<Player>(GameScreenState::player); p && p->checkEffSpec(Effect_Spec::TROI_CHAN)) {
             wide += wide / 2;
         }
         wide -= wide * GiamCountDownCur / 1000;
@@ -293,7 +293,7 @@ void Player::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                           const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     // The server confirmed an own skill: the standing report waits for it.
     tickAfterSkill = 70;
-    if (GameScreen::indexHelp == 2) MainHelp::setNextHelp(0);
+    if (GameScreenState::indexHelp == 2) MainHelp::setNextHelp(0);
     // Kills count for quests up to the first record that is not a monster.
     for (const auto& r : targets) {
         if (!r || r->tem != CAT_MONSTER) break;

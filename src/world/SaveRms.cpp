@@ -103,13 +103,13 @@ bool readText(const sbyteArray& record, std::string& out) {
 }  // namespace
 
 SaveRms& SaveRms::current() {
-    if (!GameCanvas::saveRms) GameCanvas::saveRms = std::make_shared<SaveRms>();
-    return *GameCanvas::saveRms;
+    if (!CanvasScreens::saveRms) CanvasScreens::saveRms = std::make_shared<SaveRms>();
+    return *CanvasScreens::saveRms;
 }
 
 int SaveRms::serverGroupSize() {
     const auto& groups = ServerList::serverInfos;
-    const int lang = GameCanvas::language;
+    const int lang = MotherCanvas::language;
     if (lang >= 0 && static_cast<size_t>(lang) < groups.size() && !groups[static_cast<size_t>(lang)].empty()) {
         return static_cast<int>(groups[static_cast<size_t>(lang)].size());
     }
@@ -502,10 +502,10 @@ void SaveRms::setLoadRMSServer(int id, const sbyteArray& data) {
         case RMS_SER_AUTO_MATERIAL: loadAutoMaterial(blob); break;
         case RMS_SER_INDEX_HELP:
             if (!blob) {
-                GameScreen::indexHelp = 0;
+                GameScreenState::indexHelp = 0;
                 break;
             }
-            readSetting(RMS_SER_INDEX_HELP, blob, [](myReader& r) { GameScreen::indexHelp = r.readShort(); });
+            readSetting(RMS_SER_INDEX_HELP, blob, [](myReader& r) { GameScreenState::indexHelp = r.readShort(); });
             break;
         case RMS_SER_AUTO_FIRE: loadAutoFire(blob); break;
         case RMS_SER_UNIFORM: loadUniform(blob); break;
@@ -593,7 +593,7 @@ void SaveRms::SaveAutoMaterial() {
 }
 
 void SaveRms::SaveIndexHelp() {
-    sendSetting(RMS_SER_INDEX_HELP, [](myWriter& w) { w.writeShort(GameScreen::indexHelp); });
+    sendSetting(RMS_SER_INDEX_HELP, [](myWriter& w) { w.writeShort(GameScreenState::indexHelp); });
 }
 
 void SaveRms::loadAutoFire(const sbyteArray& data) {

@@ -18,7 +18,7 @@ constexpr size_t protectedCredentialBytes(size_t plain) {
     return current > older ? current : older;
 }
 
-// The saved records of the client (one instance, GameCanvas::saveRms): the account records,
+// The saved records of the client (one instance, CanvasScreens::saveRms): the account records,
 // the data tables and the settings the server keeps. The account record and the quick-play record can log in by themselves, so they
 // are kept protected (LocalCredentialProtector); older plain ones are read and saved again
 // protected. Nothing of a name, password or token is ever written to a log.
@@ -59,7 +59,7 @@ public:
 
     enum class FristLogin { Missing, Read, Unreadable };
 
-    // The one saved-records object, GameCanvas::saveRms, made when nothing made it yet.
+    // The one saved-records object, CanvasScreens::saveRms, made when nothing made it yet.
     static SaveRms& current();
 
     // True when the record was written.

@@ -97,7 +97,7 @@ void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& m
     if (dis.available() < 1) return;
     const int8_t way = dis.readByte();
     auto obj = MainObject::get_Object(id, MainObject::CAT_PLAYER);
-    if (!obj || obj == GameScreen::player || obj->isRemove) return;
+    if (!obj || obj == GameScreenState::player || obj->isRemove) return;
     obj->isRemove = true;
     if (MotherCanvas::lowGraphic) {
         GameScreen::checkObjRemoveInVecMove(id, MainObject::CAT_PLAYER);
@@ -162,7 +162,7 @@ void WorldMessages::remove_Obj(ReadMessenge&, const std::shared_ptr<Message>& ms
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
     auto obj = MainObject::get_Object(id, kind);
-    if (!obj || obj == GameScreen::player || obj->isRemove) return;
+    if (!obj || obj == GameScreenState::player || obj->isRemove) return;
     obj->isRemove = true;
     obj->timeEffRemoveChar = 2;
 }
@@ -181,7 +181,7 @@ void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& m
     std::vector<int16_t> wear(kWornSlots, -1);
     // The own worn items, by slot; kept only once the whole body was read.
     std::vector<std::pair<int, std::shared_ptr<MainItem>>> worn;
-    const bool own = obj == GameScreen::player;
+    const bool own = obj == GameScreenState::player;
     for (int i = 0; i < count; ++i) {
         const int8_t hasItem = dis.readByte();
         if (hasItem == 1 && own) worn.emplace_back(i, ItemRecords::readUpdateItem(dis, false));
@@ -242,7 +242,7 @@ void WorldMessages::Weapon_fashion(ReadMessenge&, const std::shared_ptr<Message>
     const int8_t slot = dis.readByte();
     const int16_t value = dis.readShort();
     if (slot == 0) {
-        if (GameScreen::player && obj->name == GameScreen::player->name) obj->weaponFashion = value;
+        if (GameScreenState::player && obj->name == GameScreenState::player->name) obj->weaponFashion = value;
     } else if (slot == MainObject::WEAR_HEAD) {
         obj->sethead(value);
     }
@@ -358,8 +358,8 @@ void WorldMessages::char_info(ReadMessenge&, const std::shared_ptr<Message>& msg
 void WorldMessages::updateIndexView() {
     int8_t team2 = 0;
     int8_t team1 = 0;
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i) {
-        const auto o = GameScreen::vecPlayers.elementAt(i);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
+        const auto o = GameScreenState::vecPlayers.elementAt(i);
         if (!o) continue;
         if (o->indexTeam == 2) o->indexPaintView = team2++;
         else if (o->indexTeam == 1) o->indexPaintView = team1++;

@@ -104,7 +104,7 @@ struct Mode {
 class ArtManifestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = {GameCanvas::lowGraphic, GameCanvas::isTouch, GameMidlet::DEVICE, GameCanvas::language,
+        saved_ = {MotherCanvas::lowGraphic, CanvasDisplay::isTouch, GameMidlet::DEVICE, MotherCanvas::language,
                   LoadMapScreen::isMapSky};
         // The packed folder the build filled.
         platform::Resources::setRootForTests("");
@@ -122,10 +122,10 @@ protected:
         setMode(saved_);
     }
     static void setMode(const Mode& m) {
-        GameCanvas::lowGraphic = m.low;
-        GameCanvas::isTouch = m.touch;
+        MotherCanvas::lowGraphic = m.low;
+        CanvasDisplay::isTouch = m.touch;
         GameMidlet::DEVICE = m.device;
-        GameCanvas::language = m.language;
+        MotherCanvas::language = m.language;
         LoadMapScreen::isMapSky = m.sky;
     }
     // Every loader of the interface art, and the pictures painters load on first use.
@@ -264,7 +264,7 @@ TEST_F(ArtManifestTest, EveryStripHoldsTheFramesItsLoaderCutsAtEveryZoomLevel) {
         LoadImageStatic::LoadImgMatch();
         for (const StripRow& row : startUpStrips()) expectStripFits(row, zoom);
 
-        GameCanvas::language = 1;
+        MotherCanvas::language = 1;
         LoadImageStatic::LoadImgMatch();
         expectStripFits({"/interface/match_e.png", &AvMain::fraMatch}, zoom);
         LoadMapScreen::isMapSky = 1;

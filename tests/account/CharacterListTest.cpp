@@ -107,14 +107,14 @@ TEST_F(CharacterListTest, ListsOfZeroToThreeCharactersAndBadCounts) {
          0, false, false, true},
     };
     for (const Case& c : cases) {
-        GameCanvas::currentScreen = nullptr;
+        CanvasScreens::currentScreen = nullptr;
         clock += 20000;  // past the report throttle of one context
         testsupport::LogCapture log(dir.path());
         requests::deliver(Cmd_Message::LIST_CHAR, c.body);
         EXPECT_EQ(ListChar_Screen::vecListChar.size(), c.listed) << c.what;
         EXPECT_EQ(listShown(), c.list) << c.what;
         EXPECT_EQ(creationShown(), c.creation) << c.what;
-        EXPECT_EQ(GameCanvas::currentScreen == login(), c.login) << c.what;
+        EXPECT_EQ(CanvasScreens::currentScreen == login(), c.login) << c.what;
         if (c.login) {
             EXPECT_TRUE(log.contains("Read character list")) << c.what;
         }
@@ -229,7 +229,7 @@ TEST_F(CharacterListTest, EmptySlotsOpenTheCreationScreenAndKeysWalkTheSlots) {
     screen->selectChar = 1;
     screen->commandPointer(0, 0);
     EXPECT_TRUE(creationShown());
-    EXPECT_EQ(CreateChar_Screen::gI()->lastScreen, GameCanvas::listCharScr);
+    EXPECT_EQ(CreateChar_Screen::gI()->lastScreen, CanvasScreens::listCharScr);
     // Back returns to the list.
     CreateChar_Screen::gI()->commandPointer(1, 0);
     EXPECT_TRUE(listShown());
@@ -259,7 +259,7 @@ TEST_F(CharacterListTest, CreationSendsTheExactRequestAndRefusesAnEmptyName) {
     create->commandPointer(0, 0);
     EXPECT_TRUE(loginRequests(capture).empty());
     EXPECT_NE(dialog(), nullptr);
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     create->setClass(4);
     create->tfNameChar.setText("Tomas");
     create->commandPointer(0, 0);
@@ -276,14 +276,14 @@ TEST_F(CharacterListTest, CreationSendsTheExactRequestAndRefusesAnEmptyName) {
 
 TEST_F(CharacterListTest, ClassColumnAndLooks) {
     auto create = CreateChar_Screen::gI();
-    create->Show(GameCanvas::loginScr);
+    create->Show(CanvasScreens::loginScr);
     create->setClass(1);
     press(kUp);
     EXPECT_EQ(create->classShown(), 5);
     press(kDown);
     EXPECT_EQ(create->classShown(), 1);
     // A tap in the third cell of the class column.
-    tap(10, GameScreen::h12plus + 2 * create->wItem + 5);
+    tap(10, GameScreenState::h12plus + 2 * create->wItem + 5);
     EXPECT_EQ(create->classShown(), 3);
     EXPECT_EQ(create->otherPl->hair, 28);
     EXPECT_EQ(create->otherPl->weapon, 180);

@@ -33,7 +33,7 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         RequestCapture capture;
         testsupport::LogCapture log{dir.path()};
         start();
-        ASSERT_EQ(GameCanvas::currentScreen, first());
+        ASSERT_EQ(CanvasScreens::currentScreen, first());
         EXPECT_TRUE(first()->pendingBeginGame);
         // The fetched list replaces the built-in entry while the screen waits.
         setServers({"Alpha", "Bravo", "Charlie"}, kClosedPort);
@@ -47,8 +47,8 @@ TEST_F(FristLoginScreenTest, WithoutRecordsTheButtonsComeOnceTheListIsInOrEightS
         EXPECT_EQ(log.contains("Server list not in after 8 s"), !ServerList::serverListLoaded.load()) << log.text();
         EXPECT_EQ(captions(first()->vecCmd), kNewPlayerButtons);
         EXPECT_EQ(ServerList::IndexServer, 2) << "a new player starts on the newest server";
-        EXPECT_EQ(GameCanvas::currentScreen, first());
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_EQ(CanvasScreens::currentScreen, first());
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         EXPECT_TRUE(loginRequests(capture).empty());
         EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
     }
@@ -86,8 +86,8 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
         RequestCapture capture;
         start();
         const auto sent = loginRequests(capture);
-        EXPECT_EQ(GameCanvas::currentScreen == login(), c.loginScreen);
-        EXPECT_EQ(GameCanvas::currentScreen == first(), !c.loginScreen);
+        EXPECT_EQ(CanvasScreens::currentScreen == login(), c.loginScreen);
+        EXPECT_EQ(CanvasScreens::currentScreen == first(), !c.loginScreen);
         if (c.loginScreen) {
             EXPECT_EQ(login()->tfUser.text, "captain");
             EXPECT_EQ(login()->tfPass.text, "secret1");
@@ -100,7 +100,7 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
         EXPECT_TRUE(loginsIn(sent).empty());
         if (!c.sends) {
             EXPECT_TRUE(sent.empty());
-            EXPECT_FALSE(GameCanvas::currentDialog);
+            EXPECT_FALSE(CanvasScreens::currentDialog);
             continue;
         }
         ASSERT_TRUE(dialog());
@@ -118,7 +118,7 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
             EXPECT_EQ(logins[0].type, 1);
             EXPECT_EQ(logins[0].user, "tok-123");
             EXPECT_EQ(logins[0].pass, "");
-            EXPECT_EQ(GameCanvas::currentScreen, first()) << "the first screen stays under the waiting dialog";
+            EXPECT_EQ(CanvasScreens::currentScreen, first()) << "the first screen stays under the waiting dialog";
         }
         ASSERT_TRUE(dialog());
         EXPECT_EQ(dialogText(), T::doingLogin);
@@ -149,7 +149,7 @@ TEST_F(FristLoginScreenTest, AnUnreadableQuickPlayRecordIsKeptAndNothingLogsInWi
     start();
 
     // The automatic start tells the player and still offers the buttons.
-    EXPECT_EQ(GameCanvas::currentScreen, first());
+    EXPECT_EQ(CanvasScreens::currentScreen, first());
     EXPECT_EQ(dialogText(), T::quickPlayUnreadable);
     EXPECT_TRUE(dialog()->cmdClose);
     EXPECT_TRUE(loginRequests(capture).empty());
@@ -166,7 +166,7 @@ TEST_F(FristLoginScreenTest, AnUnreadableQuickPlayRecordIsKeptAndNothingLogsInWi
     };
     for (const auto& [name, attempt] : attempts) {
         SCOPED_TRACE(name);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         attempt();
         EXPECT_EQ(dialogText(), T::quickPlayUnreadable);
         EXPECT_TRUE(loginRequests(capture).empty());
@@ -193,7 +193,7 @@ TEST_F(FristLoginScreenTest, AQuickPlayThatTimesOutEndsItsAttemptAndClosesItsCon
     server.setScript(Server::handshake());
     setServers({"Alpha"}, server.port());
     start();
-    ASSERT_EQ(GameCanvas::currentScreen, first());
+    ASSERT_EQ(CanvasScreens::currentScreen, first());
     first()->cmdNewGame->perform();
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->type, MsgDialog::WAITING_CONNECT);
@@ -210,7 +210,7 @@ TEST_F(FristLoginScreenTest, AQuickPlayThatTimesOutEndsItsAttemptAndClosesItsCon
     ticks(MsgDialog::WAIT_LIMIT);
     EXPECT_EQ(dialogText(), T::checkVersion) << "still waiting";
     ticks(1);
-    EXPECT_EQ(GameCanvas::currentScreen, first());
+    EXPECT_EQ(CanvasScreens::currentScreen, first());
     EXPECT_EQ(dialogText(), T::getdatafail);
     EXPECT_TRUE(dialog()->cmdClose);
     EXPECT_FALSE(GameCanvas::isDisConnect);
@@ -219,7 +219,7 @@ TEST_F(FristLoginScreenTest, AQuickPlayThatTimesOutEndsItsAttemptAndClosesItsCon
     EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); })) << "the server sees the close";
 
     // "Chơi mới" again tries on a connection of its own.
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     first()->cmdNewGame->perform();
     EXPECT_TRUE(Server::waitFor([&] {
         Session_ME::update();
@@ -279,7 +279,7 @@ TEST_F(FristLoginScreenTest, KeysMoveTheFocusWithoutWrappingAndFireTheFocusedBut
         for (int i = 0; i < first()->vecCmd.size(); ++i) s += first()->vecCmd.elementAt(i)->isSelect ? '*' : '.';
         return s;
     };
-    ASSERT_TRUE(GameCanvas::isTouchNoOrPC());
+    ASSERT_TRUE(CanvasDisplay::isTouchNoOrPC());
     EXPECT_EQ(marks(), "*..");
     press(kLeft);
     EXPECT_EQ(first()->idCommand, 0);
@@ -302,9 +302,9 @@ TEST_F(FristLoginScreenTest, ChangeAccountShowsTheLoginScreenAndTheFormConfirmSe
     RequestCapture capture;
     start();
     tap(*first()->cmdChangeAcc);
-    EXPECT_EQ(GameCanvas::currentScreen, login());
+    EXPECT_EQ(CanvasScreens::currentScreen, login());
 
-    FristLoginScreen::input = GameCanvas::Start_Input_Dialog_Server({"Họ tên", "Năm sinh", "Địa chỉ"}, "Đăng ký",
+    FristLoginScreen::input = CanvasScreens::Start_Input_Dialog_Server({"Họ tên", "Năm sinh", "Địa chỉ"}, "Đăng ký",
                                                                     FristLoginScreen::cmdRegister);
     ASSERT_EQ(FristLoginScreen::input->mtfInput.size(), 3u);
     FristLoginScreen::input->mtfInput[0]->setText("Tomas");

@@ -345,8 +345,8 @@ protected:
     }
 
     static void setMode(const Mode& m) {
-        GameCanvas::lowGraphic = m.low;
-        GameCanvas::isTouch = m.touch;
+        MotherCanvas::lowGraphic = m.low;
+        CanvasDisplay::isTouch = m.touch;
         GameMidlet::DEVICE = m.device;
     }
 
@@ -590,7 +590,7 @@ TEST_F(LoadImageStaticTest, SwitchingLowGraphicsOffLoadsTheFullArtAndOnAgainKeep
     LoadImageStatic::LoadAllImage();
     ASSERT_TRUE(AvMain::mimgBgA.empty());
 
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     LoadImageStatic::LoadLowGraphic();
     EXPECT_EQ(AvMain::mimgBgA.size(), 26u);
     EXPECT_EQ(widthOf(AvMain::mimgBgA[25]), width["/interface/bga25.png"]);
@@ -600,7 +600,7 @@ TEST_F(LoadImageStaticTest, SwitchingLowGraphicsOffLoadsTheFullArtAndOnAgainKeep
 
     const Picture bga = AvMain::mimgBgA[0];
     const Strip sea = Boat::fraEffSea;
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     LoadImageStatic::LoadLowGraphic();
     LoadImageStatic::loadImageEffBoat();
     EXPECT_EQ(AvMain::mimgBgA[0], bga);
@@ -615,7 +615,7 @@ TEST_F(LoadImageStaticTest, MessagePictureAndTouchStripsFollowTheInput) {
     EXPECT_FALSE(AvMain::fraMoveTo);
     EXPECT_FALSE(AvMain::fraAutoFire);
 
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     LoadImageStatic::LoadAllImage();
     EXPECT_EQ(widthOf(AvMain::imgMess), width["/interface/mess.png"]);
     ASSERT_TRUE(AvMain::fraMoveTo);
@@ -684,7 +684,7 @@ TEST_F(LoadImageStaticTest, MatchStripFollowsTheLanguageAndArenaArtLoadsOnDemand
     setMode({false, true, GameMidlet::PC});
     for (auto [language, file] : {std::pair<int8_t, const char*>{0, "/interface/match.png"},
                                   std::pair<int8_t, const char*>{1, "/interface/match_e.png"}}) {
-        GameCanvas::language = language;
+        MotherCanvas::language = language;
         LoadImageStatic::LoadImgMatch();
         ASSERT_TRUE(AvMain::fraMatch);
         EXPECT_EQ(widthOf(AvMain::fraMatch->imgFrame), width[file]) << int(language);

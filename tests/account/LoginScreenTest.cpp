@@ -51,7 +51,7 @@ TEST_F(LoginScreenTest, StartUpRegistersTheFieldsAndMakesTheReconnectCommand) {
     ASSERT_TRUE(GameScreen::cmdReConnect);
     EXPECT_EQ(GameScreen::cmdReConnect->caption, "Thử lại");
     EXPECT_EQ(GameScreen::cmdReConnect->indexMenu, 12);
-    EXPECT_EQ(GameScreen::cmdReConnect->Pointer, GameCanvas::gameScr.get());
+    EXPECT_EQ(GameScreen::cmdReConnect->Pointer, CanvasScreens::gameScr.get());
     EXPECT_EQ(login()->tfUser.strnull, "Tên đăng nhập");
     EXPECT_EQ(login()->tfPass.strnull, "Mật khẩu");
     EXPECT_EQ(login()->tfPass.inputType, TField::INPUT_TYPE_PASSWORD);
@@ -197,7 +197,7 @@ TEST_F(LoginScreenTest, TheVersionReplySendsExactlyTheLoginThatAskedForIt) {
          {0, "captain", "secret1", -1}},
         {"reply while the game screen is current",
          [](LoginScreenTest&) { login()->commandPointer(LoginScreen::CMD_LOGIN, 0); },
-         [](LoginScreenTest&) { GameCanvas::gameScr->Show(); },
+         [](LoginScreenTest&) { CanvasScreens::gameScr->Show(); },
          0,
          {}},
         {"reply after the attempt was aborted",
@@ -315,7 +315,7 @@ TEST_F(LoginScreenTest, KeysWalkTheFieldsAndTheServerChooser) {
         press(key);
         EXPECT_EQ(state(), want) << "after key " << key;
     }
-    EXPECT_FALSE(GameCanvas::currentDialog) << "fire on the chooser is not the login button";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "fire on the chooser is not the login button";
 }
 
 TEST_F(LoginScreenTest, OutcomeMarksWithoutAnAttemptInFlightChangeNothing) {
@@ -351,9 +351,9 @@ TEST_F(LoginScreenTest, OutcomeMarksWithoutAnAttemptInFlightChangeNothing) {
 TEST_F(LoginScreenTest, TheReconnectDialogComesBackAtMostEveryHundredTicksAndNeverOverAWaitOrReconnectDialog) {
     showLogin();
     MsgDialog::isAuroReconect = true;
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
     ticks(99);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     ticks(1);
     auto first = dialog();
     ASSERT_TRUE(first);
@@ -364,9 +364,9 @@ TEST_F(LoginScreenTest, TheReconnectDialogComesBackAtMostEveryHundredTicksAndNev
 
     ticks(150);
     EXPECT_EQ(dialog(), first) << "never over a reconnect dialog";
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     ticks(49);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "at most once per 100 ticks";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "at most once per 100 ticks";
     GameCanvas::infoDisConnect = "Máy chủ đang bảo trì, vui lòng quay lại sau";
     ticks(1);
     ASSERT_TRUE(dialog());
@@ -374,15 +374,15 @@ TEST_F(LoginScreenTest, TheReconnectDialogComesBackAtMostEveryHundredTicksAndNev
     EXPECT_EQ(dialogText(), "Máy chủ đang bảo trì, vui lòng quay lại sau");
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
 
-    GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+    CanvasScreens::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
     const auto waiting = dialog();
     ticks(150);
     EXPECT_EQ(dialog(), waiting) << "never over a connecting-wait dialog";
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     LoginScreen::loginInProgress = true;
     ticks(200);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "not while an attempt is in flight";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "not while an attempt is in flight";
 }
 
 // Between two attempts of the reconnect loop the dialog that comes back says the loop is at
@@ -395,14 +395,14 @@ TEST_F(LoginScreenTest, TheReconnectDialogSaysReconnectingWhileTheLoopRuns) {
     ASSERT_TRUE(ReconnectController::active);
     ASSERT_FALSE(ReconnectController::awaitingResult);
     MsgDialog::isAuroReconect = true;
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
     ticks(100);
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->type, MsgDialog::RE_CONNECT);
     EXPECT_EQ(dialogText(), T::reconnecting);
     EXPECT_EQ(dialog()->cmdList.elementAt(0), GameScreen::cmdReConnect);
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     ReconnectController::Stop("gave-up");
     MsgDialog::isAuroReconect = true;
     ticks(100);
@@ -433,11 +433,11 @@ TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccou
         if (c.lastCharacter) storeLastCharacter("Tomas");
         if (c.account) storeAccount("captain", "secret1", false);
         tap(*login()->cmdMenu);
-        ASSERT_TRUE(GameCanvas::menu->isShowMenu);
-        EXPECT_EQ(GameCanvas::menu->nameMenu, "Menu");
+        ASSERT_TRUE(CanvasScreens::menu->isShowMenu);
+        EXPECT_EQ(CanvasScreens::menu->nameMenu, "Menu");
         Lines want = {"Chơi mới", "Âm thanh", "Bật cấu hình thấp", "Tắt hình nền", "Xóa bộ nhớ"};
         if (c.offered) want.insert(want.begin(), "Chơi tiếp Tomas");
-        EXPECT_EQ(captions(*GameCanvas::menu->menuItems), want);
+        EXPECT_EQ(captions(*CanvasScreens::menu->menuItems), want);
     }
 }
 
@@ -449,10 +449,10 @@ TEST_F(LoginScreenTest, SettingEntriesToggleAndStoreTheirRecords) {
         const char* context;
     };
     const Case cases[] = {
-        {LoginScreen::CMD_LOW_GRAPHIC, "SUB_LOWGRAPHIC", &GameCanvas::lowGraphic,
+        {LoginScreen::CMD_LOW_GRAPHIC, "SUB_LOWGRAPHIC", &MotherCanvas::lowGraphic,
          "LoginScreen save low-graphics setting"},
-        {LoginScreen::CMD_OFF_BG, "SUB_OFFBG", &GameCanvas::isOffBg, "LoginScreen save background setting"},
-        {LoginScreen::CMD_TAITHO, "SUB_TAITHO", &GameCanvas::isTaiTho, "LoginScreen save low-power setting"},
+        {LoginScreen::CMD_OFF_BG, "SUB_OFFBG", &CanvasDisplay::isOffBg, "LoginScreen save background setting"},
+        {LoginScreen::CMD_TAITHO, "SUB_TAITHO", &CanvasDisplay::isTaiTho, "LoginScreen save low-power setting"},
     };
     showLogin();
     for (const auto& c : cases) {
@@ -512,13 +512,13 @@ TEST_F(LoginScreenTest, DeletingTheRecordsForgetsTheVersionCheckAndRebuildsThePa
         EXPECT_FALSE(LoginScreen::isCheckData);
         EXPECT_FALSE(recordExists(SaveRms::USER_PASS_RMS));
         EXPECT_FALSE(recordExists(GameCanvas::RMS_IMAGE_PACK));
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         if (desktop) {
-            ASSERT_TRUE(GameCanvas::updateImageAndroidScr);
-            EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageAndroidScr);
+            ASSERT_TRUE(CanvasScreens::updateImageAndroidScr);
+            EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::updateImageAndroidScr);
             EXPECT_EQ(countOf(loginRequests(capture), Cmd_Message::GET_DATA), 0);
         } else {
-            EXPECT_EQ(GameCanvas::currentScreen, login());
+            EXPECT_EQ(CanvasScreens::currentScreen, login());
             ASSERT_FALSE(loginRequests(capture).empty());
             EXPECT_EQ(loginRequests(capture)[0].command, Cmd_Message::GET_DATA);
             EXPECT_EQ(countOf(loginRequests(capture), Cmd_Message::DATA_LIST_SERVER), 2);
@@ -549,10 +549,10 @@ TEST_F(LoginScreenTest, TheReconnectCommandLogsInAgainWithWhatTheClientHolds) {
         login()->tfPass.setText(c.pass);
         LoginScreen::isCheckData = true;
         ListChar_Screen::IndexCharSelected = 2;
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         RequestCapture capture;
         GameScreen::cmdReConnect->perform();
-        EXPECT_EQ(GameCanvas::currentScreen, login());
+        EXPECT_EQ(CanvasScreens::currentScreen, login());
         const auto logins = loginsIn(loginRequests(capture));
         ASSERT_EQ(logins.size(), 1u);
         EXPECT_EQ(logins[0].type, c.want.type);
@@ -566,7 +566,7 @@ TEST_F(LoginScreenTest, TheReconnectCommandLogsInAgainWithWhatTheClientHolds) {
 TEST_F(LoginScreenTest, TheReconnectLoopsAttemptLogsInAgain) {
     showLogin();
     LoginScreen::isCheckData = true;
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     ReconnectController::Begin("unexpected-disconnect");
     ASSERT_TRUE(ReconnectController::active);
     RequestCapture capture;

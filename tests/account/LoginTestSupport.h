@@ -226,13 +226,13 @@ protected:
     void start() {
         Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, bytesOf(std::string("\0\x05", 2) + GameCanvas::VERSION));
         canvas = std::make_unique<GameCanvas>();
-        ASSERT_TRUE(GameCanvas::loginScr);
-        ASSERT_TRUE(GameCanvas::fristLoginScr);
+        ASSERT_TRUE(CanvasScreens::loginScr);
+        ASSERT_TRUE(CanvasScreens::fristLoginScr);
     }
-    static std::shared_ptr<LoginScreen> login() { return GameCanvas::loginScr; }
-    static std::shared_ptr<FristLoginScreen> first() { return GameCanvas::fristLoginScr; }
+    static std::shared_ptr<LoginScreen> login() { return CanvasScreens::loginScr; }
+    static std::shared_ptr<FristLoginScreen> first() { return CanvasScreens::fristLoginScr; }
     static std::shared_ptr<MsgDialog> dialog() {
-        return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     }
     static std::string dialogText() {
         std::string s;

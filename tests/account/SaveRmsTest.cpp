@@ -92,7 +92,7 @@ TEST_F(SaveRmsTest, AccountRecordFieldsAsRead) {
 }
 
 TEST_F(SaveRmsTest, TheServerGroupIsTheCurrentLanguages) {
-    GameCanvas::language = 1;
+    MotherCanvas::language = 1;
     writeRecord(SaveRms::USER_PASS_RMS, Body().text(kUser).text(kPass).byte(0).str());
     EXPECT_TRUE(saveRms.loadUserPass());
     EXPECT_EQ(ServerList::IndexServer, 1);

@@ -35,17 +35,17 @@ protected:
     void SetUp() override {
         LoginFlowTest::SetUp();
         start();
-        GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
-        GameScreen::indexHelp = 0;
+        GameScreenState::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+        GameScreenState::indexHelp = 0;
     }
     static std::vector<Step> queued() {
         std::vector<Step> out;
-        for (const auto& h : *GameScreen::vecHelp) {
+        for (const auto& h : *GameScreenState::vecHelp) {
             if (h && !h->isRemove) out.push_back({h->type, h->typeSub});
         }
         return out;
     }
-    static std::shared_ptr<MainHelp> first() { return GameScreen::vecHelp->elementAt(0); }
+    static std::shared_ptr<MainHelp> first() { return GameScreenState::vecHelp->elementAt(0); }
     // The help index the last settings request carried (setting 4, a short), -100 for none.
     static int storedIndex(const RequestCapture& capture) {
         int value = -100;
@@ -69,7 +69,7 @@ TEST_F(TutorialTest, WelcomeThenTheStartQuestion) {
     EXPECT_TRUE(dialog());
     EXPECT_TRUE(queued().empty()) << "the welcome step leaves the list at once";
     MainHelp::dialogStep->commandPointer(2, 0);
-    EXPECT_EQ(GameScreen::indexHelp, MainHelp::BEGINNEW);
+    EXPECT_EQ(GameScreenState::indexHelp, MainHelp::BEGINNEW);
     EXPECT_EQ(storedIndex(capture), 18);
     EXPECT_EQ(countOf(capture.sent(), Cmd_Message::BEGIN_GAME), 1);
     EXPECT_FALSE(MainHelp::dialogStep);
@@ -77,12 +77,12 @@ TEST_F(TutorialTest, WelcomeThenTheStartQuestion) {
     // stores -1.
     for (const auto& [sub, index, steps] :
          {std::tuple{1, 1, std::vector<Step>{{1, 0}}}, std::tuple{0, -1, std::vector<Step>{}}}) {
-        GameScreen::vecHelp->removeAllElements();
-        GameScreen::indexHelp = 18;
+        GameScreenState::vecHelp->removeAllElements();
+        GameScreenState::indexHelp = 18;
         MainHelp::setNextHelp(0);
         ASSERT_TRUE(MainHelp::dialogStep);
         MainHelp::dialogStep->commandPointer(1, sub);
-        EXPECT_EQ(GameScreen::indexHelp, index);
+        EXPECT_EQ(GameScreenState::indexHelp, index);
         EXPECT_EQ(storedIndex(capture), index);
         EXPECT_EQ(queued(), steps);
     }
@@ -113,7 +113,7 @@ TEST_F(TutorialTest, StepsAdvanceAndStoreTheirIndex) {
         {{15, 0}, {{15, 1}}, -100}, {{15, 1}, {{12, 0}}, -100}, {{20, 0}, {}, -100},
     };
     for (const Case& c : cases) {
-        GameScreen::vecHelp->removeAllElements();
+        GameScreenState::vecHelp->removeAllElements();
         GameScreen::addHelp(c.step.first, c.step.second);
         auto step = first();
         RequestCapture capture;
@@ -135,15 +135,15 @@ TEST_F(TutorialTest, TheChatStepGreetsInThePiratesTabAndTheWelcomeClosesWithClos
         std::vector<std::string> lines;
     };
     auto chat = std::make_shared<Chat>();
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     GameScreen::addHelp(MainHelp::CHAT, 0);
     answer(first());
     EXPECT_EQ(queued(), (std::vector<Step>{{MainHelp::EVENT_M, 0}}));
     EXPECT_EQ(chat->lines, (std::vector<std::string>{T::haitac + "||" + T::chucban + "|0"}));
-    GameCanvas::chatTabScr = nullptr;
+    CanvasScreens::chatTabScr = nullptr;
 
-    GameScreen::vecHelp->removeAllElements();
-    GameScreen::indexHelp = 0;
+    GameScreenState::vecHelp->removeAllElements();
+    GameScreenState::indexHelp = 0;
     MainHelp::setNextHelp(0);
     ASSERT_TRUE(MainHelp::dialogStep && MainHelp::dialogStep->cmd);
     EXPECT_EQ(MainHelp::dialogStep->cmd->caption, T::close_);
@@ -154,23 +154,23 @@ TEST_F(TutorialTest, BubblesStepAndPaintUpToTheFirstBlockingOne) {
     GameScreen::addHelp(MainHelp::MP_HP, 0);
     GameScreen::addHelp(MainHelp::MOVE, 0);
     GameScreen::addHelp(MainHelp::CHAT, 0);
-    auto a = GameScreen::vecHelp->elementAt(0), b = GameScreen::vecHelp->elementAt(1),
-         c = GameScreen::vecHelp->elementAt(2);
+    auto a = GameScreenState::vecHelp->elementAt(0), b = GameScreenState::vecHelp->elementAt(1),
+         c = GameScreenState::vecHelp->elementAt(2);
     a->isRemove = true;
     b->isBreak = true;
     mGraphics g;
     Interface_Game::UpdateShowHelp(g);
     // The finished one went; the pass stopped at the blocking one, so the third waits.
-    ASSERT_EQ(GameScreen::vecHelp->size(), 2);
-    EXPECT_EQ(GameScreen::vecHelp->elementAt(0), b);
-    EXPECT_EQ(GameScreen::vecHelp->elementAt(1), c);
+    ASSERT_EQ(GameScreenState::vecHelp->size(), 2);
+    EXPECT_EQ(GameScreenState::vecHelp->elementAt(0), b);
+    EXPECT_EQ(GameScreenState::vecHelp->elementAt(1), c);
     // Either placement paints without failing, and so does a missing list.
     for (const bool inMap : {false, true}) {
         b->isInMap = c->isInMap = inMap;
         Interface_Game::paintShowHelp(g, inMap ? 1 : 0);
         Interface_Game::paintShowHelp(g, inMap ? 0 : 1);
     }
-    GameScreen::vecHelp = nullptr;
+    GameScreenState::vecHelp = nullptr;
     Interface_Game::UpdateShowHelp(g);
     Interface_Game::paintShowHelp(g, 1);
 }
@@ -185,16 +185,16 @@ TEST_F(TutorialTest, NextHelpByIndex) {
         {20, 0, {{20, 0}}}, {21, 0, {{21, 0}}}, {14, 1, {}},  // no quests yet
     };
     for (const Case& c : cases) {
-        GameScreen::vecHelp->removeAllElements();
-        GameScreen::indexHelp = c.index;
+        GameScreenState::vecHelp->removeAllElements();
+        GameScreenState::indexHelp = c.index;
         MainHelp::setNextHelp(c.opened);
         EXPECT_EQ(queued(), c.want) << "index " << c.index << " opened " << c.opened;
     }
     // Index 2: the hot-key steps go and the focus step comes.
-    GameScreen::vecHelp->removeAllElements();
-    GameScreen::indexHelp = 7;
+    GameScreenState::vecHelp->removeAllElements();
+    GameScreenState::indexHelp = 7;
     GameScreen::addHelp(2, 0);
-    GameScreen::indexHelp = 2;
+    GameScreenState::indexHelp = 2;
     MainHelp::setNextHelp(0);
     EXPECT_EQ(queued(), (std::vector<Step>{{4, 0}}));
 }
@@ -207,9 +207,9 @@ TEST_F(TutorialTest, PlacementsTheHandAndSettingSteps) {
     EXPECT_EQ(item->ybegin, 0);
     EXPECT_FALSE(item->p);
     // Step 16 closes at once: sub 1 on a keyboard device, sub 0 on a touch device.
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     EXPECT_TRUE(MainHelp(MainHelp::SETTING, 1).isRemove);
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     EXPECT_TRUE(MainHelp(MainHelp::SETTING, 0).isRemove);
     EXPECT_FALSE(MainHelp(MainHelp::SETTING, 1).isRemove);
     // A hand of direction 0 slides 15 pixels left in five updates, rests, and restarts
@@ -218,7 +218,7 @@ TEST_F(TutorialTest, PlacementsTheHandAndSettingSteps) {
     ASSERT_TRUE(step.p);
     std::vector<int> xs;
     for (int i = 0; i < 16; ++i) {
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         step.update();
         xs.push_back(step.p->x);
     }
@@ -228,9 +228,9 @@ TEST_F(TutorialTest, PlacementsTheHandAndSettingSteps) {
 // The steps that explain a page of the character window bring that page up while the window
 // is shown, so that the hand points at the page on the screen. Keys go through the canvas.
 TEST_F(TutorialTest, StepsAboutACharacterPageBringThatPageUp) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     makeCharacterTabs();
-    const auto window = GameCanvas::tabAllScr;
+    const auto window = CanvasScreens::tabAllScr;
     ASSERT_EQ(window->vecTabs.size(), 6);
     auto hand = std::make_shared<mImage>();
     AvMain::imgHand = hand;
@@ -238,19 +238,19 @@ TEST_F(TutorialTest, StepsAboutACharacterPageBringThatPageUp) {
     g->name(hand, "hand");
     const auto real = canvas->g;
     const auto open = [&](int index) {
-        GameScreen::vecHelp->removeAllElements();
-        GameScreen::indexHelp = index;
-        GameCanvas::gameScr->Show();
+        GameScreenState::vecHelp->removeAllElements();
+        GameScreenState::indexHelp = index;
+        CanvasScreens::gameScr->Show();
         window->idSelect = 0;
         window->setTabSelect();
-        GameCanvas::gameScr->commandPointer(6, 0);
-        ASSERT_EQ(GameCanvas::currentScreen, window);
+        CanvasScreens::gameScr->commandPointer(6, 0);
+        ASSERT_EQ(CanvasScreens::currentScreen, window);
     };
     // A key completes the step's text, the next one answers it.
     const auto next = [&] {
         const auto step = first();
-        for (int i = 0; i < 3 && GameScreen::vecHelp->contains(step); ++i) press(kFire);
-        ASSERT_FALSE(GameScreen::vecHelp->contains(step));
+        for (int i = 0; i < 3 && GameScreenState::vecHelp->contains(step); ++i) press(kFire);
+        ASSERT_FALSE(GameScreenState::vecHelp->contains(step));
     };
     const auto handAt = [&](int tab) {
         g->clear();
@@ -308,7 +308,7 @@ TEST_F(TutorialTest, StepsAboutACharacterPageBringThatPageUp) {
 // settings hint only for the character window on a touch device.
 TEST_F(TutorialTest, LevelUpPagesAndClosingTheCharacterWindow) {
     for (const int sub : {1, 2}) {
-        GameScreen::vecHelp->removeAllElements();
+        GameScreenState::vecHelp->removeAllElements();
         GameScreen::addHelp(MainHelp::LV_UP, sub);
         answer(first());
         EXPECT_FALSE(first()->isRemove) << sub;
@@ -318,16 +318,16 @@ TEST_F(TutorialTest, LevelUpPagesAndClosingTheCharacterWindow) {
         std::vector<Step> want;
     };
     for (const Case& c : {Case{true, true, {{16, 1}}}, Case{false, true, {}}, Case{true, false, {}}}) {
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         makeCharacterTabs();
-        GameScreen::vecHelp->removeAllElements();
-        GameScreen::indexHelp = 16;
-        GameCanvas::gameScr->Show();
+        GameScreenState::vecHelp->removeAllElements();
+        GameScreenState::indexHelp = 16;
+        CanvasScreens::gameScr->Show();
         auto shop = std::make_shared<TabScreen>(MainTab::xTab, 0);
-        const auto window = c.characterWindow ? GameCanvas::tabAllScr : shop;
-        window->Show(GameCanvas::gameScr);
+        const auto window = c.characterWindow ? CanvasScreens::tabAllScr : shop;
+        window->Show(CanvasScreens::gameScr);
         window->commandPointer(0, 0);
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
         EXPECT_EQ(queued(), c.want) << c.touch << c.characterWindow;
     }
 }

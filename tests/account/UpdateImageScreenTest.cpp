@@ -110,9 +110,9 @@ protected:
 
     void startCanvas() {
         canvas = std::make_unique<GameCanvas>();
-        screen = GameCanvas::updateImageAndroidScr;
+        screen = CanvasScreens::updateImageAndroidScr;
         ASSERT_TRUE(screen);
-        ASSERT_EQ(GameCanvas::currentScreen, screen);
+        ASSERT_EQ(CanvasScreens::currentScreen, screen);
     }
     // One GUI event's delivery and one fixed step.
     void step() {
@@ -153,7 +153,7 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    bool gameBuilt() const { return GameCanvas::fristLoginScr && GameCanvas::currentScreen == GameCanvas::fristLoginScr; }
+    bool gameBuilt() const { return CanvasScreens::fristLoginScr && CanvasScreens::currentScreen == CanvasScreens::fristLoginScr; }
 
     testsupport::TempDir dir;
     // These screens are tested as they paint without the generated art.
@@ -310,7 +310,7 @@ TEST_F(UpdateImageScreenTest, AFailedWriteLeavesTheMarkOutSoTheNextStartDownload
     canvas.reset();
     fs::remove(recordPath("Main_Image_interface_a.png"));
     startCanvas();
-    EXPECT_NE(GameCanvas::currentScreen, GameCanvas::fristLoginScr);
+    EXPECT_NE(CanvasScreens::currentScreen, CanvasScreens::fristLoginScr);
     ASSERT_TRUE(pumpUntil([&] { return server.connections() == 2 && sent(server, 1, kRequest); }));
     ASSERT_TRUE(pumpUntil([&] { return gameBuilt(); }));
     EXPECT_EQ(record("Main_Image_interface_a.png"), text(a));
@@ -337,7 +337,7 @@ TEST_F(UpdateImageScreenTest, ALostConnectionWhileLoadingFailsAndATapTriesAgain)
     ASSERT_TRUE(pumpUntil([] { return UpdateImageScreen::statusUpdate == UpdateImageScreen::FAIL; }));
     EXPECT_EQ(packRecords(), std::vector<std::string>{"map_1.png"});
     EXPECT_EQ(UpdateImageScreen::strPaint, T::disconnectUpdateImage);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the screen shows the loss itself";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the screen shows the loss itself";
     EXPECT_FALSE(GameCanvas::isDisConnect);
     EXPECT_FALSE(hasRecord(GameCanvas::RMS_IMAGE_PACK));
     steps(20);
@@ -372,7 +372,7 @@ TEST_F(UpdateImageScreenTest, ConnectTimeOutRetriesOnceInTheRunThenEveryTapRetri
     advanceTo(t);
     EXPECT_EQ(UpdateImageScreen::statusUpdate, UpdateImageScreen::FAIL);
     EXPECT_EQ(UpdateImageScreen::strPaint, T::disconnectUpdateImage);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     advanceTo(t + 60000);
     EXPECT_EQ(server.connections(), 2) << "no retry without a tap";
 
@@ -407,7 +407,7 @@ TEST_F(UpdateImageScreenTest, AGivenUpDownloadClosesItsConnection) {
         << log.text();
     steps(20);
     EXPECT_EQ(server.connections(), 2);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the screen shows the loss itself";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the screen shows the loss itself";
     EXPECT_FALSE(GameCanvas::isDisConnect);
 }
 
@@ -532,7 +532,7 @@ TEST_F(UpdateImageScreenTest, IosKindsChooseTheZoomInsteadOfDownloading) {
         fs::remove(recordPath(UpdateImageScreen::RMS_ZOOM_IOS));
         GameMidlet::DEVICE = c.device;
         GameMidlet::ZOOM_IOS = 4;
-        GameCanvas::fristLoginScr.reset();
+        CanvasScreens::fristLoginScr.reset();
         canvas.reset();
         startCanvas();
         EXPECT_TRUE(screen->isCheckIOSZoom);
@@ -566,9 +566,9 @@ TEST_F(UpdateImageScreenTest, IosKindsChooseTheZoomInsteadOfDownloading) {
 TEST_F(UpdateImageScreenTest, KeypadAndWpKindsNeverShowTheDownload) {
     for (int8_t device : {GameMidlet::JAVA, GameMidlet::WP}) {
         GameMidlet::DEVICE = device;
-        GameCanvas::updateImageAndroidScr.reset();
+        CanvasScreens::updateImageAndroidScr.reset();
         canvas = std::make_unique<GameCanvas>();
-        EXPECT_FALSE(GameCanvas::updateImageAndroidScr) << int(device);
+        EXPECT_FALSE(CanvasScreens::updateImageAndroidScr) << int(device);
         EXPECT_TRUE(gameBuilt()) << int(device);
         canvas.reset();
     }

@@ -82,7 +82,7 @@ protected:
         platform::DataFolder::setOverride(dir_.path());
         ClientDiagnostics::ResetForTests();
         ServerList::IndexServer = 0;
-        GameCanvas::language = 0;
+        MotherCanvas::language = 0;
         configure({});
     }
     void TearDown() override {

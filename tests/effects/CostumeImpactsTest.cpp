@@ -35,7 +35,7 @@ TEST_F(CostumeImpactsTest, ANavigatorWearerDrawsItsHeartsFromTheSecondColumn) {
         wearer->clazz = static_cast<int8_t>(clazz);
         wearer->vecEffFashion.removeAllElements();
         wearer->Action = MainObject::AC_MOVE;
-        GameCanvas::gameTick = 2;
+        MotherCanvas::gameTick = 2;
         wearer->updateEffFashion();
         ASSERT_EQ(wearer->vecEffFashion.size(), 1);
         g.clear();
@@ -155,7 +155,7 @@ TEST_F(CostumeImpactsTest, TheWearerKeepsOnlyItsLiveHearts) {
     size_t most = 0;
     int made = 0;
     for (int tick = 0; tick < 300; ++tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         const int before = wearer->vecEffFashion.size();
         wearer->updateEffFashion();
         if (wearer->vecEffFashion.size() > before) ++made;

@@ -273,10 +273,10 @@ TEST_F(DataSkillEffTest, OneRequestPerIdAndAnotherWhenNoneComes) {
     a.update();
     b.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 1);
-    GameCanvas::timeNow += DataSkillEff::PENDING_RETRY_MS - 1;
+    MotherCanvas::timeNow += DataSkillEff::PENDING_RETRY_MS - 1;
     a.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 1);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     a.update();
     b.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 2);
@@ -286,7 +286,7 @@ TEST_F(DataSkillEffTest, OneRequestPerIdAndAnotherWhenNoneComes) {
     b.update();
     EXPECT_TRUE(a.isLoadData);
     EXPECT_TRUE(b.isLoadData);
-    GameCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
+    MotherCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
     a.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 2);
     // A package whose picture does not decode still brings its frames: the effect plays them
@@ -303,7 +303,7 @@ TEST_F(DataSkillEffTest, OneRequestPerIdAndAnotherWhenNoneComes) {
     c.paintTopEff(g, 60, 60, 30);
     c.paintBottomEff(g, 60, 60, 30);
     EXPECT_TRUE(g.calls.empty());
-    GameCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
+    MotherCanvas::timeNow += 10 * DataSkillEff::PENDING_RETRY_MS;
     c.update();
     EXPECT_EQ(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), sent);
 }
@@ -364,7 +364,7 @@ TEST_F(DataSkillEffTest, AnEffectWhosePackageWasLetGoAsksForItAgain) {
     DataSkillEff e(17, -1);
     ASSERT_TRUE(e.isLoadData);
     // Two minutes without a drawing: the package leaves the cache.
-    GameCanvas::timeNow += 121'000;
+    MotherCanvas::timeNow += 121'000;
     ObjectData::checkDelHash_Data(DataSkillEff::ALL_EFF_DATA, 120, false);
     ASSERT_FALSE(DataSkillEff::ALL_EFF_DATA.get("17"));
     const int before = sentOf(Cmd_Message::GET_BYTE_DATA_EFF);

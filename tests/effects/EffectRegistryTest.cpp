@@ -219,9 +219,9 @@ TEST_F(EffectRegistryTest, AnImpactRunsItsSetUpStepsDrawingAndEndsByLife) {
     target->ID = 7;
     target->typeObject = MainObject::CAT_MONSTER;
     target->isInfo = true;
-    GameScreen::vecPlayers.addElement(target);
+    GameScreenState::vecPlayers.addElement(target);
     Effect_End e(30, 0, 50, 60, 7, MainObject::CAT_MONSTER, 0, nullptr, 900);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     EXPECT_EQ(trace, (std::vector<std::string>{"set-up 30 time 900"})) << "set up when built";
     EXPECT_EQ(e.fRemove, 3);
 
@@ -266,24 +266,24 @@ TEST_F(EffectRegistryTest, ASkillEffectRunsItsRowFromTheGameScreensQueue) {
     LoadMap::mapType.assign(1000, 0);
     MainScreen::cameraMain = std::make_shared<Camera>();
     auto screen = std::make_shared<GameScreen>();
-    GameScreen::player = std::make_shared<MainObject>();
-    GameScreen::player->ID = 1;
-    GameScreen::player->isInfo = true;
-    GameScreen::vecPlayers.addElement(GameScreen::player);
+    GameScreenState::player = std::make_shared<MainObject>();
+    GameScreenState::player->ID = 1;
+    GameScreenState::player->isInfo = true;
+    GameScreenState::vecPlayers.addElement(GameScreenState::player);
     auto attacker = std::make_shared<MainObject>();
     attacker->ID = 3;
     attacker->typeObject = MainObject::CAT_MONSTER;
     attacker->x = 40;
     attacker->y = 80;
     attacker->isInfo = true;
-    GameScreen::vecPlayers.addElement(attacker);
+    GameScreenState::vecPlayers.addElement(attacker);
     ScopedRows rows({}, {{10, "EFF_VAPOR_2", skillSetUp, skillStep, skillPaint}});
 
     auto hit = std::make_shared<MainObject>();
     hit->ID = 9;
     hit->typeObject = MainObject::CAT_PLAYER;
     hit->isInfo = true;
-    GameScreen::vecPlayers.addElement(hit);
+    GameScreenState::vecPlayers.addElement(hit);
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     targets.addElement(std::make_shared<Object_Effect_Skill>(int16_t{9}, MainObject::CAT_PLAYER));
     GameScreen::addEffectSkill(std::make_shared<MainSkill>(int16_t{-1}, int16_t{10}), attacker, targets);
@@ -301,8 +301,8 @@ TEST_F(EffectRegistryTest, ASkillEffectRunsItsRowFromTheGameScreensQueue) {
     EXPECT_EQ(drawn(), (std::vector<std::string>{"spark 40,80"}));
 
     GameScreen::vecEffect.removeAllElements();
-    GameScreen::vecPlayers.removeAllElements();
-    GameScreen::player = nullptr;
+    GameScreenState::vecPlayers.removeAllElements();
+    GameScreenState::player = nullptr;
 }
 
 TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsReportedOnce) {
@@ -312,7 +312,7 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
     attacker->ID = 3;
     attacker->isInfo = true;
     attacker->Hp = attacker->maxHp = 100;
-    GameScreen::vecPlayers.addElement(attacker);
+    GameScreenState::vecPlayers.addElement(attacker);
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     auto self = std::make_shared<Object_Effect_Skill>(int16_t{3}, MainObject::CAT_PLAYER);
     self->setHP(0, 100, 0);
@@ -351,7 +351,7 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
     }
     EXPECT_TRUE(g.calls.empty());
     EXPECT_EQ(log.count(Level::Warning, "Effect "), 4) << "once per id";
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(EffectRigTest, EverySinkHearsItsEvent) {
     listenToSounds();
     auto target = placed(4, MainObject::CAT_MONSTER, 90, 70);
     target->Hp = 10;
-    GameScreen::addEffectEnd(28, 0, 90, 70, 2, GameScreen::player);
+    GameScreen::addEffectEnd(28, 0, 90, 70, 2, GameScreenState::player);
     GameScreen::addEffectNum("+1", 90, 70, 0);
     MainEffect knock;
     knock.Dir = 2;

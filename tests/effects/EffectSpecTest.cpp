@@ -55,18 +55,18 @@ TEST_F(EffectSpecTest, AStunLastsItsTimeOnTheClockHoweverManyTicksPass) {
     EXPECT_EQ(carrier->DirSpec, 2);
     for (int t = 0; t < 500; ++t) carrier->updateEffSpec();
     ASSERT_TRUE(markOf(Effect_Spec::CHOANG));
-    GameCanvas::timeNow += 2999;
+    MotherCanvas::timeNow += 2999;
     carrier->updateEffSpec();
     ASSERT_TRUE(markOf(Effect_Spec::CHOANG));
     EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), 1);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     carrier->updateEffSpec();
     EXPECT_FALSE(markOf(Effect_Spec::CHOANG));
 }
 
 TEST_F(EffectSpecTest, AShorterMarkOfTheSameKindIsDroppedALongerOneReplacesIt) {
     carrier->addEffSpec(Effect_Spec::CHOANG, 30);
-    GameCanvas::timeNow += 500;  // 25 left
+    MotherCanvas::timeNow += 500;  // 25 left
     const auto first = markOf(Effect_Spec::CHOANG);
     carrier->addEffSpec(Effect_Spec::CHOANG, 20);
     EXPECT_EQ(markOf(Effect_Spec::CHOANG), first);
@@ -75,7 +75,7 @@ TEST_F(EffectSpecTest, AShorterMarkOfTheSameKindIsDroppedALongerOneReplacesIt) {
     EXPECT_EQ(carrier->vecEffspec.size(), 1);
     EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), 30);
     // A mark not updated for an hour is long spent, not wrapped round to a long one.
-    GameCanvas::timeNow += 3'600'000;
+    MotherCanvas::timeNow += 3'600'000;
     EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), INT16_MIN);
     carrier->addEffSpec(Effect_Spec::CHOANG, 5);
     EXPECT_EQ(markOf(Effect_Spec::CHOANG)->getTimeEff(), 5);
@@ -85,7 +85,7 @@ TEST_F(EffectSpecTest, ARootedObjectFloatsItsLabelEveryTwentyTicks) {
     carrier->addEffSpec(Effect_Spec::TROI_CHAN, 100);
     std::vector<int> at;
     for (int tick = 1; tick <= 60; ++tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         const int before = static_cast<int>(numbers().size());
         carrier->updateEffSpec();
         if (static_cast<int>(numbers().size()) > before) at.push_back(tick);
@@ -111,7 +111,7 @@ TEST_F(EffectSpecTest, TwoDamageDownMarksStandApartAndTheSurvivorMovesBack) {
     ASSERT_EQ(g.calls.size(), 2u);
     EXPECT_EQ(g.calls[1].x - g.calls[0].x, 14);
     EXPECT_EQ(g.calls[0].y, 80 + 1 - 40);
-    GameCanvas::timeNow += 1000;
+    MotherCanvas::timeNow += 1000;
     carrier->updateEffSpec();
     g.clear();
     paintPasses();
@@ -126,7 +126,7 @@ TEST_F(EffectSpecTest, MarksDrawBehindOrInFrontOfTheBody) {
     effectPicture(163, 28, 124);  // mana drain, in front at its feet
     for (int kind : {Effect_Spec::TROI_CHAN, Effect_Spec::CHOANG, Effect_Spec::LUA_TOAN_THAN, Effect_Spec::HUT_MANA})
         carrier->addEffSpec(static_cast<int16_t>(kind), 50);
-    GameCanvas::gameTickChia4 = 5;
+    CanvasDisplay::gameTickChia4 = 5;
     // The first drawing learns the frame counts from the pictures.
     paintPasses();
     g.clear();
@@ -180,7 +180,7 @@ TEST_F(EffectSpecTest, APictureWithoutWholeFramesDrawsNothing) {
     carrier->addEffSpec(Effect_Spec::CHOANG, 50);
     carrier->addEffSpec(Effect_Spec::EFF_CRITICAL_LT, 50);
     for (int t = 0; t < 5; ++t) {
-        GameCanvas::gameTickChia4 = t;
+        CanvasDisplay::gameTickChia4 = t;
         carrier->updateEffSpec();
         paintPasses();
     }
@@ -193,7 +193,7 @@ TEST_F(EffectSpecTest, KindsWithoutAPictureOnlyRunOutTheirTime) {
     paintPasses();
     EXPECT_TRUE(g.calls.empty());
     EXPECT_EQ(carrier->vecEffspec.size(), 6);
-    GameCanvas::timeNow += 1000;
+    MotherCanvas::timeNow += 1000;
     carrier->updateEffSpec();
     EXPECT_EQ(carrier->vecEffspec.size(), 0);
 }

@@ -39,7 +39,7 @@ protected:
             e.paint(g);
             ticks.push_back(g.calls);
             e.update();
-            GameCanvas::timeNow += 50;
+            MotherCanvas::timeNow += 50;
         }
         return ticks;
     }
@@ -54,7 +54,7 @@ protected:
         LoadMap::mapW = LoadMap::mapH = 20;
         LoadMap::mapType.assign(400, tile);
     }
-    static void dropPlayers() { GameScreen::vecPlayers.removeAllElements(); }
+    static void dropPlayers() { GameScreenState::vecPlayers.removeAllElements(); }
 };
 
 TEST_F(FeedbackImpactsTest, AReflectedOrbPostsItsHitAtTheDestinationAndEndsOnceItsSparklesAreGone) {
@@ -190,7 +190,7 @@ TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsT
     effectPicture(52, 5, 20);
     auto aura = std::make_shared<Effect_End>(85, 0, 100, 100, 0, nullptr);
     aura->time = 500;
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     std::vector<int> renewals;
     int previous = aura->f, ticks = 0;
     bool drewSparkles = false;
@@ -199,7 +199,7 @@ TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsT
         aura->paint(g);
         drewSparkles = drewSparkles || !g.calls.empty();
         aura->update();
-        GameCanvas::timeNow += 50;
+        MotherCanvas::timeNow += 50;
         ++ticks;
         if (!aura->isStop && aura->f == 0 && previous != 0) renewals.push_back(ticks);
         previous = aura->f;
@@ -212,7 +212,7 @@ TEST_F(FeedbackImpactsTest, ABuffAuraRenewsItsBurstEveryFourOrFiveTicksUntilItsT
         EXPECT_TRUE(gap == 4 || gap == 5) << gap;
     }
     EXPECT_LT((renewals.back() - 1) * 50, 500) << "the last renewal comes before the time is up";
-    EXPECT_GE(GameCanvas::timeNow - start, 500);
+    EXPECT_GE(MotherCanvas::timeNow - start, 500);
     EXPECT_EQ(aura->vecLine.size(), 0);
     // Without a time of its own the aura plays one burst.
     Effect_End once(85, 0, 100, 100, 0, nullptr);
@@ -238,13 +238,13 @@ TEST_F(FeedbackImpactsTest, TheGiftBurstsPlayOnceOrRepeatUntilTheirTimeIsUp) {
         burst->time = c.time;
         EXPECT_EQ(burst->levelPaint, -1);
         EXPECT_EQ(burst->vecLine.size(), c.streaks);
-        const int64_t start = GameCanvas::timeNow;
+        const int64_t start = MotherCanvas::timeNow;
         int ticks = 0, renewals = 0, previous = burst->f;
         while (!burst->isStop && ticks < 200) {
             g.clear();
             burst->paint(g, 0, 0);
             burst->update();
-            GameCanvas::timeNow += 50;
+            MotherCanvas::timeNow += 50;
             ++ticks;
             if (!burst->isStop && burst->f == 0 && previous != 0) ++renewals;
             previous = burst->f;
@@ -252,7 +252,7 @@ TEST_F(FeedbackImpactsTest, TheGiftBurstsPlayOnceOrRepeatUntilTheirTimeIsUp) {
         ASSERT_TRUE(burst->isStop);
         if (c.repeats) {
             EXPECT_GE(renewals, 2);
-            EXPECT_GE(GameCanvas::timeNow - start, c.time);
+            EXPECT_GE(MotherCanvas::timeNow - start, c.time);
         } else {
             EXPECT_EQ(renewals, 0);
             EXPECT_LE(ticks, 7);
@@ -468,7 +468,7 @@ TEST_F(FeedbackImpactsTest, ReviveRingsBounceOverTheTargetForOneSecond) {
             EXPECT_GE(p->frame, 3);
             EXPECT_LE(p->frame, 5);
         }
-        GameCanvas::timeNow += 50;
+        MotherCanvas::timeNow += 50;
         ++ticks;
     }
     EXPECT_EQ(as, (std::vector<int>{-32, -27, -22}));

@@ -263,10 +263,10 @@ TEST_F(MainEffectTest, QueueLiveStopSlotReuseAndPurgeOverFrames) {
     std::vector<std::string> trace;
     auto frame = [&] {
         game->update();
-        ++GameCanvas::gameTick;
+        ++MotherCanvas::gameTick;
         trace.push_back(slots());
     };
-    GameCanvas::gameTick = 100;
+    MotherCanvas::gameTick = 100;
     post(std::make_shared<Timed>('a', 2));
     post(std::make_shared<Timed>('b', 4));
     post(std::make_shared<Timed>('x', 9, false));
@@ -280,19 +280,19 @@ TEST_F(MainEffectTest, QueueLiveStopSlotReuseAndPurgeOverFrames) {
     frame();  // c ends
     EXPECT_EQ(trace, (std::vector<std::string>{"a0 b0 ", "a1 b1 ", "a/ b2 ", "c0 b3 ", "c1 b/ ", "c2 b/ ", "c/ b/ "}));
     // Stopped effects stay as places until the purge tick, and go with the frame after it.
-    GameCanvas::gameTick = 3999;
+    MotherCanvas::gameTick = 3999;
     game->update();
     EXPECT_EQ(GameScreen::vecEffect.size(), 2);
     game->update();
     EXPECT_EQ(GameScreen::vecEffect.size(), 0);
     // A spent number stays a place until its own purge tick.
     GameScreen::addEffectNum("+3", 10, 10, 0);
-    GameCanvas::gameTick = 1500;
+    MotherCanvas::gameTick = 1500;
     for (int t = 0; t < 20; ++t) game->update();
     ASSERT_EQ(numbers().size(), 1u);
     EXPECT_TRUE(numbers()[0]->isStop);
     EXPECT_EQ(numbers()[0]->y, 10 - 2 * 20);
-    GameCanvas::gameTick = 2000;
+    MotherCanvas::gameTick = 2000;
     game->update();
     game->update();
     EXPECT_TRUE(numbers().empty());

@@ -34,7 +34,7 @@ protected:
         beast->hOne = 30;
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
+        CanvasScreens::gameScr = nullptr;
         StrikeRig::TearDown();
     }
     // An effect of `kind` aimed at the object with the server's time, as the message posts it.
@@ -107,15 +107,15 @@ TEST_F(MarkImpactsTest, TimedMarksEndWhenTheirSecondsHaveRunOrTheirTargetHasGone
         EXPECT_TRUE(none->isStop) << "a time of 0 ends at the first update";
 
         const auto two = on(kind, hero, 2);
-        const int64_t start = GameCanvas::timeNow;
+        const int64_t start = MotherCanvas::timeNow;
         int ticks = 0;
         while (!two->isStop && ticks < 100) {
-            GameCanvas::timeNow += 100;
+            MotherCanvas::timeNow += 100;
             two->update();
             ++ticks;
         }
         EXPECT_EQ(ticks, 20) << "two whole seconds";
-        GameCanvas::timeNow = start;
+        MotherCanvas::timeNow = start;
 
         const auto gone = on(kind, hero, 30);
         gone->update();
@@ -164,7 +164,7 @@ TEST_F(MarkImpactsTest, TheBannerRisesTwentyOnePixelsFollowsItsTargetAndIsPlaced
     int ticks = 0;
     while (!banner->isStop && ticks < 100) {
         hero->x += 2;
-        GameCanvas::timeNow += 50;
+        MotherCanvas::timeNow += 50;
         banner->update();
         ++ticks;
     }
@@ -172,12 +172,12 @@ TEST_F(MarkImpactsTest, TheBannerRisesTwentyOnePixelsFollowsItsTargetAndIsPlaced
     EXPECT_EQ(banner->x, hero->x) << "still placed in the tick it ended";
     EXPECT_EQ(banner->y, hero->y - hero->hOne);
     EXPECT_EQ(banner->y1000, -21);
-    GameCanvas::language = 1;
+    MotherCanvas::language = 1;
     g.clear();
     banner->paint(g);
     ASSERT_EQ(g.calls.size(), 1u);
     EXPECT_EQ(g.calls[0].sy, 35) << "the English picture";
-    GameCanvas::language = 0;
+    MotherCanvas::language = 0;
 }
 
 TEST_F(MarkImpactsTest, FireworksCrossTheViewFromTheSideTheirLauncherFaces) {
@@ -195,7 +195,7 @@ TEST_F(MarkImpactsTest, FireworksCrossTheViewFromTheSideTheirLauncherFaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.facing << (c.low ? " low" : ""));
-        GameCanvas::lowGraphic = c.low;
+        MotherCanvas::lowGraphic = c.low;
         hero->type_left_right = c.facing;
         const auto rocket = on(158, hero);
         EXPECT_EQ(rocket->Dir, c.facing);
@@ -237,8 +237,8 @@ TEST_F(MarkImpactsTest, TheHeartRingsThreeTimesLiftsItsTargetAndEndsAtItsLife) {
 
 // What the heart sets on the own player and the screen comes back however the heart ends.
 TEST_F(MarkImpactsTest, TheHeartGivesBackThePositionReportsAndTheNormalPaintHoweverItEnds) {
-    GameScreen::player = hero;
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    GameScreenState::player = hero;
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
     enum class End { Life, StoppedFromOutside, ListCleared };
     for (const End how : {End::Life, End::StoppedFromOutside, End::ListCleared}) {
         SCOPED_TRACE(static_cast<int>(how));
@@ -253,14 +253,14 @@ TEST_F(MarkImpactsTest, TheHeartGivesBackThePositionReportsAndTheNormalPaintHowe
             case End::Life: {
                 // The own player's heart ends on the character tab, which goes back to the game.
                 auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
-                GameCanvas::tabAllScr = tab;
+                CanvasScreens::tabAllScr = tab;
                 runToEnd(*heart);
-                EXPECT_EQ(GameCanvas::currentScreen, tab);
-                EXPECT_EQ(tab->lastScreen, GameCanvas::gameScr);
+                EXPECT_EQ(CanvasScreens::currentScreen, tab);
+                EXPECT_EQ(tab->lastScreen, CanvasScreens::gameScr);
                 EXPECT_EQ(tab->idSelect, 1);
                 EXPECT_EQ(tab->typeCurrent, 0);
-                GameCanvas::tabAllScr = nullptr;
-                GameCanvas::currentScreen = nullptr;
+                CanvasScreens::tabAllScr = nullptr;
+                CanvasScreens::currentScreen = nullptr;
                 break;
             }
             case End::StoppedFromOutside: heart->removeEff(); break;

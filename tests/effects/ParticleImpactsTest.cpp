@@ -81,13 +81,13 @@ TEST_F(ParticleImpactsTest, FallingShardsKeepHundredthsAndTheTrailOutlivesTheLif
 }
 
 TEST_F(ParticleImpactsTest, SplintersAndSparksAreSkippedInLowGraphics) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     for (int kind : {21, 93}) {
         Effect_End e(kind, 0, 50, 50, 0, nullptr);
         EXPECT_TRUE(e.isStop) << kind << " ends before it is ever drawn";
         EXPECT_EQ(e.VecEff.size(), 0) << kind;
     }
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     Effect_End sparks(93, 3, 50, 50, 0, nullptr);
     ASSERT_TRUE(sparks.fraImgEff);
     EXPECT_EQ(sparks.fraImgEff->Id, 109);
@@ -269,7 +269,7 @@ TEST_F(ParticleImpactsTest, ADrainOrbHomesOnItsDrainerFadesAndLeavesItsMark) {
         EXPECT_EQ(orb.Dir, 2) << "it faces its drainer";
         int flying = 0, ticks = 0;
         while (!orb.isStop && ticks < 300) {
-            if (c.drainerLeaves && orb.f == 12) GameScreen::vecPlayers.removeAllElements(), drainer.reset();
+            if (c.drainerLeaves && orb.f == 12) GameScreenState::vecPlayers.removeAllElements(), drainer.reset();
             orb.update();
             ++ticks;
             flying += orb.isUpdateNormal ? 1 : 0;

@@ -214,7 +214,7 @@ TEST_F(SkillStrikeImpactsTest, TheThunderCloudHandsOverToTheBoltItCalls) {
     }
     for (const bool low : {true, false}) {
         ground(low ? 0 : 1);
-        GameCanvas::lowGraphic = low;
+        MotherCanvas::lowGraphic = low;
         Effect_End bolt(175, 0, 200, 100, 2, owner);
         EXPECT_TRUE(run(bolt).empty()) << (low ? "low graphics" : "a blocked cell");
     }

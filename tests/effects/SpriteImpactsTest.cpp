@@ -34,7 +34,7 @@ protected:
             e.paint(g);
             ticks.push_back(g.calls);
             e.update();
-            GameCanvas::timeNow += 50;
+            MotherCanvas::timeNow += 50;
         }
         return ticks;
     }
@@ -182,12 +182,12 @@ TEST_F(SpriteImpactsTest, TheBoxAndTheFailedRingLastTwelveTicksScaledByTheGameSp
     };
     for (int kind : {53, 77}) {
         for (const Case c : {Case{0, 12}, Case{50, 2}, Case{1000, 1}}) {
-            GameCanvas::percent = c.percent;
+            CanvasDisplay::percent = c.percent;
             Effect_End e(kind, 0, 0, 0, 0, nullptr);
             EXPECT_EQ(e.fRemove, c.life) << kind << " at " << c.percent;
         }
     }
-    GameCanvas::percent = 0;
+    CanvasDisplay::percent = 0;
 }
 
 TEST_F(SpriteImpactsTest, AGroundCrackOpensStaysAndClosesInItsColumn) {
@@ -296,7 +296,7 @@ TEST_F(SpriteImpactsTest, StrikeKindsDrawTheirFramesWhereTheyShould) {
     EXPECT_EQ(beams, (std::vector<int>{0, 0, -1, 1, -1, 2, 2, -1, 3}));
 
     sheet(382, 58, 80, 3, 2);
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
     Effect_End trail(157, 0, 40, 50, 2, nullptr);
     trail.f = 0;
     std::vector<int> cells;

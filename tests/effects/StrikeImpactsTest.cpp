@@ -86,10 +86,10 @@ TEST_F(StrikeImpactsTest, ACloudWithoutATargetStrikesWhereItIs) {
     EXPECT_EQ(after[0]->typeSub, 2);
     EXPECT_EQ(kinds(run(*after[0])), (std::vector<int>{})) << "no ground bursts over a blocked cell";
     ground(0);
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     Effect_End low(40, 0, 70, 80, 2, nullptr);
     EXPECT_EQ(kinds(run(low)), (std::vector<int>{})) << "nor in low graphics";
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
 }
 
 TEST_F(StrikeImpactsTest, TheStrikeDrawsItsBoltsOnEvenTicks) {

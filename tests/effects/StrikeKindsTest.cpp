@@ -73,7 +73,7 @@ TEST_F(StrikeKindsTest, AFistLandsWhereItWasSentAndWaitsForItsTrail) {
         EXPECT_EQ(after[0]->typeSub, c.impactSub);
         EXPECT_EQ(after[1]->typeSub, c.burstSub);
         EXPECT_EQ(after[1]->x, 100 + (steps - 1) * vx) << "the burst where the fist stopped";
-        GameScreen::vecPlayers.removeElement(t);
+        GameScreenState::vecPlayers.removeElement(t);
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(StrikeKindsTest, ASlashLandsWithTheHeavierCutOnlyAfterALongFlight) {
         ASSERT_EQ(kinds(after), (std::vector<int>{19, 93}));
         EXPECT_EQ(after[0]->typeSub, c.cutSub);
         EXPECT_EQ(after[0]->y, 260) << "at the target's middle";
-        GameScreen::vecPlayers.removeElement(t);
+        GameScreenState::vecPlayers.removeElement(t);
     }
     auto t = monster(200, 280);
     auto sparkling = aimed(27, 2, 100, 280, *t);
@@ -117,7 +117,7 @@ TEST_F(StrikeKindsTest, AKickAimsAtTheTargetsMiddleAsItIsWhenItLeaves) {
             EXPECT_EQ(e->y, 300) << "the middle at the first step";
         }
         EXPECT_EQ(after[1]->typeSub, 2);
-        GameScreen::vecPlayers.removeElement(t);
+        GameScreenState::vecPlayers.removeElement(t);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(StrikeKindsTest, ABossVanishesAndReappearsUnlessItIsDead) {
         const std::pair<int, int> moved = dead ? std::pair{50, 60} : std::pair{150, 160};
         EXPECT_EQ(bossAt, (std::vector<std::pair<int, int>>{{50, 60}, {50, 60}, moved, moved}));
         EXPECT_FALSE(boss->isTanHinh) << "shown again at the end";
-        GameScreen::vecPlayers.removeElement(boss);
+        GameScreenState::vecPlayers.removeElement(boss);
     }
 }
 
@@ -168,10 +168,10 @@ TEST_F(StrikeKindsTest, RingsPullTheirTargetToThePostedPointOrHoldForThreeSecond
     EXPECT_EQ(hold->VecEff.size(), 2);
     for (int tick = 0; tick < 100; ++tick) hold->update();
     EXPECT_FALSE(hold->isStop) << "the hold goes by the clock, not by ticks";
-    GameCanvas::timeNow += 2999;
+    MotherCanvas::timeNow += 2999;
     hold->update();
     EXPECT_FALSE(hold->isStop);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     hold->update();
     EXPECT_TRUE(hold->isStop);
 }
@@ -187,7 +187,7 @@ TEST_F(StrikeKindsTest, AStickyBombExplodesOnTimeOrVanishesWithItsTarget) {
     EXPECT_EQ(stuck->x, 200);
     EXPECT_EQ(stuck->y, 80) << "stuck to the middle";
     t->x = 210;
-    GameCanvas::timeNow += 500;
+    MotherCanvas::timeNow += 500;
     bomb->update();
     EXPECT_TRUE(bomb->isStop);
     const auto blasts = posted();
@@ -199,7 +199,7 @@ TEST_F(StrikeKindsTest, AStickyBombExplodesOnTimeOrVanishesWithItsTarget) {
     dud->update();
     t->Action = MainObject::AC_DIE;
     GameScreen::vecEffTam.removeAllElements();
-    GameCanvas::timeNow += 500;
+    MotherCanvas::timeNow += 500;
     dud->update();
     EXPECT_TRUE(dud->isStop);
     EXPECT_EQ(dud->VecEff.size(), 0);
@@ -261,7 +261,7 @@ TEST_F(StrikeKindsTest, EveryKindSetsUpRunsToItsEndAndPaintsWithoutFault) {
             for (const auto& s : sheetsOf(*aimed(kind, subKind, 100, 100, *aimedAt))) ids.insert(s->Id);
         }
     }
-    GameScreen::vecPlayers.removeElement(aimedAt);
+    GameScreenState::vecPlayers.removeElement(aimedAt);
     for (int id : ids) {
         const artgen::Picture* p = testsupport::serverSheet(id);
         ASSERT_TRUE(p) << id;
@@ -286,7 +286,7 @@ TEST_F(StrikeKindsTest, EveryKindSetsUpRunsToItsEndAndPaintsWithoutFault) {
                     e->update();
                     ++ticks;
                     // Rings that hold by the clock need it to run.
-                    GameCanvas::timeNow += 50;
+                    MotherCanvas::timeNow += 50;
                 }
                 ASSERT_TRUE(e->isStop) << "never ends";
                 // The sub-kinds the posters use show something from first to last.
@@ -297,7 +297,7 @@ TEST_F(StrikeKindsTest, EveryKindSetsUpRunsToItsEndAndPaintsWithoutFault) {
                     runToEnd(*next);
                     EXPECT_TRUE(next->isStop) << "follow-up " << next->typeEffect;
                 }
-                GameScreen::vecPlayers.removeElement(t);
+                GameScreenState::vecPlayers.removeElement(t);
             }
         }
     }

@@ -16,7 +16,7 @@ protected:
     void TearDown() override {
         LoadMap::mapType.clear();
         LoadMap::wTile = 0;
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         EffectRig::TearDown();
     }
     // A 40 x 40 map of 24-pixel cells, all of one walk value.

@@ -13,14 +13,14 @@ namespace {
 class CountDownTicketTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameCanvas::timeNow = 5'000'000;
-        GameCanvas::gameTick = 0;
+        MotherCanvas::timeNow = 5'000'000;
+        MotherCanvas::gameTick = 0;
     }
     void TearDown() override {
-        GameCanvas::timeNow = 0;
-        GameCanvas::gameTick = 0;
+        MotherCanvas::timeNow = 0;
+        MotherCanvas::gameTick = 0;
     }
-    static void at(int64_t startMs, int64_t offsetMs) { GameCanvas::timeNow = startMs + offsetMs; }
+    static void at(int64_t startMs, int64_t offsetMs) { MotherCanvas::timeNow = startMs + offsetMs; }
 };
 
 TEST_F(CountDownTicketTest, IdleUntilStarted) {
@@ -33,7 +33,7 @@ TEST_F(CountDownTicketTest, IdleUntilStarted) {
 }
 
 TEST_F(CountDownTicketTest, ASecondPassesAfterMoreThan1000Ms) {
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     CountDownTicket c;
     c.setCountDown(3);
     struct Step { int64_t offset; int check; int left; };
@@ -47,12 +47,12 @@ TEST_F(CountDownTicketTest, ASecondPassesAfterMoreThan1000Ms) {
     }
     // A new start runs again from the current clock.
     c.setCountDown(2);
-    EXPECT_EQ(c.tickBeginCount, GameCanvas::timeNow);
+    EXPECT_EQ(c.tickBeginCount, MotherCanvas::timeNow);
     EXPECT_EQ(c.CheckUpdate(), 1);
 }
 
 TEST_F(CountDownTicketTest, CatchesUpAfterAPauseWithoutDrift) {
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     CountDownTicket c;
     c.setCountDown(100);
     at(start, 50'500);
@@ -73,7 +73,7 @@ TEST_F(CountDownTicketTest, CatchesUpAfterAPauseWithoutDrift) {
 }
 
 TEST_F(CountDownTicketTest, LongPauseRunsOutBelowZeroAndShowsZero) {
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     CountDownTicket c;
     c.setCountDown(5);
     at(start, 3'600'000);
@@ -85,7 +85,7 @@ TEST_F(CountDownTicketTest, LongPauseRunsOutBelowZeroAndShowsZero) {
 
     // A clock far in the future does not wrap the count.
     c.setCountDown(1);
-    GameCanvas::timeNow += int64_t{1} << 50;
+    MotherCanvas::timeNow += int64_t{1} << 50;
     EXPECT_EQ(c.CheckUpdate(), 0);
     EXPECT_LT(c.timeCountDown, 0);
 }
@@ -100,7 +100,7 @@ TEST_F(CountDownTicketTest, TimeText) {
         {-42, 0, "00:00"},
     };
     for (const auto& r : rows) {
-        GameCanvas::gameTick = r.tick;
+        MotherCanvas::gameTick = r.tick;
         EXPECT_EQ(CountDownTicket::timeShow(r.seconds), r.text) << r.seconds << " tick " << r.tick;
     }
 }
@@ -118,9 +118,9 @@ TEST_F(CountDownTicketTest, HourDisplayPieces) {
     // 7384 s is 2 h 3 min 4 s; the hour text is 11 pixels wide here.
     EXPECT_EQ(CountDownTicket::hourText(7384), "02");
     same(CountDownTicket::hourPieces(7384, 10, 20, 11), {{"02", 10, 20}, {":", 22, 20}, {"03", 25, 20}});
-    GameCanvas::gameTick = 20;
+    MotherCanvas::gameTick = 20;
     same(CountDownTicket::hourPieces(7384, 10, 20, 11), {{"02", 10, 20}, {"03", 25, 20}});
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
 
     EXPECT_EQ(CountDownTicket::hourText(35999), "09");
     EXPECT_EQ(CountDownTicket::hourText(36000), "10");

@@ -172,7 +172,7 @@ TEST_F(FrameImageTest, EffectPictureAlreadyThereIsUsedAtOnce) {
 }
 
 TEST_F(FrameImageTest, LowGraphicsUsesTheSecondSizeAndTheLowImageSet) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     FrameImage fi(5, 20, 20, 10, 10);
     EXPECT_TRUE(fi.lowG);
     EXPECT_EQ(fi.frameWidth, 10);
@@ -192,7 +192,7 @@ TEST_F(FrameImageTest, LowGraphicsUsesTheSecondSizeAndTheLowImageSet) {
     EXPECT_EQ(grid.frameWidth, 10);
     EXPECT_EQ(grid.maxNumFrame, 2);
     EXPECT_TRUE(requested(25006));
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     FrameImage normal(5, 20, 20, 10, 10);
     EXPECT_FALSE(normal.lowG);
     EXPECT_EQ(normal.frameWidth, 20);

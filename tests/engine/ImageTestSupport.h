@@ -54,7 +54,7 @@ protected:
     static void clearCaches() {
         for (auto* t : allTables) t->clear();
     }
-    static void setSecond(int64_t s) { GameCanvas::timeNow = s * 1000 + 999; }
+    static void setSecond(int64_t s) { MotherCanvas::timeNow = s * 1000 + 999; }
 
     // A packed file under the resource root, e.g. "x2/interface/abc".
     void packed(const std::string& rel, const std::vector<uint8_t>& bytes) {

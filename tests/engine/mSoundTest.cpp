@@ -216,12 +216,12 @@ TEST_F(mSoundTest, AMenuSoundsEachTimeItOpensAlsoWhenItIsShownAgain) {
     screen->Show();
     auto entries = std::make_shared<Menu::CommandList>();
     entries->addElement(std::make_shared<iCommand>("Sail", 0, screen.get()));
-    GameCanvas::menu->startAt(entries, 2, "Harbour");
-    ASSERT_EQ(GameCanvas::menuCur, GameCanvas::menu);
+    CanvasScreens::menu->startAt(entries, 2, "Harbour");
+    ASSERT_EQ(CanvasScreens::menuCur, CanvasScreens::menu);
     EXPECT_EQ(effects()->voicesPlaying(effect(Sound_Key::SOUND_EFF_OPEN_MENU)), 1);
     EXPECT_NEAR(effects()->playingVolume(*effect(Sound_Key::SOUND_EFF_OPEN_MENU)), mSound::volumeSound, VOLUME_STEP);
-    GameCanvas::menu->startAt(entries, 2, "Harbour");
-    EXPECT_EQ(GameCanvas::menuCur, GameCanvas::menu);
+    CanvasScreens::menu->startAt(entries, 2, "Harbour");
+    EXPECT_EQ(CanvasScreens::menuCur, CanvasScreens::menu);
     EXPECT_EQ(effects()->voicesPlaying(effect(Sound_Key::SOUND_EFF_OPEN_MENU)), 2);
 }
 

@@ -51,7 +51,7 @@ protected:
         EventPictures::gI().need();
         mFont::loadmFont();
     }
-    static std::shared_ptr<MsgArchiDaily> open() { return std::dynamic_pointer_cast<MsgArchiDaily>(GameCanvas::subDialog); }
+    static std::shared_ptr<MsgArchiDaily> open() { return std::dynamic_pointer_cast<MsgArchiDaily>(CanvasScreens::subDialog); }
     static bool offers(const MsgArchiDaily& d, int index) {
         for (const auto& c : d.cmdList) {
             if (c && c->indexMenu == index) return true;
@@ -113,14 +113,14 @@ TEST_F(AchievementsTest, RowsPaintInsideTheirBoxAtTwoSizes) {
         EXPECT_GE(others.y0, d->rowY(1) + 5);
         // Nothing of the rows leaks below their clip.
         EXPECT_LE(others.y1, d->yDia + 36 + d->hDia - 60 - 1);
-        GameCanvas::subDialog.reset();
+        CanvasScreens::subDialog.reset();
     }
 }
 
 // On a touch screen without keys nothing is chosen at first; a tap on a claimable row claims
 // it (type 1, then the index) and chooses it; a tap on another row only chooses it.
 TEST_F(AchievementsTest, ATapClaimsAClaimableRow) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     GameMidlet::isPC = false;
     useScreen(240, 240);
     deliver(Cmd_Message::ARCHI_DAILY, opening({{"Nets", kDoing}, {"Oars", kReady}}).bytes);

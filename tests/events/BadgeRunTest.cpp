@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         TabFixture::SetUp();
         T::loadT();
-        GameCanvas::isTouch = true;
-        GameCanvas::gameScr->Show();
+        CanvasDisplay::isTouch = true;
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         if (W::instance) W::instance->lastScreen.reset();
@@ -55,7 +55,7 @@ protected:
     void ask(const std::shared_ptr<W>& wheel, const std::string& typed) {
         wheel->commandPointer(1, 0);
         ASSERT_TRUE(wheel->input);
-        ASSERT_EQ(GameCanvas::subDialog, wheel->input);
+        ASSERT_EQ(CanvasScreens::subDialog, wheel->input);
         wheel->input->tfInput->text = typed;
         wheel->commandPointer(2, 0);
     }
@@ -118,7 +118,7 @@ TEST_F(BadgeRunTest, TheTypedCountDecidesHowManySpinsRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         from = requests.sent().size();
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         const auto wheel = open(c.coins);
         ask(wheel, c.typed);
         if (c.spins < 0) {
@@ -165,17 +165,17 @@ TEST_F(BadgeRunTest, CoinsRunningOutEndTheRunWithANote) {
     EXPECT_EQ(spinsSent(), 1);
 
     // With no coins the spin button only says so.
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     wheel->commandPointer(1, 0);
     EXPECT_TRUE(dialogSays(T::noXuHanhTrinh));
-    EXPECT_EQ(GameCanvas::subDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::subDialog, nullptr);
 }
 
 TEST_F(BadgeRunTest, ATapOnTheSpinButtonStopsTheRunInAnyStep) {
     for (int step : {W::STEP_BEGIN, W::STEP_QUAY, W::STEP_KETQUA}) {
         SCOPED_TRACE(step);
         from = requests.sent().size();
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         const auto wheel = open(10);
         ask(wheel, "5");
         ASSERT_EQ(spinsSent(), 1);
@@ -187,7 +187,7 @@ TEST_F(BadgeRunTest, ATapOnTheSpinButtonStopsTheRunInAnyStep) {
         EXPECT_EQ(wheel->cmdQuay->frameCmd, 1);
         tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
         EXPECT_FALSE(W::isRunningOpenXu);
-        EXPECT_EQ(GameCanvas::subDialog, nullptr) << "the stop tap opens no count dialog";
+        EXPECT_EQ(CanvasScreens::subDialog, nullptr) << "the stop tap opens no count dialog";
         // The spin already asked for still plays; nothing follows it.
         for (int i = 0; i < 400 && wheel->StepQuaySo != W::STEP_WAIT_BEGIN; ++i) wheel->update();
         EXPECT_EQ(wheel->StepQuaySo, W::STEP_WAIT_BEGIN);
@@ -200,7 +200,7 @@ TEST_F(BadgeRunTest, ClosingTheWheelEndsTheRun) {
     ask(wheel, "5");
     nothing(9);
     wheel->cmdClose->perform();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
     EXPECT_FALSE(W::isRunningOpenXu);
     // The wheel opened again is at rest, and its spin button starts a new run.
     const auto again = open(9);
@@ -218,7 +218,7 @@ TEST_F(BadgeRunTest, TheWheelPaintsInsideItsPanelAtTwoSizes) {
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<testsupport::HeadlessFrame>(size.first, size.second);
         // The drawing context takes the new size, as it does when the canvas starts.
-        GameCanvas::resetTrans(*canvas->g);
+        CanvasDisplay::resetTrans(*canvas->g);
         measure();
         const auto wheel = open(7);
         for (int i = 0; i < 60; ++i) wheel->update();
@@ -231,10 +231,10 @@ TEST_F(BadgeRunTest, TheWheelPaintsInsideItsPanelAtTwoSizes) {
         EXPECT_LT(wheel->cmdQuay->yCmd, wheel->y + wheel->h);
         // The wheel's own pixels: those that differ from the world painted alone beneath it.
         const std::vector<uint32_t> withWheel = frame->grab();
-        const auto shown = GameCanvas::currentScreen;
-        GameCanvas::currentScreen = GameCanvas::gameScr;
+        const auto shown = CanvasScreens::currentScreen;
+        CanvasScreens::currentScreen = CanvasScreens::gameScr;
         paint();
-        GameCanvas::currentScreen = shown;
+        CanvasScreens::currentScreen = shown;
         const std::vector<uint32_t>& world = frame->grab();
         ASSERT_EQ(world.size(), withWheel.size());
         testsupport::HeadlessFrame::Box lit{size.first, size.second, -1, -1};

@@ -104,9 +104,9 @@ TEST_F(DecorationTest, TheFixedPictureShowsItsOrnamentsAndTheFinishedPictureOnly
                  {"none", std::vector<int>(12, 0), false, false}}) {
             SCOPED_TRACE(name);
             deliver(Cmd_Message::CMD_EVENT, Wire().b(3).bytes);
-            const auto d = GameCanvas::EventDialog;
+            const auto d = CanvasScreens::EventDialog;
             ASSERT_TRUE(d);
-            EXPECT_EQ(GameCanvas::subDialog, d);
+            EXPECT_EQ(CanvasScreens::subDialog, d);
             deliver(Cmd_Message::CMD_EVENT, values(v).bytes);
             EXPECT_EQ(d->isFullEventCM, finished);
             // Pictures from the frame's renderer.
@@ -136,7 +136,7 @@ TEST_F(DecorationTest, FourteenValuesFillSlotsOneToThirteen) {
     v[12] = 2;
     v[13] = 0;
     deliver(Cmd_Message::CMD_EVENT, values(v).bytes);
-    const auto d = GameCanvas::EventDialog;
+    const auto d = CanvasScreens::EventDialog;
     ASSERT_TRUE(d);
     EXPECT_EQ(d->mvalueCM[0], 0);
     EXPECT_EQ(d->mvalueCM[13], 2);
@@ -148,9 +148,9 @@ TEST_F(DecorationTest, FourteenValuesFillSlotsOneToThirteen) {
 
 TEST_F(DecorationTest, CountsFillTheSlotsOfTheirOrnamentInOrder) {
     deliver(Cmd_Message::TRANG_TRI, slotsOf(0, {{70, 2, -20, 0, 2}, {70, 2, 0, 0, 2}, {70, 2, 20, 0, 2}, {71, 1, 0, -40, -1}}).bytes);
-    const auto d = GameCanvas::TrangTriDialog;
+    const auto d = CanvasScreens::TrangTriDialog;
     ASSERT_TRUE(d);
-    ASSERT_EQ(GameCanvas::subDialog, d);
+    ASSERT_EQ(CanvasScreens::subDialog, d);
     deliver(Cmd_Message::TRANG_TRI, counts(0, {{70, 5}}).bytes);
     EXPECT_EQ(d->mSoLuong, (std::vector<int>{2, 2, 1, 0}));
     EXPECT_FALSE(d->isFullEvent);
@@ -181,9 +181,9 @@ TEST_F(DecorationTest, SixFieldSlotsOpenWhenNoneNeedsACountLabel) {
         return w;
     };
     deliver(Cmd_Message::TRANG_TRI, sixFields({{70, 2, -20, 0, 1}, {70, 2, 20, 0, 1}, {71, 1, 0, -40, -1}}).bytes);
-    const auto d = GameCanvas::TrangTriDialog;
+    const auto d = CanvasScreens::TrangTriDialog;
     ASSERT_TRUE(d);
-    ASSERT_EQ(GameCanvas::subDialog, d);
+    ASSERT_EQ(CanvasScreens::subDialog, d);
     ASSERT_EQ(d->mpos.size(), 3u);
     deliver(Cmd_Message::TRANG_TRI, counts(0, {{70, 1}}).bytes);
     EXPECT_EQ(d->mSoLuong, (std::vector<int>{1, 0, 0}));
@@ -192,9 +192,9 @@ TEST_F(DecorationTest, SixFieldSlotsOpenWhenNoneNeedsACountLabel) {
     EXPECT_EQ(pixels(kPlaced), 10 * 10) << "the slot of one ornament is full";
     EXPECT_EQ(pixels(kBare), 10 * 10) << "the empty slot shows its first frame";
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     deliver(Cmd_Message::TRANG_TRI, sixFields({{70, 2, 0, 0, 1}, {70, 2, 20, 0, 3}}).bytes);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     EXPECT_EQ(d->mpos.size(), 3u) << "the picture before stays";
 }
 
@@ -207,9 +207,9 @@ TEST_F(DecorationTest, ThePicturesPaintAtTwoScreenSizes) {
         EventPictures::gI().need();
         picture(70, framesOf(10, 10, {kBare, kPlaced}));
         for (int kind : {0, static_cast<int>(MsgDialogTrangTri::TT_LO_SUOI)}) {
-            GameCanvas::TrangTriDialog.reset();
+            CanvasScreens::TrangTriDialog.reset();
             deliver(Cmd_Message::TRANG_TRI, slotsOf(kind, {{70, 2, 0, 0, 1}}).bytes);
-            const auto d = GameCanvas::TrangTriDialog;
+            const auto d = CanvasScreens::TrangTriDialog;
             ASSERT_TRUE(d);
             EXPECT_EQ(d->xDia, w / 2 - 110);
             EXPECT_EQ(d->yDia, h / 2 - 100);
@@ -234,10 +234,10 @@ TEST_F(DecorationTest, DecorateAndExchangeSendTheirActions) {
     deliver(Cmd_Message::TRANG_TRI, slotsOf(2, {{70, 2, 0, 0, 1}}).bytes);
     deliver(Cmd_Message::TRANG_TRI, slotsOf(4, {{70, 2, 0, 0, 1}}).bytes);
     RequestCapture cap;
-    GameCanvas::EventDialog->cmdTrangTri->perform();
-    GameCanvas::EventDialog->cmdDoiQua->perform();
-    GameCanvas::TrangTriDialog->cmdTrangTri->perform();
-    GameCanvas::TrangTriDialog->cmdDoiQua->perform();
+    CanvasScreens::EventDialog->cmdTrangTri->perform();
+    CanvasScreens::EventDialog->cmdDoiQua->perform();
+    CanvasScreens::TrangTriDialog->cmdTrangTri->perform();
+    CanvasScreens::TrangTriDialog->cmdDoiQua->perform();
     const auto sent = cap.sent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0].command, Cmd_Message::CMD_EVENT);
@@ -259,21 +259,21 @@ TEST_F(DecorationTest, TheServersCloseEndsTheDialogs) {
                           Case{Cmd_Message::TRANG_TRI, slotsOf(0, {{70, 2, 0, 0, 1}}), Wire().b(0).b(1)}}) {
         SCOPED_TRACE(c.command);
         deliver(c.command, c.open.bytes);
-        ASSERT_TRUE(GameCanvas::subDialog);
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog("A gull lands on the rail.");
-        ASSERT_TRUE(GameCanvas::currentDialog);
+        ASSERT_TRUE(CanvasScreens::subDialog);
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("A gull lands on the rail.");
+        ASSERT_TRUE(CanvasScreens::currentDialog);
         deliver(c.command, c.close.bytes);
-        EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
 
 TEST_F(DecorationTest, BadDecorationMessagesChangeNothing) {
     // Counts before any slots are ignored.
     deliver(Cmd_Message::TRANG_TRI, counts(0, {{70, 1}}).bytes);
-    ASSERT_TRUE(GameCanvas::TrangTriDialog);
-    EXPECT_TRUE(GameCanvas::TrangTriDialog->mSoLuong.empty());
-    EXPECT_FALSE(GameCanvas::subDialog);
+    ASSERT_TRUE(CanvasScreens::TrangTriDialog);
+    EXPECT_TRUE(CanvasScreens::TrangTriDialog->mSoLuong.empty());
+    EXPECT_FALSE(CanvasScreens::subDialog);
     // A slot with too few fields, a count past the body and a cut body open nothing.
     const Wire shortSlot = Wire().b(0).b(3).s(1).s(3).s(70).s(2).s(0);
     const Wire tooMany = Wire().b(0).b(3).s(3000);
@@ -281,11 +281,11 @@ TEST_F(DecorationTest, BadDecorationMessagesChangeNothing) {
     cut.bytes.resize(cut.bytes.size() - 1);
     for (const Wire& w : {shortSlot, tooMany, cut}) {
         deliver(Cmd_Message::TRANG_TRI, w.bytes);
-        EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_TRUE(GameCanvas::TrangTriDialog->mpos.empty());
+        EXPECT_FALSE(CanvasScreens::subDialog);
+        EXPECT_TRUE(CanvasScreens::TrangTriDialog->mpos.empty());
     }
     deliver(Cmd_Message::CMD_EVENT, Wire().b(2).b(40).b(1).bytes);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     // A frame value the picture has no frame for shows its first frame, not memory past it.
     deliver(Cmd_Message::CMD_EVENT, Wire().b(3).bytes);
     deliver(Cmd_Message::CMD_EVENT, values({9, 1}).bytes);

@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         TabFixture::SetUp();
         T::loadT();
-        GameCanvas::isTouch = true;
-        GameCanvas::gameScr->Show();
+        CanvasDisplay::isTouch = true;
+        CanvasScreens::gameScr->Show();
         MotherCanvas::timeNow = 50000;
     }
     void TearDown() override {
@@ -60,8 +60,8 @@ protected:
 TEST_F(DiceGameTest, TheTurnOpensAndItsUpdatesReadUnderBeforeOver) {
     const auto game = open(20, 0, 5000);
     ASSERT_TRUE(game);
-    EXPECT_EQ(GameCanvas::currentScreen, game);
-    EXPECT_EQ(game->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, game);
+    EXPECT_EQ(game->lastScreen, CanvasScreens::gameScr);
     EXPECT_EQ(game->nameList, "Turn 41");
     EXPECT_EQ(game->countDown, 20);
     EXPECT_EQ(game->tongTienXiu, 300);
@@ -85,7 +85,7 @@ TEST_F(DiceGameTest, TheTurnOpensAndItsUpdatesReadUnderBeforeOver) {
     // A next turn replaces the screen.
     open();
     EXPECT_NE(D::instance, game);
-    EXPECT_EQ(GameCanvas::currentScreen, D::instance);
+    EXPECT_EQ(CanvasScreens::currentScreen, D::instance);
 }
 
 TEST_F(DiceGameTest, ThrowsTheGameCannotShowAreDropped) {
@@ -216,14 +216,14 @@ TEST_F(DiceGameTest, ATypedStakeIsSentOnlyInItsRange) {
     const auto game = open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         game->commandPointer(c.index == D::CMD_DAT_CUOC_TAI ? D::CMD_CUOC_TAI : D::CMD_CUOC_XIU, 0);
         ASSERT_TRUE(game->input);
-        ASSERT_EQ(GameCanvas::subDialog, game->input);
+        ASSERT_EQ(CanvasScreens::subDialog, game->input);
         game->input->tfInput->text = c.typed;
         const size_t from = requests.sent().size();
         game->commandPointer(c.index, 0);
-        EXPECT_EQ(GameCanvas::subDialog, nullptr);
+        EXPECT_EQ(CanvasScreens::subDialog, nullptr);
         if (c.body) {
             EXPECT_EQ(sentSince(from), std::vector<std::string>{hexOf(hex(c.body))});
         } else {
@@ -245,32 +245,32 @@ TEST_F(DiceGameTest, APresetAllInIsSentAsChosen) {
         const size_t from = requests.sent().size();
         game->commandPointer(c.index, 0);
         EXPECT_EQ(sentSince(from), std::vector<std::string>{hexOf(hex(c.body))});
-        EXPECT_EQ(GameCanvas::currentDialog, nullptr) << "no question first";
+        EXPECT_EQ(CanvasScreens::currentDialog, nullptr) << "no question first";
     }
     // The all-in menu lists the seven presets of a side.
     game->commandPointer(D::CMD_TT_XIU, 0);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
-    ASSERT_EQ(GameCanvas::menuCur->menuItems->size(), D::PRESET_COUNT);
-    EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(5)->caption, T::tatTay + " " + T::xiu + " 10M");
-    EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(5)->indexMenu, D::CMD_PRESET_XIU + 5);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
+    ASSERT_EQ(CanvasScreens::menuCur->menuItems->size(), D::PRESET_COUNT);
+    EXPECT_EQ(CanvasScreens::menuCur->menuItems->elementAt(5)->caption, T::tatTay + " " + T::xiu + " 10M");
+    EXPECT_EQ(CanvasScreens::menuCur->menuItems->elementAt(5)->indexMenu, D::CMD_PRESET_XIU + 5);
 }
 
 TEST_F(DiceGameTest, TheHistoryOpensAMenuOfItsLines) {
     deliver(C::EVENT, Wire().b(0).b(4).b(2).t("Turn 40: over").t("Turn 39: under").bytes);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
-    ASSERT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
-    EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(1)->caption, "Turn 39: under");
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
+    ASSERT_EQ(CanvasScreens::menuCur->menuItems->size(), 2);
+    EXPECT_EQ(CanvasScreens::menuCur->menuItems->elementAt(1)->caption, "Turn 39: under");
     // A count the body cannot hold opens nothing new.
-    GameCanvas::menuCur->isShowMenu = false;
+    CanvasScreens::menuCur->isShowMenu = false;
     deliver(C::EVENT, Wire().b(0).b(4).b(9).t("only one").bytes);
-    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
-    EXPECT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
+    EXPECT_FALSE(CanvasScreens::menuCur->isShowMenu);
+    EXPECT_EQ(CanvasScreens::menuCur->menuItems->size(), 2);
 }
 
 // The table holds its bet, all-in and close buttons alone: where the lucky wheel keeps its buy
 // and spin buttons a tap does nothing.
 TEST_F(DiceGameTest, OnlyTheTablesOwnButtons) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     const auto game = open(20, -1);
     ASSERT_EQ(game->vecCmd.size(), 3);
     EXPECT_EQ(game->vecCmd.elementAt(0), game->cmdDatCuoc);
@@ -278,12 +278,12 @@ TEST_F(DiceGameTest, OnlyTheTablesOwnButtons) {
     EXPECT_EQ(game->vecCmd.elementAt(2), game->cmdClose);
     const int bx = MotherCanvas::hw + 90, by = MotherCanvas::hh - 49, pitch = 43;
     for (const int y : {by + pitch + 5, by + 2 * pitch}) {
-        if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+        if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
         tap(bx, y);
-        EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) << "at y " << y;
-        EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_FALSE(GameCanvas::currentDialog);
-        EXPECT_EQ(GameCanvas::currentScreen, game);
+        EXPECT_FALSE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu) << "at y " << y;
+        EXPECT_FALSE(CanvasScreens::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
+        EXPECT_EQ(CanvasScreens::currentScreen, game);
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) 
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<testsupport::HeadlessFrame>(size.first, size.second);
         measure();
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         const auto game = open(5, -1);
         EXPECT_EQ(game->x, size.first / 2 - 130);
         EXPECT_EQ(game->y, size.second / 2 - 107);
@@ -306,14 +306,14 @@ TEST_F(DiceGameTest, TheTablePaintsAtTwoSizesAndTheButtonsTakeTapsWhileRolling) 
         EXPECT_LE(lit.x0, game->x + 10);
         EXPECT_GE(lit.x1, game->x + game->w - 10);
         // The bet button opens its menu mid-roll.
-        ASSERT_TRUE(GameCanvas::menuCur);
-        GameCanvas::menuCur->isShowMenu = false;
+        ASSERT_TRUE(CanvasScreens::menuCur);
+        CanvasScreens::menuCur->isShowMenu = false;
         tap(game->cmdDatCuoc->xCmd, game->cmdDatCuoc->yCmd);
         EXPECT_EQ(game->StepQuaySo, D::STEP_BEGIN);
-        ASSERT_TRUE(GameCanvas::menuCur->menuItems);
-        EXPECT_TRUE(GameCanvas::menuCur->isShowMenu);
-        EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(0)->indexMenu, D::CMD_CUOC_TAI);
-        GameCanvas::menuCur->isShowMenu = false;
+        ASSERT_TRUE(CanvasScreens::menuCur->menuItems);
+        EXPECT_TRUE(CanvasScreens::menuCur->isShowMenu);
+        EXPECT_EQ(CanvasScreens::menuCur->menuItems->elementAt(0)->indexMenu, D::CMD_CUOC_TAI);
+        CanvasScreens::menuCur->isShowMenu = false;
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(GiftBannerTest, TheBannerRowStaysInsideTheColourTable) {
                          Case{3, -13, -1, AvMain::LOR_NEN_TIEU_DE}, Case{3, 120, -1, AvMain::LOR_NEN_TIEU_DE}, Case{1, 0, -1, AvMain::LOR_NEN_TIEU_DE}}) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.lastIcon));
         deliver(Cmd_Message::SHOW_GIFT, chest(c.kind, c.lastIcon).bytes);
-        const auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        const auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
         ASSERT_TRUE(gift);
         EXPECT_EQ(MsgShowGift::bannerRow(gift->typeBanner), c.row);
         ticks(8);
@@ -55,21 +55,21 @@ TEST_F(GiftBannerTest, TheBannerRowStaysInsideTheColourTable) {
         const dialogtest::Box band = boxOf(c.inner);
         ASSERT_FALSE(band.empty());
         EXPECT_LE(band.y0, gift->yDia + 14);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
     }
 }
 
 TEST_F(GiftBannerTest, LowGraphicsShowsThePlainBand) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     deliver(Cmd_Message::SHOW_GIFT, chest(12, 0).bytes);
-    const auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+    const auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
     ASSERT_TRUE(gift);
     EXPECT_EQ(MsgShowGift::bannerRow(gift->typeBanner), -1);
     ticks(8);
     paintFrame();
     EXPECT_TRUE(boxOf(0x4021BC).empty());
     EXPECT_FALSE(boxOf(AvMain::LOR_NEN_TIEU_DE).empty());
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
 }
 
 }  // namespace

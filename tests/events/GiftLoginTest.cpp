@@ -78,9 +78,9 @@ protected:
         GameMidlet::isPC = true;
     }
     static std::shared_ptr<MsgGiftLogin> daily() {
-        return std::dynamic_pointer_cast<MsgGiftLogin>(GameCanvas::currentDialog);
+        return std::dynamic_pointer_cast<MsgGiftLogin>(CanvasScreens::currentDialog);
     }
-    static std::shared_ptr<MsgGiftLogin> box() { return std::dynamic_pointer_cast<MsgGiftLogin>(GameCanvas::subDialog); }
+    static std::shared_ptr<MsgGiftLogin> box() { return std::dynamic_pointer_cast<MsgGiftLogin>(CanvasScreens::subDialog); }
 };
 
 TEST_F(GiftLoginTest, TheGridTakesItsSizeFromTheCellCount) {
@@ -137,7 +137,7 @@ TEST_F(GiftLoginTest, ClaimingTodaySendsTheActionAndKeepsTheCalendarOpen) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::DAILY_LOGIN);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().b(0)));
-    EXPECT_EQ(GameCanvas::currentDialog, d);
+    EXPECT_EQ(CanvasScreens::currentDialog, d);
 }
 
 TEST_F(GiftLoginTest, TheCalendarLightsTodayAtTwoScreenSizes) {
@@ -185,18 +185,18 @@ TEST_F(GiftLoginTest, ConfirmingSendsTheChoiceOnlyAfterACellIsChosen) {
     ASSERT_TRUE(b);
     RequestCapture cap;
     b->cmdList.elementAt(0)->perform();
-    auto note = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto note = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(note);
     EXPECT_NE(note.get(), b.get());
     EXPECT_EQ(note->cmdList.size(), 1);
     EXPECT_TRUE(cap.sent().empty());
-    GameCanvas::currentDialog.reset();
+    CanvasScreens::currentDialog.reset();
 
     b->idSelect = 2;
     b->cmdList.elementAt(0)->perform();
-    auto question = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto question = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(question);
-    EXPECT_EQ(GameCanvas::subDialog, b);
+    EXPECT_EQ(CanvasScreens::subDialog, b);
     std::shared_ptr<iCommand> confirm;
     for (const auto& c : question->cmdList) {
         if (c && c->indexMenu == MsgDialog::CMD_CONFIRM_DOI_QUA) confirm = c;
@@ -208,8 +208,8 @@ TEST_F(GiftLoginTest, ConfirmingSendsTheChoiceOnlyAfterACellIsChosen) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::USE_ITEM_SELECT_ONE_ON_MORE);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(41).b(4).b(2)));
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(GiftLoginTest, ATapAfterScrollingChoosesTheCellDrawnUnderThePointer) {
@@ -242,12 +242,12 @@ TEST_F(GiftLoginTest, ABadCalendarOpensNothing) {
     const Wire negative = Wire().t("Harbour calendar").t("Collect").b(-2);
     for (const Wire& w : {cut, tooMany, negative}) {
         deliver(Cmd_Message::DAILY_LOGIN, w.bytes);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
     Wire noBox = chooseBox(days(2), 7, 4);
     noBox.bytes.resize(noBox.bytes.size() - 1);
     deliver(Cmd_Message::USE_ITEM_SELECT_ONE_ON_MORE, noBox.bytes);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 }  // namespace

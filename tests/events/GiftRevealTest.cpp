@@ -91,7 +91,7 @@ protected:
         mFont::loadmFont();
         EventPictures::gI().need();
     }
-    static std::shared_ptr<MsgShowGift> gift() { return std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog); }
+    static std::shared_ptr<MsgShowGift> gift() { return std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog); }
     // One canvas update and the frame after it, so the painter records where the rows lie.
     void step() {
         ticks(1);
@@ -115,7 +115,7 @@ TEST_F(GiftRevealTest, RewardsAppearAtTheirPace) {
                           Case{MsgShowGift::OPEN_BOX_QUAY_SO, 4, {0, 0, 1, 1, 2, 3}},
                           Case{MsgShowGift::OPEN_BOX_VIP, 3, {3, 3, 3, 3, 3, 3}}}) {
         SCOPED_TRACE(c.kind);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         deliver(Cmd_Message::SHOW_GIFT, opening(c.kind, c.rewards).bytes);
         const auto d = gift();
         ASSERT_TRUE(d);
@@ -130,7 +130,7 @@ TEST_F(GiftRevealTest, RewardsAppearAtTheirPace) {
                 int y = d->yShowEff + before * d->wItem;
                 if (c.kind == MsgShowGift::OPEN_BOX_QUAY_SO) {
                     x = d->xDia + d->wDia / 2 - d->wItem + d->wItem * (before % 3);
-                    y = d->yDia + GameCanvas::hCommand + d->wItem / 2 + d->wItem * (before / 3) + 6;
+                    y = d->yDia + CanvasDisplay::hCommand + d->wItem / 2 + d->wItem * (before / 3) + 6;
                 }
                 EXPECT_EQ(effectsAt(*d, x, y), 1) << "update " << u;
             }
@@ -183,7 +183,7 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     const auto shows = [&](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }) > 0; };
     for (const int kind : {MsgShowGift::GIFT_QUEST, MsgShowGift::OPEN_BOX_QUAY_SO}) {
         SCOPED_TRACE(kind);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         deliver(Cmd_Message::SHOW_GIFT, rewards(kind).bytes);
         ASSERT_TRUE(gift());
         pictures();
@@ -196,13 +196,13 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     }
 
     // Over the head: the game screen paints the rising rewards.
-    GameCanvas::currentDialog.reset();
+    CanvasScreens::currentDialog.reset();
     auto me = std::make_shared<Player>();
     me->x = 160;
     me->y = 360;
-    GameScreen::player = me;
+    GameScreenState::player = me;
     deliver(Cmd_Message::SHOW_GIFT, rewards(MsgShowGift::GIFT_ON_HEAD).bytes);
-    const auto head = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog);
+    const auto head = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::showDialog);
     ASSERT_TRUE(head);
     pictures();
     // Each reward a step higher than the one before, all within the rise.
@@ -212,8 +212,8 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     big.grab();
     for (const auto& k : kinds) EXPECT_TRUE(shows(k.rgb)) << "over the head, category " << int(k.category);
     EXPECT_FALSE(shows(kLoading));
-    GameCanvas::showDialog.reset();
-    GameScreen::player.reset();
+    CanvasScreens::showDialog.reset();
+    GameScreenState::player.reset();
 }
 
 // A gift over the head also writes what it gave to the boss tab of the chat: a framed title in
@@ -229,17 +229,17 @@ TEST_F(GiftRevealTest, AGiftOverTheHeadWritesItsRewardsToTheBossTab) {
     auto lines = std::make_shared<Lines>();
     testsupport::HookFill<ChatLines::Window> fill(ChatLines::window, lines);
     auto me = std::make_shared<Player>();
-    GameScreen::player = me;
+    GameScreenState::player = me;
     const Wire w = Wire().b(MsgShowGift::GIFT_ON_HEAD).t("Tidewrack").t("Barnacle haul").b(2)
                        .b(4).t("Salt twist").s(-1).i(3).b(1)
                        .b(4).t("Kelp rope").s(-1).i(1).b(1);
     deliver(Cmd_Message::SHOW_GIFT, w.bytes);
-    ASSERT_TRUE(std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog));
+    ASSERT_TRUE(std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::showDialog));
     const std::vector<std::pair<std::string, int>> expected{
         {"-- Barnacle haul --", 0}, {"3 Salt twist", 5}, {"1 Kelp rope", 5}};
     EXPECT_EQ(lines->seen, expected);
-    GameCanvas::showDialog.reset();
-    GameScreen::player.reset();
+    CanvasScreens::showDialog.reset();
+    GameScreenState::player.reset();
 }
 
 // Nine wheel prizes make three grid rows in the row colours; one prize makes no row band; the
@@ -255,7 +255,7 @@ TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
         // The pictures again, for this frame's renderer.
         PictureSet::forgetAll();
         EventPictures::gI().need();
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_QUAY_SO, c.prizes).bytes);
         const auto d = gift();
         ASSERT_TRUE(d);
@@ -264,7 +264,7 @@ TEST_F(GiftRevealTest, TheWheelGridAtTwoScreenSizes) {
         // The close button stands below the last row of prizes, a row that is not full too.
         const int rows = (c.prizes + 2) / 3;
         EXPECT_EQ(d->hDia, iCommand::hButtonCmdNor + 44 * (rows + 1));
-        const int lastCellBottom = d->yDia + GameCanvas::hCommand + 10 + 22 + 44 * (rows - 1) - 4 + 15;
+        const int lastCellBottom = d->yDia + CanvasDisplay::hCommand + 10 + 22 + 44 * (rows - 1) - 4 + 15;
         ASSERT_TRUE(d->cmdClose);
         EXPECT_GE(d->cmdClose->yCmd - std::min(iCommand::hButtonCmdNor, 24) / 2, lastCellBottom);
         ticks(40);
@@ -339,7 +339,7 @@ TEST_F(GiftRevealTest, TheVipChestShakesOpensThenShowsTheRewards) {
         }
     }
     // The fire key during the shake was not taken as a command.
-    EXPECT_EQ(GameCanvas::currentDialog, d);
+    EXPECT_EQ(CanvasScreens::currentDialog, d);
 }
 
 // The VIP chest's burst of streaks is drawn by the dialog at its origin, converging on the
@@ -389,7 +389,7 @@ TEST_F(GiftRevealTest, ALateChestPictureIsPickedUpDuringTheShake) {
 TEST_F(GiftRevealTest, TheStopMarkEndsTheBulkOpenDuringTheChestAnimation) {
     for (int wait : {2, 39, 45}) {
         SCOPED_TRACE(wait);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         deliver(Cmd_Message::SHOW_GIFT, opening(MsgShowGift::OPEN_BOX_VIP, 1).bytes);
         const auto d = gift();
         ASSERT_TRUE(d);
@@ -397,7 +397,7 @@ TEST_F(GiftRevealTest, TheStopMarkEndsTheBulkOpenDuringTheChestAnimation) {
         TabInventory::numPotionTemp = 5;
         tap(233, 66);
         EXPECT_EQ(TabInventory::numPotionTemp, 0);
-        EXPECT_EQ(GameCanvas::currentDialog, d);
+        EXPECT_EQ(CanvasScreens::currentDialog, d);
         TabInventory::numPotionTemp = 5;
         tap(232, 66);
         EXPECT_EQ(TabInventory::numPotionTemp, 5);
@@ -413,12 +413,12 @@ TEST_F(GiftRevealTest, APrizeChestOpensItsRewardsWhenTapped) {
         auto me = std::make_shared<Player>();
         me->x = 100;
         me->y = 90;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.removeAllElements();
         deliver(Cmd_Message::SHOW_GIFT, opening(kind, 3).bytes);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         std::shared_ptr<Item_Drop> chest;
-        for (const auto& o : GameScreen::vecPlayers) {
+        for (const auto& o : GameScreenState::vecPlayers) {
             if (auto d = std::dynamic_pointer_cast<Item_Drop>(o)) chest = d;
         }
         ASSERT_TRUE(chest);
@@ -432,8 +432,8 @@ TEST_F(GiftRevealTest, APrizeChestOpensItsRewardsWhenTapped) {
         EXPECT_EQ(d->indexShowItemBox, 0);
         ticks(10);
         EXPECT_EQ(d->indexShowItemBox, 1);
-        GameCanvas::currentDialog.reset();
-        GameScreen::player.reset();
+        CanvasScreens::currentDialog.reset();
+        GameScreenState::player.reset();
     }
 }
 
@@ -456,18 +456,18 @@ TEST_F(GiftRevealTest, ExperienceKeepsItsOwnLabelForRowsAndTheHeadOnly) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), " 250" + name), texts.end());
 
     // Over the head: the chat line reads "250 name".
-    GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-    GameScreen::player = std::make_shared<Player>();
+    CanvasScreens::chatTabScr = std::make_shared<ChatTabScreen>();
+    GameScreenState::player = std::make_shared<Player>();
     deliver(Cmd_Message::SHOW_GIFT, withXp(MsgShowGift::GIFT_ON_HEAD, "sea lore"));
     std::vector<std::string> lines;
-    for (const auto& tab : GameCanvas::chatTabScr->vecTabChat) {
+    for (const auto& tab : CanvasScreens::chatTabScr->vecTabChat) {
         if (tab->name != T::tabSieuBoss) continue;
         for (const auto& l : tab->vecDetail) lines.push_back(l->text);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"-- Well sailed --", "250 sea lore"}));
-    GameCanvas::showDialog.reset();
-    GameCanvas::chatTabScr.reset();
-    GameScreen::player.reset();
+    CanvasScreens::showDialog.reset();
+    CanvasScreens::chatTabScr.reset();
+    GameScreenState::player.reset();
 }
 
 // The quay fair's gift as the local world gives it, at the logical sizes of the three windows
@@ -491,7 +491,7 @@ TEST_F(GiftRevealTest, TheFairsGiftFitsEveryWindow) {
     for (const Size size : {Size{512, 275}, Size{427, 240}, Size{600, 355}}) {
         SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
         useScreen(size.w, size.h);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         deliver(gifts[0].command, gifts[0].body);
         const auto d = gift();
         ASSERT_TRUE(d);

@@ -186,11 +186,11 @@ TEST_F(RewardLadderTest, StripPaintsThreeAtRestAndAllWhileRunning) {
 }
 
 TEST_F(RewardLadderTest, TopUpOpeningBuildsTiersAndButtons) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     deliver(kTopUp, ladder(2345678, {{5, 1000, 0, 2}, {9, 1500, 1, 4}, {2, 9000, 2, 0}, {7, 0, 3, -3}}).bytes);
     const auto s = NapTheScreen::instance;
     ASSERT_TRUE(s);
-    EXPECT_EQ(GameCanvas::currentScreen, s);
+    EXPECT_EQ(CanvasScreens::currentScreen, s);
     EXPECT_EQ(s->rubyDaNap, 2345678);
     ASSERT_EQ(s->rowCount(), 4);
     struct Row {
@@ -251,7 +251,7 @@ TEST_F(RewardLadderTest, ClaimedMarksThePositionOnly) {
 
 // A cut opening shows nothing and keeps the ladder there was; a count of 0 or less is empty.
 TEST_F(RewardLadderTest, BadOpeningsKeepTheLadder) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     deliver(kTopUp, ladder(10, {{1, 100, 1, 2}}).bytes);
     const auto first = NapTheScreen::instance;
     ASSERT_TRUE(first);
@@ -273,7 +273,7 @@ TEST_F(RewardLadderTest, BadOpeningsKeepTheLadder) {
         EXPECT_EQ(empty->rowCount(), 0);
         EXPECT_EQ(empty->idSelect, -1);
         empty->commandPointer(0, 0);  // the function menu has nothing to hold
-        EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+        EXPECT_FALSE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     }
     // Unknown ops change nothing.
     const auto last = NapTheScreen::instance;
@@ -291,13 +291,13 @@ TEST_F(RewardLadderTest, TierButtonsClaimOrView) {
     };
     for (const Case c : {Case{kTopUp, "top-up"}, Case{kSpend, "spending"}}) {
         SCOPED_TRACE(c.name);
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         GameMidlet::isPC = false;
         deliver(c.command, ladder(10, {{40, 100, 0, 4}, {41, 200, 1, 1}, {42, 300, 2, 1}}).bytes);
         const std::shared_ptr<NapTheScreen> s =
             c.command == kTopUp ? NapTheScreen::instance : std::static_pointer_cast<NapTheScreen>(TichTieuScreen::instance);
         ASSERT_TRUE(s);
-        ASSERT_EQ(GameCanvas::currentScreen, s);
+        ASSERT_EQ(CanvasScreens::currentScreen, s);
         EXPECT_EQ(s->wSub, 200);
         // A tap on the tier button of row i, where the ladder paints and tests it.
         const auto tapTier = [&](int i) { tap(s->xSub + 150, s->rowTop(i) - s->list.cmx + 28); };
@@ -321,7 +321,7 @@ TEST_F(RewardLadderTest, TierButtonsClaimOrView) {
         const std::shared_ptr<NapTheInfo> info =
             c.command == kTopUp ? NapTheInfo::instance : std::static_pointer_cast<NapTheInfo>(TichTieuInfo::instance);
         ASSERT_TRUE(info);
-        EXPECT_EQ(GameCanvas::currentScreen, info);
+        EXPECT_EQ(CanvasScreens::currentScreen, info);
         EXPECT_EQ(info->mem, s->rowAt(0));
         EXPECT_EQ(info->wSub, 180);
         EXPECT_EQ(info->hSub, s->hSub);
@@ -331,7 +331,7 @@ TEST_F(RewardLadderTest, TierButtonsClaimOrView) {
         EXPECT_FALSE(s->rowAt(0)->quaNapThe->vecQua[0]->strShow.empty());
         EXPECT_EQ(cap.sent().size(), 3u);
         info->cmdClose->perform();
-        EXPECT_EQ(GameCanvas::currentScreen, s);
+        EXPECT_EQ(CanvasScreens::currentScreen, s);
     }
 }
 
@@ -354,7 +354,7 @@ TEST_F(RewardLadderTest, DetailAndRowWords) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.row), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "1,2B"), texts.end());
         s->commandPointer(NapTheScreen::CMD_VIEW, 0);
-        auto info = std::dynamic_pointer_cast<NapTheInfo>(GameCanvas::currentScreen);
+        auto info = std::dynamic_pointer_cast<NapTheInfo>(CanvasScreens::currentScreen);
         ASSERT_TRUE(info);
         g.clear();
         info->paint(g);
@@ -416,14 +416,14 @@ TEST_F(RewardLadderTest, OnlyTheSelectedStripSlides) {
 
 // Keys in the detail walk its reward lines, clamped, and fire leaves by the close command.
 TEST_F(RewardLadderTest, DetailKeysWalkTheRewardsAndClose) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     deliver(kTopUp, ladder(10, {{1, 100, 0, 6}}).bytes);
     const auto s = NapTheScreen::instance;
     ASSERT_TRUE(s);
     s->commandPointer(NapTheScreen::CMD_VIEW, -1);
     const auto info = NapTheInfo::instance;
     ASSERT_TRUE(info);
-    ASSERT_EQ(GameCanvas::currentScreen, info);
+    ASSERT_EQ(CanvasScreens::currentScreen, info);
     struct Step {
         int key, line;
     };
@@ -434,11 +434,11 @@ TEST_F(RewardLadderTest, DetailKeysWalkTheRewardsAndClose) {
         EXPECT_EQ(info->idSelect, k.line);
     }
     press(dialogtest::kFire);
-    EXPECT_EQ(GameCanvas::currentScreen, s);
+    EXPECT_EQ(CanvasScreens::currentScreen, s);
 }
 
 TEST_F(RewardLadderTest, CumulativeLadderClaimsByCost) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     GameMidlet::isPC = false;
     deliver(kCumulative, cumulative({{50, 500, 4}, {70, 0, 0}, {50, 1500, -2}}).bytes);
     const auto s = TichLuyCongDonScr::instance;

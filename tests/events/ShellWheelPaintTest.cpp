@@ -67,8 +67,8 @@ protected:
         TabFixture::SetUp();
         testsupport::installMessageModules();
         T::loadT();
-        GameCanvas::isTouch = true;
-        GameCanvas::gameScr->Show();
+        CanvasDisplay::isTouch = true;
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         if (W::instance) W::instance->lastScreen.reset();
@@ -109,7 +109,7 @@ TEST_F(ShellWheelPaintTest, TheShellAndTheGlowShowOnceTheyHaveCome) {
     deliver(Cmd_Message::QUAY_OC_SEN, cells().bytes);
     ASSERT_TRUE(W::instance);
     auto& wheel = *W::instance;
-    ASSERT_EQ(GameCanvas::currentScreen, W::instance);
+    ASSERT_EQ(CanvasScreens::currentScreen, W::instance);
     wheel.indexShowPotion = 2;
     const auto cell = LuckyScreen::prize(2);
     ASSERT_TRUE(cell);

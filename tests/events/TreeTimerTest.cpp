@@ -25,17 +25,17 @@ protected:
     void SetUp() override {
         testsupport::installMessageModules();
         GlobalMessageHandler::gI().resetReportsForTests();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         tree = std::make_shared<MainObject>();
         tree->ID = 812;
         tree->typeObject = kTreeKind;
         tree->name = "Saltbark sapling";
-        GameScreen::vecPlayers.addElement(tree);
-        GameCanvas::timeNow = 50'000;
+        GameScreenState::vecPlayers.addElement(tree);
+        MotherCanvas::timeNow = 50'000;
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
-        GameCanvas::timeNow = 0;
+        GameScreenState::vecPlayers.removeAllElements();
+        MotherCanvas::timeNow = 0;
     }
     static Wire timer(int id, int kind, int seconds, int state) { return Wire().s(id).b(kind).s(seconds).b(state); }
     std::string shown() const { return Interface_Game::ConvertTimeToStr(tree->timeLeft); }
@@ -48,18 +48,18 @@ TEST_F(TreeTimerTest, TheCountdownStartsFromTheMessageAndStepsOncePerSecond) {
     EXPECT_EQ(tree->timeLeft, 3661);
     EXPECT_EQ(tree->state, 2);
     EXPECT_EQ(shown(), "01:01:01");
-    GameCanvas::timeNow += 999;
+    MotherCanvas::timeNow += 999;
     tree->update();
     EXPECT_EQ(shown(), "01:01:01");
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     tree->update();
     EXPECT_EQ(shown(), "01:01:00");
     // A later message restarts the countdown from its own value and replaces the state.
-    GameCanvas::timeNow += 700;
+    MotherCanvas::timeNow += 700;
     deliver(Cmd_Message::TRONG_CAY, timer(812, kTreeKind, 5, 3).bytes);
     EXPECT_EQ(tree->timeLeft, 5);
     EXPECT_EQ(tree->state, 3);
-    GameCanvas::timeNow += 999;
+    MotherCanvas::timeNow += 999;
     tree->update();
     EXPECT_EQ(tree->timeLeft, 5);
 }

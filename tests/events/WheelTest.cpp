@@ -62,7 +62,7 @@ protected:
         testsupport::installMessageModules();
         GlobalMessageHandler::gI().resetReportsForTests();
         GameMidlet::isPC = true;
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
     }
     // Frames of the wheel until its step changes; a generous bound keeps a stuck machine finite.
     template <class W>
@@ -91,7 +91,7 @@ TEST_F(WheelTest, OpeningShowsTheWheelAndAsksForItsPrizes) {
         ASSERT_TRUE(LuckyScreen::mListItemLucky);
         EXPECT_EQ(LuckyScreen::prizeCount(), 0);
     }
-    EXPECT_EQ(GameCanvas::currentScreen, QuayWCScreen::instance);
+    EXPECT_EQ(CanvasScreens::currentScreen, QuayWCScreen::instance);
     RequestCapture cap;
     deliver(Cmd_Message::QUAY_OC_SEN, Wire().b(0).t("Tidepool shells").bytes);
     ASSERT_TRUE(QuayOcSenScreen::instance);
@@ -133,7 +133,7 @@ TEST_F(WheelTest, ASpinRunsItsStepsAndShowsTheRewardsLastFirst) {
         SCOPED_TRACE(n);
         deliver(Cmd_Message::QUAY_SO, Wire().b(0).bytes);
         deliver(Cmd_Message::QUAY_SO, prizes(3, 14).bytes);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         deliver(Cmd_Message::QUAY_SO, result(1, n).bytes);
         auto& wheel = *LuckyScreen::instance;
         EXPECT_EQ(wheel.typeQuay, type);
@@ -148,10 +148,10 @@ TEST_F(WheelTest, ASpinRunsItsStepsAndShowsTheRewardsLastFirst) {
         // Thirteen prizes vanished one by one while the hub blinked.
         EXPECT_EQ(wheel.indexOffPaint, 13);
         EXPECT_EQ(framesUntilStepLeaves(wheel, LuckyScreen::STEP_QUAY), 105);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         EXPECT_EQ(framesUntilStepLeaves(wheel, LuckyScreen::STEP_KETQUA), 5);
         EXPECT_EQ(wheel.StepQuaySo, LuckyScreen::STEP_WAIT_BEGIN);
-        const auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        const auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
         ASSERT_TRUE(gift);
         EXPECT_EQ(gift->type, MsgShowGift::OPEN_BOX_QUAY_SO);
         ASSERT_EQ(gift->mItemgift.size(), static_cast<size_t>(n));
@@ -182,7 +182,7 @@ TEST_F(WheelTest, TapsWorkOnlyWhileTheWheelRests) {
     useScreen(240, 240);
     deliver(Cmd_Message::QUAY_SO, Wire().b(0).bytes);
     const auto wheel = LuckyScreen::instance;
-    ASSERT_EQ(GameCanvas::currentScreen, wheel);
+    ASSERT_EQ(CanvasScreens::currentScreen, wheel);
     {
         RequestCapture cap;
         tap(*wheel->cmdQuay);
@@ -200,7 +200,7 @@ TEST_F(WheelTest, TapsWorkOnlyWhileTheWheelRests) {
     tap(*wheel->cmdQuay);
     tap(*wheel->cmdClose);
     EXPECT_TRUE(cap.sent().empty());
-    EXPECT_EQ(GameCanvas::currentScreen, wheel);
+    EXPECT_EQ(CanvasScreens::currentScreen, wheel);
 }
 
 TEST_F(WheelTest, TheCupWheelShowsTheServersTicketsAndSpins) {

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         T::loadT();
         mFont::loadmFont();
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
         auto rows = std::make_shared<PaintListScreen::Rows>();
         AuctionScreen::instance = std::make_shared<AuctionScreen>(rows, "Harbour auction");
         AuctionScreen::instance->Show();
@@ -56,12 +56,12 @@ protected:
 };
 
 TEST_F(AuctionDetailTest, TheBoxOpensCentredOverTheListAndFireClosesItBack) {
-    EXPECT_EQ(GameCanvas::currentScreen, AuctionScreen::instance);
-    EXPECT_EQ(AuctionScreen::instance->lastScreen, GameCanvas::gameScr) << "the list stands over the game screen";
+    EXPECT_EQ(CanvasScreens::currentScreen, AuctionScreen::instance);
+    EXPECT_EQ(AuctionScreen::instance->lastScreen, CanvasScreens::gameScr) << "the list stands over the game screen";
     const auto row = auctionRow(5, "Barnacle-scraped spyglass of the northern shoals");
     const auto box = open(row);
     ASSERT_TRUE(box);
-    EXPECT_EQ(GameCanvas::currentScreen, box);
+    EXPECT_EQ(CanvasScreens::currentScreen, box);
     EXPECT_EQ(box->lastScreen, AuctionScreen::instance);
     EXPECT_EQ(box->xSub, MotherCanvas::hw - 80);
     EXPECT_EQ(box->ySub, MotherCanvas::hh - 60);
@@ -84,12 +84,12 @@ TEST_F(AuctionDetailTest, TheBoxOpensCentredOverTheListAndFireClosesItBack) {
     }
 
     // Keys move within the one command and stay on it; fire performs it.
-    GameCanvas::keyMyHold[5] = true;
+    MotherCanvas::keyMyHold[5] = true;
     box->updatekey();
-    EXPECT_FALSE(GameCanvas::keyMyHold[5]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[5]);
     EXPECT_EQ(box->idCommand, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, AuctionScreen::instance) << "closing returns to the list";
-    EXPECT_EQ(AuctionScreen::instance->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, AuctionScreen::instance) << "closing returns to the list";
+    EXPECT_EQ(AuctionScreen::instance->lastScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(AuctionDetailTest, ARowWithoutGoodsOpensNothing) {
@@ -97,7 +97,7 @@ TEST_F(AuctionDetailTest, ARowWithoutGoodsOpensNothing) {
     row->name = "Marla Quaywright";
     EXPECT_FALSE(open(row));
     EXPECT_FALSE(open(nullptr));
-    EXPECT_EQ(GameCanvas::currentScreen, AuctionScreen::instance);
+    EXPECT_EQ(CanvasScreens::currentScreen, AuctionScreen::instance);
 }
 
 // The shell prize wheel: gem changes rise on it, and reading a wheel-ticket stack tells it to
@@ -109,7 +109,7 @@ protected:
         me = std::make_shared<MainObject>();
         me->coin = 900;
         me->gem = 20;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::ticket = 3;
     }
     std::shared_ptr<MainObject> me;
@@ -126,7 +126,7 @@ std::vector<std::pair<std::string, std::pair<int, int>>> wheelTexts() {
 
 TEST_F(WheelTest, GemChangesRiseOnTheWheelWhileItIsCurrent) {
     QuayOcSenScreen::instance = std::make_shared<QuayOcSenScreen>();
-    GameCanvas::currentScreen = QuayOcSenScreen::instance;
+    CanvasScreens::currentScreen = QuayOcSenScreen::instance;
     ItemRecords::updateMoney(900, 20, 3);
     EXPECT_TRUE(wheelTexts().empty()) << "nothing changed";
     ItemRecords::updateMoney(700, 12, 1);
@@ -136,7 +136,7 @@ TEST_F(WheelTest, GemChangesRiseOnTheWheelWhileItIsCurrent) {
     EXPECT_EQ(shown[0].second.first, MainTab::xMoney - 10);
 
     LuckyScreen::vecEffNum = {};
-    GameCanvas::currentScreen = nullptr;
+    CanvasScreens::currentScreen = nullptr;
     ItemRecords::updateMoney(900, 30, 3);
     EXPECT_TRUE(wheelTexts().empty()) << "an open wheel that is not current shows nothing";
 }

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         TabFixture::SetUp();
         T::loadT();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         Interface_Game::isPaintInfoServer = true;
     }
     void TearDown() override {
@@ -42,8 +42,8 @@ TEST_F(BadgeWheelTest, TheServerOpensTheWheelWithTheCoinsHeld) {
     open(12);
     const auto wheel = HuyHieuClanScreen::instance;
     ASSERT_TRUE(wheel);
-    EXPECT_EQ(GameCanvas::currentScreen, wheel);
-    EXPECT_EQ(wheel->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, wheel);
+    EXPECT_EQ(wheel->lastScreen, CanvasScreens::gameScr);
     ASSERT_TRUE(wheel->potionQuay);
     EXPECT_EQ(wheel->potionQuay->typeObject, 4);
     EXPECT_EQ(wheel->potionQuay->ID, 232);
@@ -114,7 +114,7 @@ TEST_F(BadgeWheelTest, ResultsWithoutAWheelAndCutMessagesChangeNothing) {
 // buy, spin and multi-spin buttons do nothing, a spin always asks how many first, and while a
 // spin plays the spin button takes no tap.
 TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     open(12);
     const auto wheel = HuyHieuClanScreen::instance;
     ASSERT_TRUE(wheel && wheel->cmdQuay && wheel->cmdClose);
@@ -127,11 +127,11 @@ TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
     for (const int y : {by + pitch + 5, by + 2 * pitch}) {
         tap(bx, y);
         EXPECT_EQ(spins(), 0u) << "at y " << y;
-        EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
     tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
-    const auto ask = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+    const auto ask = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::subDialog);
     ASSERT_TRUE(ask && ask->tfInput) << "the spin button asks how many";
     EXPECT_EQ(spins(), 0u);
     answerAmount("1");
@@ -143,21 +143,21 @@ TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
     tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
     ASSERT_FALSE(HuyHieuClanScreen::isRunningOpenXu);
     tap(wheel->cmdQuay->xCmd, wheel->cmdQuay->yCmd);
-    EXPECT_FALSE(GameCanvas::subDialog) << "no count question while the wheel turns";
+    EXPECT_FALSE(CanvasScreens::subDialog) << "no count question while the wheel turns";
     EXPECT_EQ(spins(), 1u);
 }
 
 // With keys, the selection walks the wheel's own two buttons; fire on the first selection
 // closes rather than spins.
 TEST_F(BadgeWheelTest, KeysReachOnlyTheWheelsOwnButtons) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     open(12);
     const auto wheel = HuyHieuClanScreen::instance;
     ASSERT_EQ(wheel->vecCmd.size(), 2);
     EXPECT_EQ(wheel->idSelect, 1);
     key(-5);
     EXPECT_TRUE(sentHex(C::HUY_HIEU_CLAN_VIP).empty());
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(BadgeWheelTest, TheCloseCommandGoesBackToTheGame) {
@@ -165,7 +165,7 @@ TEST_F(BadgeWheelTest, TheCloseCommandGoesBackToTheGame) {
     const auto wheel = HuyHieuClanScreen::instance;
     ASSERT_TRUE(wheel->cmdClose);
     wheel->cmdClose->perform();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 }  // namespace

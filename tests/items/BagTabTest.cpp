@@ -68,7 +68,7 @@ protected:
         me = std::make_shared<Player>();
         me->Hp = 10;
         me->maxHp = 100;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::vecInventory = std::make_shared<Items>();
         Player::maxInventory = 30;
         bag().addElement(sword());
@@ -100,7 +100,7 @@ protected:
         return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
     }
     std::string dialogText() const {
-        return GameCanvas::currentDialog ? squeezed(GameCanvas::currentDialog->strinfo) : std::string();
+        return CanvasScreens::currentDialog ? squeezed(CanvasScreens::currentDialog->strinfo) : std::string();
     }
 
     std::shared_ptr<Player> me;
@@ -180,7 +180,7 @@ TEST_F(BagTabTest, EveryCommandSendsItsRequest) {
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].command, c.command);
         EXPECT_EQ(hexOf(sent[0].body), hexOf(c.body));
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(BagTabTest, EveryCommandSendsItsRequest) {
 // by taps: 0 goes as 0 (the server decides), a negative number or a text that is no number as
 // 1, and never more than the stack.
 TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     struct Case {
         const char* typed;
         int tonics;  // of the 20 tonics into the chest
@@ -210,8 +210,8 @@ TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].command, C::CHEST);
             EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(1).s(kTonic).b(4).i(c.tonics)));
-            EXPECT_FALSE(GameCanvas::currentDialog);
-            EXPECT_FALSE(GameCanvas::subDialog);
+            EXPECT_FALSE(CanvasScreens::currentDialog);
+            EXPECT_FALSE(CanvasScreens::subDialog);
         }
         {
             auto page = open(MainTabShop::INVENTORY_SHOP);
@@ -227,7 +227,7 @@ TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].command, C::SELL_ITEM);
             EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(0).s(kRope).b(7).s(c.ropes)));
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
         }
         {
             auto page = open(MainTabShop::INVENTORY_MARKET);
@@ -247,7 +247,7 @@ TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
             ASSERT_EQ(sent.size(), 1u);
             const int gold = c.ropes == 9 ? 50 : c.ropes;
             EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(10).b(-1).s(0).b(4).s(gold)));
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
         }
     }
 }
@@ -257,7 +257,7 @@ TEST_F(BagTabTest, AStackOfOneGoesToTheChestWithoutAsking) {
     auto page = open(MainTabShop::INVENTORY_CHEST);
     select(*page, 1);
     page->commandPointer(21, 0);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
     ASSERT_EQ(requests.sent().size(), 1u);
     EXPECT_EQ(hexOf(requests.sent()[0].body), hexOf(Wire().b(1).s(kTonic).b(4).i(1)));
 }
@@ -275,7 +275,7 @@ TEST_F(BagTabTest, TheSellQuestionShowsThePriceTheFactorsGive) {
         select(*page, 0);
         page->commandPointer(26, 0);
         EXPECT_EQ(dialogText(), squeezed(GameMidlet::format(T::HoiSellENG, {"1", "Reef cutlass", c.price, T::goldcoin})));
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
     // A stack sells at its count times the stack price.
     auto page = open(MainTabShop::INVENTORY_SHOP);
@@ -319,10 +319,10 @@ TEST_F(BagTabTest, TheHotkeyChoiceOffersTwoSlotsAndPutsTheTonicThere) {
     auto page = open();
     select(*page, 1);
     page->commandPointer(1, -1);
-    ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
-    ASSERT_EQ(GameCanvas::menu->menuItems->size(), 2);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->caption, T::keys + " 4");
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1)->subIndex, 4);
+    ASSERT_TRUE(CanvasScreens::menu && CanvasScreens::menu->menuItems);
+    ASSERT_EQ(CanvasScreens::menu->menuItems->size(), 2);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0)->caption, T::keys + " 4");
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(1)->subIndex, 4);
     Player::hotkeyPlayer.assign(1, {});
     for (int k = 0; k < 5; ++k) Player::hotkeyPlayer[0].push_back(std::make_shared<Hotkey>());
     Player::currentTab = 0;
@@ -370,13 +370,13 @@ class BulkOpenTest : public BagTabTest {
 protected:
     void SetUp() override {
         BagTabTest::SetUp();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         now = 1000;
         TabInventory::clock = [] { return now; };
         bag().addElement(potion(kCrate, 5, Potion::POTION_RUONG));
         GameScreen::vecQuickOpenPotion.addElement(std::make_shared<ItemQuickOpen>(kCrate));
         page = open();
-        GameCanvas::tabInven = page;
+        CanvasScreens::tabInven = page;
     }
     // Taps the crate, its bulk-open button, and answers the count.
     void start(const std::string& amount) {
@@ -412,7 +412,7 @@ TEST_F(BulkOpenTest, OpensOneCrateEvery300MsWithoutTheCoolDown) {
         seen.push_back(opens());
         if (step == 1) {
             deliver(C::SHOW_GIFT, Wire().b(MsgShowGift::OPEN_BOX).t("Crate").t("").b(0).bytes);
-            ASSERT_TRUE(GameCanvas::currentDialog) << "the gift dialog is up";
+            ASSERT_TRUE(CanvasScreens::currentDialog) << "the gift dialog is up";
         }
         now += TabInventory::QUICK_OPEN_STEP_MS / 2;
     }
@@ -428,7 +428,7 @@ TEST_F(BulkOpenTest, StopsWhenTheBagIsNearlyFullOrTheCountIsCleared) {
     EXPECT_EQ(dialogText(), squeezed(T::fullItemQuickOpen));
     EXPECT_EQ(TabInventory::numPotionTemp, 0);
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     Player::maxInventory = 30;
     start("5");
     tick();
@@ -445,8 +445,8 @@ TEST_F(BulkOpenTest, ARunEndsWhenItsPageIsLeft) {
     tick();
     ASSERT_EQ(opens(), 1);
     tapCommand(tab->cmdClose);
-    ASSERT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(tab)) << "the window closed";
-    tab->Show(GameCanvas::gameScr);
+    ASSERT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(tab)) << "the window closed";
+    tab->Show(CanvasScreens::gameScr);
     for (int k = 0; k < 8; ++k) {
         now += TabInventory::QUICK_OPEN_STEP_MS;
         tick();
@@ -478,7 +478,7 @@ TEST_F(BulkOpenTest, TheCountDecidesHowManyOpen) {
         start(c.typed);
         if (c.askedAgain) {
             EXPECT_EQ(dialogText(), squeezed(T::checkNumber));
-            EXPECT_EQ(GameCanvas::subDialog, page->input) << "asked again";
+            EXPECT_EQ(CanvasScreens::subDialog, page->input) << "asked again";
         }
         for (int k = 0; k < 10; ++k) {
             tick();
@@ -486,7 +486,7 @@ TEST_F(BulkOpenTest, TheCountDecidesHowManyOpen) {
         }
         EXPECT_EQ(opens() - before, c.opened);
         EXPECT_EQ(TabInventory::numPotionTemp, 0);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }
 
@@ -502,7 +502,7 @@ TEST_F(BulkOpenTest, OnlyStacksTheServerListsOfferIt) {
 // A capacity update while the bag is the character screen's page rebuilds its grid.
 TEST_F(BagTabTest, ACapacityUpdateRebuildsTheGrid) {
     auto page = open();
-    GameCanvas::tabInven = page;
+    CanvasScreens::tabInven = page;
     EXPECT_EQ(page->maxSize, 30);
     deliver(C::UPDATE_INVENTORY, Wire().b(BagMessages::OP_CAPACITY).b(0).s(60).bytes);
     EXPECT_EQ(Player::maxInventory, 60);
@@ -568,7 +568,7 @@ TEST_F(BagTabTest, ThePetMessageMarksThePetThatIsOut) {
     for (int16_t i = 0; i < 3; ++i) pets->addElement(std::make_shared<MainItem>(110, static_cast<int16_t>(60 + i), i));
     auto store = std::make_shared<TabInventory>(T::khoPet, pets, 3, MainTab::xTab, MainTabShop::INVENTORY_PET);
     store->initCmd();
-    GameCanvas::tabInvenClan = store;
+    CanvasScreens::tabInvenClan = store;
     deliver(C::PET, Wire().b(4).s(2).bytes);
     EXPECT_EQ(store->IdSelect, 2);
     EXPECT_EQ(pets->elementAt(2)->colorName, 1);
@@ -578,10 +578,10 @@ TEST_F(BagTabTest, ThePetMessageMarksThePetThatIsOut) {
 // Opening the character screen puts the bag back in its own form.
 TEST_F(BagTabTest, TheCharacterScreenTakesTheBagBackFromTheChest) {
     auto page = open(MainTabShop::INVENTORY_CHEST);
-    GameCanvas::tabInven = page;
+    CanvasScreens::tabInven = page;
     GameCommands::gI().run(6, 0);
     EXPECT_EQ(page->typeInventory, MainTabShop::INVENTORY);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(tab));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(tab));
 }
 
 // The gift dialog's stop mark ends a running bulk open; without one, a tap there is the dialog's.
@@ -595,11 +595,11 @@ TEST_F(BagTabTest, TheGiftDialogsStopMarkEndsTheBulkOpen) {
         SCOPED_TRACE(c.x);
         auto dialog = std::make_shared<MsgShowGift>();
         dialog->setinfoShow_Gift(MsgShowGift::OPEN_BOX, "Crate", "", {}, -1);
-        GameCanvas::currentDialog = dialog;
+        CanvasScreens::currentDialog = dialog;
         TabInventory::numPotionTemp = c.running;
         tap(c.x, c.y);
         EXPECT_EQ(TabInventory::numPotionTemp, c.after);
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
     }
 }
 
@@ -618,7 +618,7 @@ TEST_F(BagTabTest, TheStoringChoiceMovesWhatItNamesAndSavesTheSetting) {
         SCOPED_TRACE(c.sub);
         auto page = open();
         page->commandPointer(19, -1);
-        ASSERT_TRUE(GameCanvas::currentDialog);
+        ASSERT_TRUE(CanvasScreens::currentDialog);
         const size_t before = requests.sent().size();
         page->commandPointer(20, c.sub);
         EXPECT_EQ(Player::isAutoMaterial, c.setting);
@@ -627,7 +627,7 @@ TEST_F(BagTabTest, TheStoringChoiceMovesWhatItNamesAndSavesTheSetting) {
         for (const auto& s : sentSince(before)) (s.command == C::CHEST ? moves : others)++;
         EXPECT_EQ(moves, c.chestMoves) << "the bag holds one material stack and no gem";
         EXPECT_EQ(others, 1) << "the setting goes to the server";
-        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+        EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
     }
 }
 
@@ -645,7 +645,7 @@ TEST_F(BagTabTest, TheCompareStepExplainsItselfOnceAndSwitchesTheLevel) {
     owner->wornSword = sword();
     owner->wornSword->LvUpgrade = 6;
     testsupport::HookFill<MainItem::Owner> fill(MainItem::owner, owner);
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto page = open();
     select(*page, 0);
     page->addButtonPlus();
@@ -661,9 +661,9 @@ TEST_F(BagTabTest, TheCompareStepExplainsItselfOnceAndSwitchesTheLevel) {
     EXPECT_EQ(page->cmdPlusItem->caption, "  +0");
     EXPECT_EQ(page->cmdPlusItem->subIndex, 1);
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     page->commandPointer(31, 1);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr) << "explained once";
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr) << "explained once";
     EXPECT_EQ(TabInventory::LvUpgradeSS, 0);
     EXPECT_EQ(page->cmdPlusItem->caption, "  +6");
 

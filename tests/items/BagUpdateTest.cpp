@@ -77,7 +77,7 @@ protected:
         me = std::make_shared<Player>();
         me->coin = 1000;
         me->gem = 40;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::vecInventory = std::make_shared<Items>();
         Player::maxInventory = 30;
     }
@@ -118,13 +118,13 @@ TEST_F(BagUpdateTest, AddOrReplaceKeepsTheIndexAndAppendsNewItems) {
 }
 
 TEST_F(BagUpdateTest, AnAddSortsAtOnceOnlyWhileATabScreenShowsTheList) {
-    GameCanvas::tabAllScr = std::make_shared<TabScreen>(0, 0);
+    CanvasScreens::tabAllScr = std::make_shared<TabScreen>(0, 0);
     deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_LIST, {{31, 1}, {12, 1}}).bytes);
     deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_ADD, {{20, 1}}).bytes);
     EXPECT_EQ(std::get<1>(contents(bag()).back()), 20) << "no tab screen is current: appended, sort pending";
     EXPECT_TRUE(MainTabShop::isSortInven);
 
-    GameCanvas::currentScreen = GameCanvas::tabAllScr;
+    CanvasScreens::currentScreen = CanvasScreens::tabAllScr;
     deliver(Cmd_Message::UPDATE_INVENTORY, potions(B::OP_ADD, {{5, 1}}).bytes);
     std::vector<int> ids;
     for (const auto& [cat, id, n] : contents(bag())) ids.push_back(id);
@@ -218,7 +218,7 @@ TEST_F(BagUpdateTest, TokenAndTopUpChangesRiseOnTheAuctionListWhileItIsCurrent) 
     EXPECT_TRUE(texts(AuctionScreen::vecEffNum).empty()) << "no auction list is open";
 
     AuctionScreen::instance = std::make_shared<AuctionScreen>(std::make_shared<PaintListScreen::Rows>(), "Auction");
-    GameCanvas::currentScreen = AuctionScreen::instance;
+    CanvasScreens::currentScreen = AuctionScreen::instance;
     deliver(Cmd_Message::CHEST, money(40, 20));
     EXPECT_EQ(texts(AuctionScreen::vecEffNum), std::vector<std::string>{"+15"});
     EXPECT_EQ(texts(TabScreen::vecEff), std::vector<std::string>{"-6"});
@@ -263,9 +263,9 @@ TEST_F(BagUpdateTest, GiftsShowTheirDialogOrAPrizeChestAtTheCharactersFeet) {
         int16_t chestSent, chestShown;
     };
     for (const Case c : {Case{MsgShowGift::OPEN_BOX_VIP, 6, 6}, Case{MsgShowGift::OPEN_BOX, 6, -1}}) {
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         deliver(Cmd_Message::SHOW_GIFT, gift(c.kind, c.chestSent));
-        auto dialog = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        auto dialog = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
         ASSERT_TRUE(dialog) << c.kind;
         EXPECT_EQ(dialog->idChest, c.chestShown) << c.kind;
         EXPECT_EQ(dialog->mItemgift.size(), 2u);
@@ -273,11 +273,11 @@ TEST_F(BagUpdateTest, GiftsShowTheirDialogOrAPrizeChestAtTheCharactersFeet) {
 
     me->x = 140;
     me->y = 220;
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     deliver(Cmd_Message::SHOW_GIFT, gift(24, 0));
-    EXPECT_FALSE(GameCanvas::currentDialog) << "a prize chest opens no dialog";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "a prize chest opens no dialog";
     std::shared_ptr<Item_Drop> chest;
-    for (const auto& o : GameScreen::vecPlayers) {
+    for (const auto& o : GameScreenState::vecPlayers) {
         if (auto d = std::dynamic_pointer_cast<Item_Drop>(o); d && d->ID == -1) chest = d;
     }
     ASSERT_TRUE(chest);

@@ -80,7 +80,7 @@ TEST_F(ChestTabTest, ShowsTheChestAndItsCapacity) {
 // than the chest holds; 0 goes as 0 for the server to judge, and a negative number or a text
 // that is no number as 1.
 TEST_F(ChestTabTest, TakesAStackByAllOrByATypedNumberCutToWhatTheChestHolds) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     windowOf(page);
     struct Case {
         const char* typed;
@@ -93,15 +93,15 @@ TEST_F(ChestTabTest, TakesAStackByAllOrByATypedNumberCutToWhatTheChestHolds) {
         if (page->IdSelect != 1) tapGridCell(*page, 1);
         ASSERT_EQ(page->itemCur, Player::vecChest.elementAt(1));
         tapCommand(TabChest::cmdGetPotion);
-        ASSERT_TRUE(GameCanvas::currentDialog) << "all of it or a number";
+        ASSERT_TRUE(CanvasScreens::currentDialog) << "all of it or a number";
         tapDialogButton(5);
         ASSERT_TRUE(page->input);
-        ASSERT_EQ(GameCanvas::subDialog, page->input);
+        ASSERT_EQ(CanvasScreens::subDialog, page->input);
         answerAmount(c.typed);
         const auto bodies = chestBodies();
         ASSERT_EQ(bodies.size(), before + 1);
         EXPECT_EQ(bodies.back(), take(2, kPearl, 4, c.count));
-        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
     }
     // The whole stack.
     tapCommand(TabChest::cmdGetPotion);
@@ -112,7 +112,7 @@ TEST_F(ChestTabTest, TakesAStackByAllOrByATypedNumberCutToWhatTheChestHolds) {
 TEST_F(ChestTabTest, ASingleStackAndEquipmentAreTakenAtOnceOneAtATime) {
     select(2);
     page->commandPointer(11, -1);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
     select(0);
     const auto menu = page->getMenuActionItem();
     ASSERT_TRUE(menu);
@@ -128,7 +128,7 @@ TEST_F(ChestTabTest, AStackThatLeftBeforeTheAmountIsConfirmedSendsNothing) {
     Player::vecChest.removeElementAt(1);
     page->commandPointer(6, 0);
     EXPECT_TRUE(chestBodies().empty());
-    EXPECT_EQ(GameCanvas::subDialog, page->input) << "the dialog stays";
+    EXPECT_EQ(CanvasScreens::subDialog, page->input) << "the dialog stays";
 }
 
 TEST_F(ChestTabTest, TheGemMenuExtendsTheChestAndTakesAllMaterialsOut) {
@@ -138,9 +138,9 @@ TEST_F(ChestTabTest, TheGemMenuExtendsTheChestAndTakesAllMaterialsOut) {
     ASSERT_EQ(menu->size(), 2);
     EXPECT_EQ(menu->elementAt(1), TabChest::cmdChucnang);
     page->commandPointer(9, -1);
-    ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
-    ASSERT_EQ(GameCanvas::menu->menuItems->size(), 3);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0), TabChest::cmdUpgrade);
+    ASSERT_TRUE(CanvasScreens::menu && CanvasScreens::menu->menuItems);
+    ASSERT_EQ(CanvasScreens::menu->menuItems->size(), 3);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0), TabChest::cmdUpgrade);
     page->commandPointer(TabChest::cmdUpgrade->indexMenu, -1);
     page->commandPointer(TabChest::cmdGetAllMaterial->indexMenu, -1);
     EXPECT_EQ(chestBodies(), (std::vector<std::string>{take(5, 0, 0, 0), take(2, kTar, 7, 12), take(2, kTar + 1, 7, 3)}));
@@ -152,9 +152,9 @@ TEST_F(ChestTabTest, AnExtensionRebuildsTheOpenChestsGrid) {
     mVector<std::shared_ptr<MainTab>> pages;
     pages.addElement(page);
     shop->addVecTab(pages);
-    GameCanvas::tabShopScr = shop;
-    GameCanvas::gameScr->Show();
-    shop->Show(GameCanvas::gameScr);
+    CanvasScreens::tabShopScr = shop;
+    CanvasScreens::gameScr->Show();
+    shop->Show(CanvasScreens::gameScr);
     EXPECT_EQ(page->list.cmxLim, std::max(0, page->miniItem + MainTab::wItem * page->rowCount() - page->hCur));
     requests::deliver(C::CHEST, Wire().b(6).b(0).s(80).bytes);
     EXPECT_EQ(Player::maxChest, 80);

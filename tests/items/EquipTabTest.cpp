@@ -58,11 +58,11 @@ protected:
         TabFixture::SetUp();
         me = std::make_shared<Player>();
         me->clazz = 2;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::vecInventory = std::make_shared<Items>();
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
         Player::vecInventory = std::make_shared<Items>();
         TabFixture::TearDown();
     }
@@ -77,7 +77,7 @@ protected:
         tap(p[0] + page.wItemCur / 2 - 2, p[1] + page.wItemCur / 2 - 2);
     }
     std::vector<std::string> useRequests() const { return sentHex(Cmd_Message::USE_ITEM); }
-    std::shared_ptr<MsgListItem> picker() const { return std::dynamic_pointer_cast<MsgListItem>(GameCanvas::currentDialog); }
+    std::shared_ptr<MsgListItem> picker() const { return std::dynamic_pointer_cast<MsgListItem>(CanvasScreens::currentDialog); }
 
     std::shared_ptr<Player> me;
     std::shared_ptr<TabScreen> tab;
@@ -124,7 +124,7 @@ TEST_F(EquipTabTest, TheChangeCommandOffersFittingBagPiecesAndEquipsTheChosenOne
     auto page = open();
     ASSERT_EQ(page->IdSelect, -1);  // touch: nothing selected
     page->commandPointer(TabEquip::CMD_CHANGE_WEAR, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
     tapSlot(*page, 2);
     ASSERT_EQ(page->IdSelect, 2);
@@ -146,16 +146,16 @@ TEST_F(EquipTabTest, TheChangeCommandOffersFittingBagPiecesAndEquipsTheChosenOne
     EXPECT_TRUE(useRequests().empty());
     tap(rowX, row1);
     EXPECT_EQ(useRequests(), std::vector<std::string>{"00 2B 03"});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(EquipTabTest, NoFittingPieceShowsTheNothingToChangeText) {
     auto page = open();
     tapSlot(*page, 4);
     tapSlot(*page, 4);
-    ASSERT_TRUE(GameCanvas::currentDialog);
+    ASSERT_TRUE(CanvasScreens::currentDialog);
     EXPECT_FALSE(picker());
-    const auto& lines = GameCanvas::currentDialog->strinfo;
+    const auto& lines = CanvasScreens::currentDialog->strinfo;
     std::string all;
     for (const auto& l : lines) all += l + " ";
     EXPECT_NE(all.find(T::nullChangeItem.substr(0, 6)), std::string::npos);
@@ -287,15 +287,15 @@ TEST_F(EquipTabTest, ARunningRefillAlternatesBetweenCountAndCountdown) {
         return false;
     };
     // Not running: always the count; the double-experience line reads 00:00.
-    GameCanvas::gameTick = 90;
+    MotherCanvas::gameTick = 90;
     MainTab::updateTimeCountDownTicket();
     EXPECT_TRUE(has(texts(), "3/5"));
     EXPECT_TRUE(has(texts(), "00:00"));
     MainTab::CDTicket.setCountDown(125);
-    GameCanvas::gameTick = 30;
+    MotherCanvas::gameTick = 30;
     MainTab::updateTimeCountDownTicket();
     EXPECT_TRUE(has(texts(), "3/5"));
-    GameCanvas::gameTick = 90;
+    MotherCanvas::gameTick = 90;
     MainTab::updateTimeCountDownTicket();
     const auto later = texts();
     EXPECT_FALSE(has(later, "3/5"));

@@ -31,13 +31,13 @@ protected:
         me = std::make_shared<Player>();
         me->x = 200;
         me->y = 300;
-        GameScreen::player = me;
-        GameCanvas::showDialog.reset();
-        GameCanvas::currentDialog.reset();
+        GameScreenState::player = me;
+        CanvasScreens::showDialog.reset();
+        CanvasScreens::currentDialog.reset();
     }
     void TearDown() override {
-        GameCanvas::showDialog.reset();
-        GameScreen::player.reset();
+        CanvasScreens::showDialog.reset();
+        GameScreenState::player.reset();
     }
     std::shared_ptr<Player> me;
 };
@@ -53,8 +53,8 @@ TEST_F(GiftOnHeadTest, RisesOverTheHeadAndEndsByItself) {
     for (const Case c : {Case{2, 3, 47}, Case{6, 4, 69}, Case{0, 3, 40}, Case{60, 4, 200}}) {
         SCOPED_TRACE(c.rewards);
         deliver(Cmd_Message::SHOW_GIFT, gift(MsgShowGift::GIFT_ON_HEAD, c.rewards).bytes);
-        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-        const auto shown = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::showDialog);
+        EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+        const auto shown = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::showDialog);
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->speed, c.speed);
         ASSERT_EQ(shown->yRise.size(), static_cast<size_t>(c.rewards));
@@ -62,16 +62,16 @@ TEST_F(GiftOnHeadTest, RisesOverTheHeadAndEndsByItself) {
             EXPECT_EQ(shown->yRise[1], -24);
         }
         for (int k = 1; k < c.endsAfter; ++k) shown->update();
-        EXPECT_EQ(GameCanvas::showDialog, shown) << "still rising";
+        EXPECT_EQ(CanvasScreens::showDialog, shown) << "still rising";
         shown->update();
-        EXPECT_EQ(GameCanvas::showDialog, nullptr);
+        EXPECT_EQ(CanvasScreens::showDialog, nullptr);
     }
 }
 
 TEST_F(GiftOnHeadTest, WithoutTheOwnCharacterNothingShows) {
-    GameScreen::player.reset();
+    GameScreenState::player.reset();
     deliver(Cmd_Message::SHOW_GIFT, gift(MsgShowGift::GIFT_ON_HEAD, 2).bytes);
-    EXPECT_EQ(GameCanvas::showDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::showDialog, nullptr);
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ protected:
     void SetUp() override {
         TabFixture::SetUp();
         me = std::make_shared<Player>();
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::mAttribute = {attribute("Brawn", 10), attribute("Wits", 79), attribute("Nerve", 80)};
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
         Player::mAttribute.clear();
         TabFixture::TearDown();
     }
@@ -47,7 +47,7 @@ protected:
         return page;
     }
     std::vector<std::string> spent() const { return sentHex(Cmd_Message::ADD_POINT_ATTRIBUTE); }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
 
     std::shared_ptr<Player> me;
     std::shared_ptr<TabScreen> tab;
@@ -78,7 +78,7 @@ TEST_F(InfoTabTest, ASinglePointIsSpentAtOnceWithoutADialog) {
     page->IdSelect = 0;
     page->commandPointer(TabInfo::CMD_SET_POINT, 0);
     EXPECT_EQ(spent(), std::vector<std::string>{"00 00 01"});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(InfoTabTest, TwoPointsOnAnAttributeAt79OfferOneStepThatAddsOne) {
@@ -108,14 +108,14 @@ TEST_F(InfoTabTest, NothingIsSentForACappedRowOrWithoutPoints) {
     auto page = open();
     page->IdSelect = 2;  // at 80
     page->commandPointer(TabInfo::CMD_SET_POINT, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     page->IdSelect = 7;  // no such row
     page->commandPointer(TabInfo::CMD_SET_POINT, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     Player::pointAttribute = 0;
     page->IdSelect = 0;
     page->commandPointer(TabInfo::CMD_SET_POINT, 0);
-    ASSERT_TRUE(GameCanvas::currentDialog);
+    ASSERT_TRUE(CanvasScreens::currentDialog);
     EXPECT_TRUE(spent().empty());
 }
 
@@ -218,13 +218,13 @@ TEST_F(InfoTabTest, ATapOnARowSpendsOnlyWhilePointsAreLeftAndTheHeaderFlipsTheLe
     tap(x0 + 10, MainTab::yTab + 15);
     ASSERT_EQ(page->levelTab, TabInfo::LEVEL_TIEMNANG);
     for (int i = 0; i < 20; ++i) page->update();
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     auto rowY = [&](int row) { return page->yCurBegin + page->miniItem + 3 * hText / 2 + row * page->hItem + 2; };
     Player::pointAttribute = 0;
     tap(page->xCurBegin + 20, rowY(1));
     EXPECT_EQ(page->IdSelect, 1);
     EXPECT_TRUE(spent().empty());
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     Player::pointAttribute = 1;
     tap(page->xCurBegin + 20, rowY(0));
     EXPECT_EQ(page->IdSelect, 0);

@@ -57,7 +57,7 @@ TEST_F(ItemBoatTest, PartsByKindAndFacing) {
         {"black flag left, first frame", 0, 102, 0, 0, {{"flags", 0, 60, 18, 15, 96, 57, 0, 33}}},
     };
     for (const Case& c : cases) {
-        GameCanvas::gameTick = c.tick;
+        MotherCanvas::gameTick = c.tick;
         g.clear();
         ItemBoat::paintPartBoat(g, c.id, c.kind, 100, 100, -2, c.dir);
         EXPECT_EQ(g.calls, c.want) << c.what;
@@ -70,10 +70,10 @@ TEST_F(ItemBoatTest, CrewIconIsTakenExceptOnTheCharacterList) {
     owner->isInfo = true;
     owner->clan = std::make_shared<MainClan>();
     owner->clan->idIcon = 5;
-    GameScreen::vecPlayers.addElement(owner);
+    GameScreenState::vecPlayers.addElement(owner);
     EXPECT_EQ(Boat(4, 60, 100, 0, MainObject::DIR_RIGHT).idIconClan, 5);
-    GameCanvas::listCharScr = std::make_shared<ListChar_Screen>();
-    GameCanvas::currentScreen = GameCanvas::listCharScr;
+    CanvasScreens::listCharScr = std::make_shared<ListChar_Screen>();
+    CanvasScreens::currentScreen = CanvasScreens::listCharScr;
     EXPECT_EQ(Boat(4, 60, 100, 0, MainObject::DIR_RIGHT).idIconClan, -1);
 }
 

@@ -50,8 +50,8 @@ protected:
         me->maxHp = 100;
         me->Mp = 10;
         me->maxMp = 100;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.addElement(me);
     }
     std::shared_ptr<Item> bagItem(int level) {
         auto item = std::make_shared<Item>(3, static_cast<int16_t>(level), 1, "Boathook", 0);
@@ -151,7 +151,7 @@ TEST_F(ItemHookupTest, UsingPotionsByKind) {
     EXPECT_EQ(sent().back().body, (Bytes{14, 0, 70, 8}));
 
     // The creature catcher with no creature near shows why and still cools down.
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     const size_t before = sent().size();
     potion(Potion::POTION_CRITTER)->Use_Item();
     EXPECT_EQ(sent().size(), before);
@@ -183,8 +183,8 @@ TEST_F(ItemHookupTest, MoneyChangesRiseFromTheOwnCharacterOnTheGameScreen) {
     me->coin = 5000;
     me->gem = 20;
     Player::ticket = 4;
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScr;
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
+    CanvasScreens::currentScreen = CanvasScreens::gameScr;
     ItemRecords::updateMoney(5000, 20, 4);
     EXPECT_TRUE(numbersShown().empty()) << "nothing changed";
     ItemRecords::updateMoney(3500, 25, 6);
@@ -195,7 +195,7 @@ TEST_F(ItemHookupTest, MoneyChangesRiseFromTheOwnCharacterOnTheGameScreen) {
     EXPECT_EQ(Interface_Game::tickeffShowMoney, 40);
     EXPECT_EQ(Interface_Game::typeShowMoney, 1);
     GameScreen::VecNum.removeAllElements();
-    GameCanvas::currentScreen = nullptr;
+    CanvasScreens::currentScreen = nullptr;
     ItemRecords::updateMoney(1, 1, 0);
     EXPECT_TRUE(numbersShown().empty()) << "no screen that shows money";
 }

@@ -32,7 +32,7 @@ class ItemIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mGraphics::zoomLevel = 1;
-        GameCanvas::gameTick = 0;
+        MotherCanvas::gameTick = 0;
         MainTab::wItem = 24;
         spinner = strip("spinner", 16, 8);
         AvMain::imgLoadImage = std::make_shared<FrameImage>(spinner, 16, 16);
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(ItemIconTest, MissingPictureShowsTheSpinnerFrameOfTheTick) {
-    GameCanvas::gameTick = 11;
+    MotherCanvas::gameTick = 11;
     equipment(99)->paint(g, 40, 30, 24);
     ASSERT_EQ(g.calls.size(), 1u);
     EXPECT_EQ(g.calls[0], (DrawCall{"spinner", 0, 16 * 3, 16, 16, 40, 30, 0, kCentre}));
@@ -73,7 +73,7 @@ TEST_F(ItemIconTest, AStripIconAnimatesWithAPauseOnItsLastFrame) {
     auto item = equipment(5);
     std::vector<int> shown;
     for (int tick = 0; tick < 48; ++tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         g.clear();
         item->paint(g, 40, 30, 24);
         ASSERT_EQ(g.calls.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(ItemIconTest, MarksLockAndGemsAroundTheCell) {
     item->indexUniform = 1;
     item->typelock = 1;
     item->mDaKham = std::make_shared<std::vector<int16_t>>(std::vector<int16_t>{250, 50, 370, 30});
-    GameCanvas::gameTick = 5;
+    MotherCanvas::gameTick = 5;
     item->paint(g, 100, 100, 24);
     const std::vector<DrawCall> want = {
         {"icon", 0, 0, 20, 20, 100, 100, 0, kCentre},

@@ -35,7 +35,7 @@ class ItemKindsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mGraphics::zoomLevel = 1;
-        GameCanvas::gameTick = 0;
+        MotherCanvas::gameTick = 0;
         MainTab::wItem = 24;
         AvMain::imgLoadImage = std::make_shared<FrameImage>(picture("spinner", 16, 16 * 4), 16, 16);
         MainItem::imgColorItem = picture("rarity", 32, 320);

@@ -98,8 +98,8 @@ TEST_F(ItemModelTest, AttributeLineColoursAndTheBoxWidth) {
 }
 
 TEST_F(ItemModelTest, BoxHeightCountsLinesSocketsAndThePerfectMark) {
-    GameCanvas::hText = 12;
-    GameCanvas::hCommand = 20;
+    CanvasDisplay::hText = 12;
+    CanvasDisplay::hCommand = 20;
     MainTab::hTab = 100;
     MainItem item;
     item.numLoKham = 2;

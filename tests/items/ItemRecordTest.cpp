@@ -411,8 +411,8 @@ TEST_F(ItemRecordTest, OwnWornItemsAreReadIntoTheWornTable) {
     auto me = std::make_shared<MainObject>();
     me->ID = 1;
     me->typeObject = MainObject::CAT_PLAYER;
-    GameScreen::player = me;
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::player = me;
+    GameScreenState::vecPlayers.addElement(me);
     Record weapon;
     weapon.id = 601;
     Record heart;

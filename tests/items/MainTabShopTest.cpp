@@ -145,7 +145,7 @@ TEST_F(MainTabShopTest, ActionsShowAsButtonsOrBehindTheSelectCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         auto page = std::make_shared<GridPage>(log, tabtest::colourItems(7), 20, c.actions);
         page->cmdMenu->caption = "Select";
         if (c.extra) page->extra = std::make_shared<iCommand>("X", 70, page.get());
@@ -162,7 +162,7 @@ TEST_F(MainTabShopTest, ActionsShowAsButtonsOrBehindTheSelectCommand) {
         }
         if (c.touch && c.buttons == 2) {
             EXPECT_EQ(page->acts[0]->xCmd, MotherCanvas::hw);
-            EXPECT_EQ(page->acts[1]->xCmd, GameCanvas::wCommand - 3);
+            EXPECT_EQ(page->acts[1]->xCmd, CanvasDisplay::wCommand - 3);
             EXPECT_EQ(page->acts[0]->yCmd, AvMain::dockY());
             EXPECT_EQ(page->okCMD, page->acts[0]);
             EXPECT_EQ(page->menuCMD, page->acts[1]);

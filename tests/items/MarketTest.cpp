@@ -57,16 +57,16 @@ protected:
         grog->info = "Warms the crew";
         MainItem::hashPotionTem.put("0", grog);
         MotherCanvas::timeNow = 1'000'000;
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         deliver(C::MARKET, Wire().b(MarketMessages::OP_OPEN).bytes);
     }
     void TearDown() override {
-        GameCanvas::tabInvenMarket.reset();
+        CanvasScreens::tabInvenMarket.reset();
         MainItem::hashMaterialTem.clear();
         MainItem::hashPotionTem.clear();
         TabFixture::TearDown();
     }
-    static std::shared_ptr<TabScreen> screen() { return GameCanvas::tabMarketScr; }
+    static std::shared_ptr<TabScreen> screen() { return CanvasScreens::tabMarketScr; }
     static std::shared_ptr<SM> page(int8_t market) {
         for (const auto& p : screen()->vecTabs) {
             auto m = std::dynamic_pointer_cast<SM>(p);
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(MarketTest, OpeningGivesSixEmptyPagesAndTheSaleBag) {
     ASSERT_TRUE(screen());
-    EXPECT_EQ(GameCanvas::currentScreen, screen());
+    EXPECT_EQ(CanvasScreens::currentScreen, screen());
     struct Want {
         int8_t market;
         int8_t icon;
@@ -131,7 +131,7 @@ TEST_F(MarketTest, OpeningGivesSixEmptyPagesAndTheSaleBag) {
     }
     auto bag = std::dynamic_pointer_cast<TabInventory>(screen()->vecTabs.elementAt(6));
     ASSERT_TRUE(bag);
-    EXPECT_EQ(bag, GameCanvas::tabInvenMarket);
+    EXPECT_EQ(bag, CanvasScreens::tabInvenMarket);
     EXPECT_EQ(bag->typeInventory, MainTabShop::INVENTORY_MARKET);
 
     // An empty page says so.
@@ -262,9 +262,9 @@ TEST_F(MarketTest, CommandsSendTheRowTheyActOn) {
     const size_t before = sentMarket().size();
     select(*chest, 3);
     chest->commandPointer(SM::CMD_SELL, -1);
-    auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto dialog = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(dialog);
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     coats->IdSelect = -1;
     coats->itemCur.reset();
     for (int c : {SM::CMD_BUY, SM::CMD_GET, SM::CMD_CANCLE_SELL, SM::CMD_SELL}) coats->commandPointer(c, -1);
@@ -310,7 +310,7 @@ TEST_F(MarketTest, ListsThatFitNoPageOrCannotBeReadChangeNothing) {
     }
 
     // Without a market screen a list is not read at all.
-    GameCanvas::tabMarketScr.reset();
+    CanvasScreens::tabMarketScr.reset();
     testsupport::LogCapture log;
     deliver(C::MARKET, Wire().b(9).b(3).s(30000).bytes);
     EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, ""), 0) << log.text();
@@ -339,12 +339,12 @@ TEST_F(MarketTest, ATapBelowTheLastRowSelectsTheLastRow) {
 }
 
 TEST_F(MarketTest, KeysStayInsideTheRows) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     const auto empty = page(SM::INDEX_MARKET_WEA);
     auto press = [](SM& p, int slot) {
-        GameCanvas::keyMyHold[slot] = true;
+        MotherCanvas::keyMyHold[slot] = true;
         p.updatekey();
-        GameCanvas::keyMyHold[slot] = false;
+        MotherCanvas::keyMyHold[slot] = false;
     };
     press(*empty, 8);
     EXPECT_EQ(empty->IdSelect, -1) << "a page without rows selects nothing";
@@ -369,17 +369,17 @@ TEST_F(MarketTest, KeysStayInsideTheRows) {
     screen()->typeCurrent = TabScreen::INFO;
     press(*p, 4);
     EXPECT_EQ(screen()->typeCurrent, TabScreen::TAB);
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
 }
 
 TEST_F(MarketTest, ThePageChooserNamesTheMarketPageInView) {
     deliver(C::MARKET, Wire().b(MarketMessages::OP_PAGES).b(0).bytes);
-    auto none = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog);
+    auto none = std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->entryCount(), 0);
 
     deliver(C::MARKET, Wire().b(MarketMessages::OP_PAGES).b(4).bytes);
-    auto chooser = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog);
+    auto chooser = std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog);
     ASSERT_TRUE(chooser);
     ASSERT_EQ(chooser->entryCount(), 4);
     screen()->idSelect = 3;
@@ -390,9 +390,9 @@ TEST_F(MarketTest, ThePageChooserNamesTheMarketPageInView) {
 
     // With the market out of view the server hears "no page".
     deliver(C::MARKET, Wire().b(MarketMessages::OP_PAGES).b(4).bytes);
-    chooser = std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog);
+    chooser = std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog);
     ASSERT_TRUE(chooser);
-    GameCanvas::currentScreen = GameCanvas::gameScr;
+    CanvasScreens::currentScreen = CanvasScreens::gameScr;
     chooser->idSelect = 1;
     chooser->commandPointer(MsgArea::CMD_SELECT, 0);
     EXPECT_EQ(sentMarket().back(), hexOf(Wire().b(GS::MARKET_PAGE).b(-1).s(1).b(0).s(1)));

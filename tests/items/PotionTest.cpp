@@ -176,7 +176,7 @@ TEST_F(PotionTest, PaintingStacksCrewFlagsAndHotKeys) {
     ObjectData::hashImageIconClan.put("3", std::make_shared<MainImage>(pic("crew", 16, 16)));
     AvMain::fraEffDasieucap = std::make_shared<FrameImage>(pic("sparkle", 20, 60), 20, 20);
     AvMain::imgBgnum = pic("plate", 30, 12);
-    GameCanvas::gameTickChia4 = 4;
+    CanvasDisplay::gameTickChia4 = 4;
     constexpr int c = mGraphics::HCENTER | mGraphics::VCENTER;
 
     auto gem = std::make_shared<Potion>(4, 1, 215, "Sea glass", 0);

@@ -54,13 +54,13 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         Player::vecQuest->removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         keeper = std::make_shared<NPC>("Oriel", "Trade", 7, 100, 60, 0, 0, 0);
         GameScreen::addPlayer(keeper);
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
-        GameCanvas::currentDialog.reset();
+        GameScreenState::vecPlayers.removeAllElements();
+        CanvasScreens::currentDialog.reset();
         TabFixture::TearDown();
     }
     static std::vector<int> ids() {
@@ -169,9 +169,9 @@ TEST_F(QuestMessagesTest, OneRecordReplacesItsQuestAndOthersChangeNothingUnknown
 TEST_F(QuestMessagesTest, OpFiveOpensTheDialogOfAKnownQuestWithoutItsCancel) {
     deliver(C::QUEST, fullList());
     deliver(C::QUEST, Wire().b(5).s(500));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     deliver(C::QUEST, Wire().b(5).s(12));
-    auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto dialog = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->quest.get(), MainQuest::getQuest(12).get());
     for (const auto& c : dialog->cmdList) EXPECT_NE(c->caption, T::cancelQuest);

@@ -25,7 +25,7 @@ namespace {
 constexpr int kUp = 2;
 constexpr int kDown = 8;
 
-void hold(int slot) { GameCanvas::keyMyHold[slot] = GameCanvas::keyMyPressed[slot] = true; }
+void hold(int slot) { MotherCanvas::keyMyHold[slot] = MotherCanvas::keyMyPressed[slot] = true; }
 
 std::shared_ptr<MainQuest> addQuest(int id, int8_t status, int8_t kind, const std::string& name) {
     auto q = std::make_shared<MainQuest>(static_cast<int16_t>(id));
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         Player::vecQuest->removeAllElements();
-        GameCanvas::currentDialog.reset();
+        CanvasScreens::currentDialog.reset();
         TabFixture::TearDown();
     }
     std::shared_ptr<TabQuest> open() {
@@ -63,7 +63,7 @@ protected:
         GameCanvas::isPointerSelect = true;
         page.updatePointer();
     }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
     std::shared_ptr<TabScreen> tab;
 };
 
@@ -121,7 +121,7 @@ TEST_F(QuestTabTest, AFirstTapSelectsARowAndASecondOpensItsDialogWithItsCancel) 
     for (const auto& c : d->cmdList) cancel = cancel || c->caption == T::cancelQuest;
     EXPECT_TRUE(cancel) << "a side quest under way can be given up from the page";
     // A tap below the last row picks nothing.
-    GameCanvas::currentDialog.reset();
+    CanvasScreens::currentDialog.reset();
     tapRow(*page, 3);
     EXPECT_EQ(page->IdSelect, 1);
     EXPECT_FALSE(dialog());

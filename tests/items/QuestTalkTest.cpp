@@ -34,20 +34,20 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         Player::vecQuest->removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         npc = std::make_shared<NPC>("Oriel", "Trade", kNpc, 100, 60, 0, 0, 0);
         GameScreen::addPlayer(npc);
         me = std::make_shared<Player>();
         me->ID = kOwn;
         me->Lv = 9;
-        GameScreen::player = me;
+        GameScreenState::player = me;
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::player.reset();
-        GameCanvas::menu.reset();
-        GameCanvas::menuCur.reset();
-        GameCanvas::currentDialog.reset();
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::player.reset();
+        CanvasScreens::menu.reset();
+        CanvasScreens::menuCur.reset();
+        CanvasScreens::currentDialog.reset();
         TabFixture::TearDown();
     }
     std::shared_ptr<MainQuest> quest(int8_t status, int8_t kind, const std::string& talk, int level = 0) {
@@ -72,13 +72,13 @@ protected:
         }
     };
     static Step shown() {
-        const auto& m = GameCanvas::menu;
+        const auto& m = CanvasScreens::menu;
         if (!m || !m->menuItems || m->menuItems->size() != 1) return {"(no talk)", 0, 0, -1};
         return {m->nameMenu, m->IdNpc, m->typeO, m->menuItems->elementAt(0)->indexMenu};
     }
     // The talk box's one command, pressed twice: once to finish the typing, once to go on.
     static void next() {
-        auto cmd = GameCanvas::menu->menuItems->elementAt(0);
+        auto cmd = CanvasScreens::menu->menuItems->elementAt(0);
         cmd->perform();
         cmd->perform();
     }
@@ -121,17 +121,17 @@ TEST_F(QuestTalkTest, AcceptingAndHandingInSendTheirRequestAndWait) {
     auto side = quest(MainQuest::STATUSQUEST_ADD, QuestView::SUB, "1Take it", 10);
     side->beginQuest(kNpc);
     EXPECT_EQ(shown().words, "Take it");
-    GameCanvas::menu->menuItems->elementAt(0)->perform();
+    CanvasScreens::menu->menuItems->elementAt(0)->perform();
     auto sent = questRequests(cap);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(hexOf(sent[0].body), hexOf(Wire().b(1).s(31)));
-    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(CanvasScreens::currentDialog);
 
     Player::vecQuest->removeAllElements();
-    GameCanvas::currentDialog.reset();
+    CanvasScreens::currentDialog.reset();
     auto done = quest(MainQuest::STATUSQUEST_FINISH, QuestView::MAIN, "1Well done");
     done->beginQuest(kNpc);
-    GameCanvas::menu->menuItems->elementAt(0)->perform();
+    CanvasScreens::menu->menuItems->elementAt(0)->perform();
     sent = questRequests(cap);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(hexOf(sent[1].body), hexOf(Wire().b(4).s(31)));
@@ -144,28 +144,28 @@ TEST_F(QuestTalkTest, ANewMainQuestAboveThePlayersLevelOnlyRefuses) {
     q->beginQuest(kNpc);
     const std::string refusal = T::strQuestDe + "10.";
     EXPECT_EQ(shown(), (Step{refusal.substr(1), kNpc, MainObject::CAT_NPC, MainQuest::CMD_ACCEPT}));
-    GameCanvas::menu->menuItems->elementAt(0)->perform();
+    CanvasScreens::menu->menuItems->elementAt(0)->perform();
     EXPECT_TRUE(questRequests(cap).empty());
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(QuestTalkTest, AQuestUnderWayOnlyRemindsInTheBubbleOfItsNpc) {
     auto q = quest(MainQuest::STATUSQUEST_CURRENT, QuestView::SUB, "1unused");
     q->beginQuest(kNpc);
     EXPECT_EQ(npc->strChatPopup, "The oil is in the shed");
-    EXPECT_FALSE(GameCanvas::menu && GameCanvas::menu->menuItems && GameCanvas::menu->menuItems->size() > 0);
+    EXPECT_FALSE(CanvasScreens::menu && CanvasScreens::menu->menuItems && CanvasScreens::menu->menuItems->size() > 0);
     // Without its NPC on the map the talk ends silently.
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     auto other = quest(MainQuest::STATUSQUEST_ADD, QuestView::SUB, "1Hello");
     other->beginQuest(kNpc);
-    EXPECT_FALSE(GameCanvas::menu && GameCanvas::menu->menuItems && GameCanvas::menu->menuItems->size() > 0);
+    EXPECT_FALSE(CanvasScreens::menu && CanvasScreens::menu->menuItems && CanvasScreens::menu->menuItems->size() > 0);
 }
 
 TEST_F(QuestTalkTest, ATalkCommandOfAQuestReplacedMeanwhileDoesNothing) {
     RequestCapture cap;
     auto q = quest(MainQuest::STATUSQUEST_ADD, QuestView::SUB, "1Take it");
     q->beginQuest(kNpc);
-    auto cmd = GameCanvas::menu->menuItems->elementAt(0);
+    auto cmd = CanvasScreens::menu->menuItems->elementAt(0);
     // A quest message takes the quest out while its box is open.
     Player::vecQuest->removeAllElements();
     q.reset();

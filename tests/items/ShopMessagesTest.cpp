@@ -39,21 +39,21 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         me = std::make_shared<Player>();
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::vecInventory = std::make_shared<MainTab::Items>();
         Player::vecChest.removeAllElements();
         Player::vecInvenClan.removeAllElements();
-        GameCanvas::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
-        GameCanvas::tabInven->initCmd();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::tabInven = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, 0, MainTab::xTab);
+        CanvasScreens::tabInven->initCmd();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
-        GameCanvas::tabInven.reset();
-        GameCanvas::tabInvenClan.reset();
-        GameScreen::player.reset();
+        CanvasScreens::tabInven.reset();
+        CanvasScreens::tabInvenClan.reset();
+        GameScreenState::player.reset();
         TabFixture::TearDown();
     }
-    static std::shared_ptr<TabScreen> screen() { return GameCanvas::tabShopScr; }
+    static std::shared_ptr<TabScreen> screen() { return CanvasScreens::tabShopScr; }
     static std::shared_ptr<TabShop> shopPage() {
         if (!screen()) return nullptr;
         for (const auto& p : screen()->vecTabs) {
@@ -91,7 +91,7 @@ TEST_F(ShopMessagesTest, TheKindDecidesThePagesAndWhereTheKeysStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::tabInven->typeInventory = 0;
+        CanvasScreens::tabInven->typeInventory = 0;
         Wire w;
         w.b(c.kind).t("Harbour goods").b(c.category).s(1);
         if (c.category == 107) {
@@ -103,9 +103,9 @@ TEST_F(ShopMessagesTest, TheKindDecidesThePagesAndWhereTheKeysStart) {
         ASSERT_TRUE(screen());
         std::vector<std::string> pages;
         for (const auto& p : screen()->vecTabs) {
-            if (p == GameCanvas::tabInven) {
+            if (p == CanvasScreens::tabInven) {
                 pages.push_back("bag");
-            } else if (p == GameCanvas::tabInvenClan) {
+            } else if (p == CanvasScreens::tabInvenClan) {
                 pages.push_back("crew");
             } else if (std::dynamic_pointer_cast<TabChest>(p)) {
                 pages.push_back("chest");
@@ -117,9 +117,9 @@ TEST_F(ShopMessagesTest, TheKindDecidesThePagesAndWhereTheKeysStart) {
         EXPECT_EQ(screen()->idSelect, c.selected);
         EXPECT_EQ(screen()->tabCurrent, screen()->vecTabs.elementAt(c.selected));
         EXPECT_EQ(screen()->typeCurrent, c.keys);
-        EXPECT_EQ(GameCanvas::tabInven->typeInventory, c.bagMode) << "also when the bag is not shown";
+        EXPECT_EQ(CanvasScreens::tabInven->typeInventory, c.bagMode) << "also when the bag is not shown";
         EXPECT_EQ(screen()->isShopClan, c.crewPanel);
-        EXPECT_EQ(GameCanvas::currentScreen, screen());
+        EXPECT_EQ(CanvasScreens::currentScreen, screen());
         if (c.category == 107) {
             ASSERT_TRUE(shopPage());
             const auto flag = shopPage()->vecShop->elementAt(0);
@@ -203,10 +203,10 @@ TEST_F(ShopMessagesTest, ABoughtItemIsMarkedOnlyWhileTheShopIsShown) {
     rope->price = 15;
     deliver(C::BUY_ITEM_SHOP, Wire().s(99).b(4).bytes);
     EXPECT_EQ(rope->price, 15) << "another id changes nothing";
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(C::BUY_ITEM_SHOP, Wire().s(21).b(4).bytes);
     EXPECT_EQ(rope->price, 15) << "the shop is not shown";
-    screen()->Show(GameCanvas::gameScr);
+    screen()->Show(CanvasScreens::gameScr);
     deliver(C::BUY_ITEM_SHOP, Wire().s(21).b(4).bytes);
     EXPECT_EQ(rope->price, 0);
     EXPECT_EQ(firstLine(*rope), T::dasuhuu);
@@ -220,18 +220,18 @@ TEST_F(ShopMessagesTest, CargoMarksTheCellStartsTheRunOrIsRefused) {
     EXPECT_EQ(MainTabShop::itemShipCur->ID, 21);
     EXPECT_EQ(MainTabShop::itemShipCur->typeObject, 4);
     EXPECT_TRUE(MainTabShop::isUpdateItemShip);
-    ASSERT_TRUE(GameCanvas::currentDialog);
-    GameCanvas::end_Dialog();
+    ASSERT_TRUE(CanvasScreens::currentDialog);
+    CanvasScreens::end_Dialog();
     // The chest uses the same screen: a started run closes it as well.
     Player::vecChest.removeAllElements();
     deliver(C::SHOP_NPC, Wire().b(99).t("Chest").b(11).s(0).bytes);
-    ASSERT_EQ(GameCanvas::currentScreen, screen());
+    ASSERT_EQ(CanvasScreens::currentScreen, screen());
     deliver(C::SHIP, Wire().b(1).t("Off you sail").bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
-    ASSERT_TRUE(GameCanvas::currentDialog);
-    GameCanvas::end_Dialog();
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
+    ASSERT_TRUE(CanvasScreens::currentDialog);
+    CanvasScreens::end_Dialog();
     deliver(C::SHIP, Wire().b(7).t("unused").bytes);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge) {
@@ -257,16 +257,16 @@ TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge)
                                       .s(8).t("Gull badge").t("Old").s(30).b(1).b(0)
                                       .s(9).t("Crab badge").t("Older").s(31).b(0).b(1).b(3).s(4)
                                       .bytes);
-    ASSERT_TRUE(GameCanvas::tabInvenClan);
-    EXPECT_EQ(GameCanvas::tabInvenClan->typeInventory, MainTabShop::INVENTORY_HUYHIEU);
-    EXPECT_EQ(screen()->tabCurrent, GameCanvas::tabInvenClan);
-    const auto& badges = *GameCanvas::tabInvenClan->vecShop;
+    ASSERT_TRUE(CanvasScreens::tabInvenClan);
+    EXPECT_EQ(CanvasScreens::tabInvenClan->typeInventory, MainTabShop::INVENTORY_HUYHIEU);
+    EXPECT_EQ(screen()->tabCurrent, CanvasScreens::tabInvenClan);
+    const auto& badges = *CanvasScreens::tabInvenClan->vecShop;
     ASSERT_EQ(badges.size(), 2);
     EXPECT_EQ(firstLine(*badges.elementAt(0)), T::daTrangBi);
     EXPECT_EQ(badges.elementAt(0)->colorName, 1);
     EXPECT_EQ(badges.elementAt(1)->vecInfo.size(), 1) << "one attribute line";
     deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(2).s(31).bytes);
-    EXPECT_EQ(GameCanvas::tabInvenClan->IdSelect, 1);
+    EXPECT_EQ(CanvasScreens::tabInvenClan->IdSelect, 1);
     EXPECT_EQ(badges.elementAt(1)->colorName, 1);
     EXPECT_EQ(badges.elementAt(0)->colorName, 0);
 

@@ -80,11 +80,11 @@ protected:
         me->body = 20;
         me->leg = 21;
         me->clazz = 2;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         Player::vecInventory = std::make_shared<MainTab::Items>();
     }
     void TearDown() override {
-        GameScreen::player.reset();
+        GameScreenState::player.reset();
         TabFixture::TearDown();
     }
     std::shared_ptr<TabShop> open(int8_t kind, std::vector<std::shared_ptr<MainItem>> goods) {
@@ -97,7 +97,7 @@ protected:
         page->IdSelect = cell;
         page->getMenuActionItem();
     }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
     std::string dialogText() const { return dialog() ? squeezed(dialog()->strinfo) : std::string(); }
     // The dialog's command with that index.
     std::shared_ptr<iCommand> dialogCommand(int index) const {
@@ -147,7 +147,7 @@ TEST_F(ShopTabTest, ExchangeShopsAskTheExchangeQuestionAndSendTheCategory) {
         const auto sent = sentOf(C::BUY_ITEM_POTION);
         ASSERT_EQ(sent.size(), before + 1);
         EXPECT_EQ(hexOf(sent.back().body), hexOf(Wire().b(c.kind).s(item->ID).s(1).b(c.category)));
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
     // A plain shop sends no category.
     open(0, {sabre(10, 0)});
@@ -183,7 +183,7 @@ TEST_F(ShopTabTest, TheBuyQuestionFollowsTheSubIndexAndThePrice) {
         ASSERT_TRUE(confirm);
         EXPECT_EQ(confirm->caption, c.caption);
         EXPECT_EQ(confirm->subIndex, 1);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
     // Nothing selected: no question.
     open(0, {});
@@ -264,9 +264,9 @@ TEST_F(ShopTabTest, TheGemMenuAndTheExtraCommandFollowTheKind) {
     open(111, {sabre(10, 0)});
     EXPECT_EQ(page->getCmdLeft(), TabShop::cmdOpenMenuDaKham);
     page->commandPointer(16, -1);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
     std::vector<std::pair<std::string, int>> entries;
-    for (const auto& c : *GameCanvas::menuCur->menuItems) entries.emplace_back(c->caption, c->subIndex);
+    for (const auto& c : *CanvasScreens::menuCur->menuItems) entries.emplace_back(c->caption, c->subIndex);
     EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
                            {T::tabkhamda, 9}, {T::tabupgradeDa, 12}, {T::tabdutlo, 10}, {T::tablayda, 13}}));
     open(6, {sabre(10, 0)});
@@ -296,14 +296,14 @@ TEST_F(ShopTabTest, TheAnimatedHairCyclesEverySixtyTicksUntilAnotherHairIsChosen
     select(0);
     std::vector<int> seen;
     for (int t = 1; t <= 240; ++t) {
-        GameCanvas::gameTick = t;
+        MotherCanvas::gameTick = t;
         page->updateInshop();
         if (t % 60 == 0) seen.push_back(TabShop::model().hair);
     }
     EXPECT_EQ(seen, (std::vector<int>{772, 773, 774, 772}));
     select(1);
     for (int t = 241; t <= 360; ++t) {
-        GameCanvas::gameTick = t;
+        MotherCanvas::gameTick = t;
         page->updateInshop();
     }
     EXPECT_EQ(TabShop::model().hair, 500);
@@ -351,7 +351,7 @@ TEST_F(ShopTabTest, ABoughtItemAndTheOwnLookMarkTheGoods) {
 // again what is worn.
 TEST_F(ShopTabTest, AWearOrBoatUpdateWhileTheShopIsShownMarksTheGoodsAgain) {
     me->ID = 7;
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::vecPlayers.addElement(me);
     auto braid = hair(1, 600, 0);
     auto own = hair(2, kOwnHair, 0);
     open(103, {braid, own});
@@ -359,8 +359,8 @@ TEST_F(ShopTabTest, AWearOrBoatUpdateWhileTheShopIsShownMarksTheGoodsAgain) {
     mVector<std::shared_ptr<MainTab>> pages;
     pages.addElement(page);
     screen->addVecTab(pages);
-    GameCanvas::tabShopScr = screen;
-    GameCanvas::currentScreen = screen;
+    CanvasScreens::tabShopScr = screen;
+    CanvasScreens::currentScreen = screen;
     // The own player now wears hair 600.
     requests::deliver(C::CHAR_WEARING, Wire().s(7).b(0).s(kOwnHead).s(600).b(0).bytes);
     ASSERT_GT(braid->vecInfo.size(), 0);
@@ -372,12 +372,12 @@ TEST_F(ShopTabTest, AWearOrBoatUpdateWhileTheShopIsShownMarksTheGoodsAgain) {
     me->hair = kOwnHair;
     requests::deliver(C::UPDATE_PART_BOAT, Wire().s(7).b(0).b(0).bytes);
     EXPECT_EQ(own->vecInfo.elementAt(0)->strShow, T::daTrangBi);
-    GameCanvas::currentScreen = nullptr;
+    CanvasScreens::currentScreen = nullptr;
     me->hair = 600;
     requests::deliver(C::UPDATE_PART_BOAT, Wire().s(7).b(0).b(0).bytes);
     EXPECT_EQ(own->vecInfo.elementAt(0)->strShow, T::daTrangBi);
-    GameCanvas::tabShopScr = nullptr;
-    GameScreen::vecPlayers.removeAllElements();
+    CanvasScreens::tabShopScr = nullptr;
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 }  // namespace

@@ -302,16 +302,16 @@ TEST_F(SkillBookTest, ABookWithoutActiveSkillsStartsWithItsFirstGroup) {
 }
 
 TEST_F(SkillBookTest, KeysWalkTheSkillsWithoutWrappingAndLeftGivesBackTheColumn) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     learn({skill(1, K::SKILL_ACTIVE, 1), skill(2, K::SKILL_BUFF, 1), skill(3, K::SKILL_PASSIVE, 1)});
     ASSERT_EQ(book->IdSelect, 0) << "key devices start on the first skill";
     ASSERT_TRUE(book->skillCur);
     EXPECT_EQ(book->center, TabSkill::cmdSetHotKey);
     // Slots of the up, down and left keys.
     auto press = [&](int slot) {
-        GameCanvas::keyMyHold[slot] = true;
+        MotherCanvas::keyMyHold[slot] = true;
         book->updatekey();
-        GameCanvas::keyMyHold[slot] = false;
+        MotherCanvas::keyMyHold[slot] = false;
     };
     struct Case {
         int slot;
@@ -330,7 +330,7 @@ TEST_F(SkillBookTest, KeysWalkTheSkillsWithoutWrappingAndLeftGivesBackTheColumn)
     window->typeCurrent = TabScreen::INFO;
     press(4);
     EXPECT_EQ(window->typeCurrent, TabScreen::TAB);
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
 }
 
 TEST_F(SkillBookTest, TheHotKeyMenuFitsTheMapAndTheDevice) {
@@ -339,20 +339,20 @@ TEST_F(SkillBookTest, TheHotKeyMenuFitsTheMapAndTheDevice) {
         book->IdSelect = index;
         book->skillCur.reset();
         book->getSkillCur();
-        GameCanvas::currentDialog.reset();
-        if (GameCanvas::menu) GameCanvas::menu->isShowMenu = false;
+        CanvasScreens::currentDialog.reset();
+        if (CanvasScreens::menu) CanvasScreens::menu->isShowMenu = false;
         book->commandPointer(TabSkill::CMD_HOT_KEY, -1);
     };
     auto menuKeys = [] {
         std::vector<std::string> out;
-        if (!GameCanvas::menu || !GameCanvas::menu->isShowMenu || !GameCanvas::menu->menuItems) return out;
-        for (const auto& c : *GameCanvas::menu->menuItems) {
+        if (!CanvasScreens::menu || !CanvasScreens::menu->isShowMenu || !CanvasScreens::menu->menuItems) return out;
+        for (const auto& c : *CanvasScreens::menu->menuItems) {
             if (c->indexMenu == TabSkill::CMD_HOT_KEY_SLOT) out.push_back(c->caption);
         }
         return out;
     };
     auto dialogText = [] {
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         std::string all;
         if (d) {
             for (const auto& l : d->strinfo) all += l;
@@ -377,11 +377,11 @@ TEST_F(SkillBookTest, TheHotKeyMenuFitsTheMapAndTheDevice) {
     pick(0);
     EXPECT_EQ(menuKeys(), (std::vector<std::string>{T::keys + " 1", T::keys + " 2", T::keys + " 4", T::keys + " 5",
                                                     T::keys + " 6"}));
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     TField::isQwerty = false;
     pick(0);
     EXPECT_EQ(menuKeys(), (std::vector<std::string>{T::keys + " 1", T::keys + " 3", T::keys + " 7", T::keys + " 9"}));
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
 
     // A support skill at level 0 has the command, which opens nothing.
     pick(2);

@@ -36,9 +36,9 @@ TEST_F(TabMenuTest, OnlyKeypadDevicesGetTheMenuPage) {
     };
     for (const Case c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.touch);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         makeCharacterTabs();
-        const auto& pages = GameCanvas::tabAllScr->vecTabs;
+        const auto& pages = CanvasScreens::tabAllScr->vecTabs;
         const auto last = std::dynamic_pointer_cast<TabMenu>(pages.elementAt(pages.size() - 1));
         EXPECT_EQ(last != nullptr, c.hasMenu);
         if (last) {
@@ -76,7 +76,7 @@ TEST_F(TabMenuTest, EvenATinyPageShowsOneRow) {
 }
 
 TEST_F(TabMenuTest, LeftAndRightGoBackToTheTabStripWithoutMovingTheSelection) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto page = std::make_shared<TabMenu>("Settings", entries(5));
     auto tab = windowOf(page);
     for (int k : {kLeft, kRight}) {
@@ -104,7 +104,7 @@ TEST_F(TabMenuTest, PaintsSeparatorsAndTheSelectionAtASmallAndALargeScreen) {
     struct Size {
         int w, h;
     };
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     for (const Size s : {Size{320, 240}, Size{800, 480}}) {
         SCOPED_TRACE(s.w);
         canvasfake::setScreen(s.w, s.h);

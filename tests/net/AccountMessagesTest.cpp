@@ -57,7 +57,7 @@ void chooseServers() {
          std::make_shared<ServerInfo>("c", "h", 3)},
         {std::make_shared<ServerInfo>("e1", "h", 4), std::make_shared<ServerInfo>("e2", "h", 5)}};
     ServerList::strListServer = {{"a", "b", "c"}, {"e1", "e2"}};
-    GameCanvas::language = 0;
+    MotherCanvas::language = 0;
     ServerList::IndexServer = 1;
 }
 
@@ -113,9 +113,9 @@ protected:
         GlobalMessageHandler::gI().resetReportsForTests();
         mGraphics::zoomLevel = 2;
         chooseServers();
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
-        GameCanvas::loginScr = std::make_shared<LoginScreen>();
-        GameCanvas::fristLoginScr = std::make_shared<FristLoginScreen>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::loginScr = std::make_shared<LoginScreen>();
+        CanvasScreens::fristLoginScr = std::make_shared<FristLoginScreen>();
         // A new player's first screen starts on the newest server; these tests play on the second.
         ServerList::IndexServer = 1;
         fields_->user = "old_user";
@@ -166,15 +166,15 @@ TEST_F(AccountMessagesTest, LoginAnswerEndsTheAttemptAndAsksForSkillsOnlyWithAPr
 }
 
 TEST_F(AccountMessagesTest, RegistrationAnswerShowsItsTextOnlyForResultZero) {
-    const auto login = GameCanvas::loginScr;
+    const auto login = CanvasScreens::loginScr;
     login->type = LoginScreen::REGISTER;
     deliver(Cmd_Message::REGISTER, Wire().b(1).t("không đọc"));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_EQ(login->type, LoginScreen::REGISTER);
 
     // Cut inside its text: nothing either.
     deliver(Cmd_Message::REGISTER, Wire().b(0).s(20).b('a'));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_EQ(login->type, LoginScreen::REGISTER);
 
     deliver(Cmd_Message::REGISTER, Wire().b(0).t("Đăng ký thành công"));
@@ -186,17 +186,17 @@ TEST_F(AccountMessagesTest, RegistrationAnswerShowsItsTextOnlyForResultZero) {
     EXPECT_EQ(dialog->cmdList.elementAt(0)->caption, T::close);
 
     // Without a login screen the text is still shown.
-    GameCanvas::end_Dialog();
-    GameCanvas::loginScr.reset();
+    CanvasScreens::end_Dialog();
+    CanvasScreens::loginScr.reset();
     deliver(Cmd_Message::REGISTER, Wire().b(0).t("Tài khoản đã có"));
     ASSERT_TRUE(current());
     EXPECT_EQ(joined(current()->strinfo), "Tài khoản đã có");
 }
 
 TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
-    ASSERT_TRUE(GameCanvas::saveRms->saveUserPass(kUser, kPass));
-    GameCanvas::saveRms->saveUserLast("Mira");
-    GameCanvas::saveRms->loadUserLast();
+    ASSERT_TRUE(CanvasScreens::saveRms->saveUserPass(kUser, kPass));
+    CanvasScreens::saveRms->saveUserLast("Mira");
+    CanvasScreens::saveRms->loadUserLast();
     ASSERT_EQ(SaveRms::userLast, "Mira");
     // Copies an older version kept for other window sizes go too: none may come back later
     // in the replaced account's place.
@@ -230,7 +230,7 @@ TEST_F(AccountMessagesTest, QuickPlayTokenReplacesTheStoredAccount) {
 }
 
 TEST_F(AccountMessagesTest, AnEmptyTokenKeepsTheAccount) {
-    ASSERT_TRUE(GameCanvas::saveRms->saveUserPass(kUser, kPass));
+    ASSERT_TRUE(CanvasScreens::saveRms->saveUserPass(kUser, kPass));
     fields_->user = kUser;
     fields_->pass = kPass;
     deliver(Cmd_Message::FRIST_LOGIN, Wire().t(""));
@@ -242,7 +242,7 @@ TEST_F(AccountMessagesTest, AnEmptyTokenKeepsTheAccount) {
 }
 
 TEST_F(AccountMessagesTest, CreatedAccountIsStoredForAutomaticLoginAndTheQuickPlayRecordGoes) {
-    ASSERT_TRUE(GameCanvas::saveRms->saveFristLogin(kToken));
+    ASSERT_TRUE(CanvasScreens::saveRms->saveFristLogin(kToken));
     ListChar_Screen::IndexCharSelected = 2;
     SaveRms::autoLoginEnabled = false;
 
@@ -277,7 +277,7 @@ TEST_F(AccountMessagesTest, CreatedAccountIsStoredForAutomaticLoginAndTheQuickPl
 }
 
 TEST_F(AccountMessagesTest, ACreatedAccountThatCannotBeStoredKeepsTheQuickPlayRecord) {
-    ASSERT_TRUE(GameCanvas::saveRms->saveFristLogin(kToken));
+    ASSERT_TRUE(CanvasScreens::saveRms->saveFristLogin(kToken));
     deliver(Cmd_Message::UPDATE_CREATE_USER_OK, Wire().t(kUser).t(""));
     EXPECT_FALSE(recordExists(SaveRms::USER_PASS_RMS));
     std::string token;
@@ -286,7 +286,7 @@ TEST_F(AccountMessagesTest, ACreatedAccountThatCannotBeStoredKeepsTheQuickPlayRe
 }
 
 TEST_F(AccountMessagesTest, ShortBodiesApplyNothingAndLogNoBodyBytes) {
-    ASSERT_TRUE(GameCanvas::saveRms->saveUserPass(kUser, kPass));
+    ASSERT_TRUE(CanvasScreens::saveRms->saveUserPass(kUser, kPass));
     fields_->user = kUser;
     struct Case {
         const char* name;
@@ -305,8 +305,8 @@ TEST_F(AccountMessagesTest, ShortBodiesApplyNothingAndLogNoBodyBytes) {
         GlobalMessageHandler::gI().resetReportsForTests();
         deliver(c.command, c.body);
         EXPECT_TRUE(log_.contains("Dropped server command " + std::to_string(c.command) + " (")) << log_.text();
-        EXPECT_FALSE(GameCanvas::currentDialog);
-        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
         EXPECT_FALSE(recordExists(SaveRms::FRIST_LOGIN_RMS));
         EXPECT_EQ(plainRecord(SaveRms::USER_PASS_RMS), Content().text(kUser).text(kPass).byte(-1).byte(1).byte(1).str());
         EXPECT_EQ(fields_->user, kUser);
@@ -318,7 +318,7 @@ TEST_F(AccountMessagesTest, StoreNoticeGoesToTheHookAndChangesNothing) {
     RequestCapture capture;
     deliver(Cmd_Message::STORE_CMD, Wire().t("com.example.gems.100"));
     EXPECT_FALSE(log_.contains("Dropped server command"));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_TRUE(capture.sent().empty());
 }
 
@@ -332,12 +332,12 @@ TEST_F(AccountMessagesTest, PersonalInformationFormEmptyOrWithExamples) {
 
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
-        GameCanvas::subDialog.reset();
+        CanvasScreens::subDialog.reset();
         deliver(Cmd_Message::REGISTER_NEW, Wire().b(kind));
-        auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+        auto form = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::subDialog);
         ASSERT_TRUE(form);
         EXPECT_EQ(form, FristLoginScreen::input);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         EXPECT_EQ(form->name, "Thông tin");
         EXPECT_EQ(form->IDInputserver, 0);
         EXPECT_EQ(form->strinfo, labels);
@@ -350,7 +350,7 @@ TEST_F(AccountMessagesTest, PersonalInformationFormEmptyOrWithExamples) {
         ASSERT_TRUE(cmd);
         EXPECT_EQ(cmd->caption, "Đăng ký");
         EXPECT_EQ(cmd->indexMenu, 3);
-        EXPECT_EQ(cmd->Pointer, GameCanvas::fristLoginScr.get());
+        EXPECT_EQ(cmd->Pointer, CanvasScreens::fristLoginScr.get());
         EXPECT_EQ(form->left, cmd);
     }
 }
@@ -358,7 +358,7 @@ TEST_F(AccountMessagesTest, PersonalInformationFormEmptyOrWithExamples) {
 TEST_F(AccountMessagesTest, AServerFormWithoutFieldsStillAnswersWithItsId) {
     RequestCapture capture;
     deliver(Cmd_Message::INPUT_SERVER, Wire().s(7).t("Xác nhận").b(0));
-    auto form = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+    auto form = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::subDialog);
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->mtfInput.empty());
     ASSERT_TRUE(form->left);
@@ -367,7 +367,7 @@ TEST_F(AccountMessagesTest, AServerFormWithoutFieldsStillAnswersWithItsId) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::INPUT_SERVER);
     EXPECT_EQ(requests::hexOf(sent[0].body), "00 07 00");
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     ASSERT_TRUE(current());
     EXPECT_EQ(current()->type, MsgDialog::WAITING);
 }
@@ -386,13 +386,13 @@ protected:
         mGraphics::zoomLevel = 2;
         chooseServers();
         ListChar_Screen::IndexCharSelected = 0;
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
         fields_->user = "old_user";
         fields_->pass = "old_pass";
         ILoginFields::set(fields_);
     }
     void TearDown() override {
-        GameCanvas::saveRms.reset();
+        CanvasScreens::saveRms.reset();
         SessionTest::TearDown();
     }
     // The account records are kept once for every zoom level.
@@ -406,7 +406,7 @@ TEST_F(AccountMessagesLoopbackTest, QuickPlayThenNamedAccountThenLoginOverTheWir
     session().setHandler(&GlobalMessageHandler::gI());
     session().connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([] { return Session_ME::getKeyComplete.load(); }));
-    ASSERT_TRUE(GameCanvas::saveRms->saveUserPass("old_user", "old_pass"));
+    ASSERT_TRUE(CanvasScreens::saveRms->saveUserPass("old_user", "old_pass"));
 
     ASSERT_TRUE(server.send(Cmd_Message::FRIST_LOGIN, Server::utf(kToken)));
     ASSERT_TRUE(pumpUntil([&] { return recordExists(SaveRms::FRIST_LOGIN_RMS); }));
@@ -419,7 +419,7 @@ TEST_F(AccountMessagesLoopbackTest, QuickPlayThenNamedAccountThenLoginOverTheWir
     ASSERT_TRUE(server.send(Cmd_Message::UPDATE_CREATE_USER_OK, created));
     ASSERT_TRUE(pumpUntil([&] { return !recordExists(SaveRms::FRIST_LOGIN_RMS); }));
     EXPECT_EQ(plainRecord(SaveRms::USER_PASS_RMS), Content().text(kUser).text(kPass).byte(0).byte(1).byte(1).str());
-    auto shown = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto shown = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(shown);
     EXPECT_EQ(joined(shown->strinfo), "Bạn đã đang ký thành công tài khoản. Tài khoản: mira_tomas");
 

@@ -69,7 +69,7 @@ TEST_F(AccountRequestTest, LoginZoomDeviceAndPreselection) {
     };
     for (const auto& c : cases) {
         GameMidlet::DEVICE = c.device;
-        GameCanvas::isSuperLowGraphic = c.superLow;
+        CanvasDisplay::isSuperLowGraphic = c.superLow;
         mGraphics::zoomLevel = c.zoom;
         ListChar_Screen::IndexCharSelected = c.preselected;
         Bytes body = Wire()
@@ -183,7 +183,7 @@ TEST_F(AccountRequestTest, EveryAccountConnectionAndDataRequest) {
 }
 
 TEST_F(AccountRequestTest, TheImagePackZoomIgnoresSuperLowGraphics) {
-    GameCanvas::isSuperLowGraphic = true;
+    CanvasDisplay::isSuperLowGraphic = true;
     mGraphics::zoomLevel = 2;
     expectSingleMessage(
         {"desktop", [] { GS::Request_Image_Android(); }, Cmd_Message::REQUEST_IMAGE_ANDROID, hex("02")});
@@ -253,7 +253,7 @@ TEST_F(AccountRequestTest, SelectionWaitsOutItsGuard) {
     // The guard counts canvas ticks, which run only with a screen to update.
     canvasfake::CallLog log;
     auto screen = std::make_shared<canvasfake::Screen>(log, "screen");
-    GameCanvas::currentScreen = screen;
+    CanvasScreens::currentScreen = screen;
     RequestCapture capture;
     GS::Select_Char(9, 1, 9);
     EXPECT_EQ(GameCanvas::tickSelectChar, 100);
@@ -270,7 +270,7 @@ TEST_F(AccountRequestTest, SelectionWaitsOutItsGuard) {
     auto sent = capture.sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(hexOf(sent[1].body), "00 09 00 00 09");
-    GameCanvas::currentScreen.reset();
+    CanvasScreens::currentScreen.reset();
 }
 
 TEST_F(AccountRequestTest, ADroppedSelectionDoesNotArmTheGuard) {

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         mGraphics::zoomLevel = 2;
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         GlobalMessageHandler::gI().resetReportsForTests();
         continueLogin_ = std::make_unique<testsupport::HookFill<ReadMessenge::LoginFlow>>(
             ReadMessenge::loginFlow, std::make_shared<CountingLogin>(continued_));

@@ -53,7 +53,7 @@ protected:
         ClientDiagnostics::ResetForTests();
         GlobalMessageHandler::gI().resetReportsForTests();
         mGraphics::zoomLevel = 2;
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         continued_ = 0;
         continueLogin_ = std::make_unique<testsupport::HookFill<ReadMessenge::LoginFlow>>(
             ReadMessenge::loginFlow, std::make_shared<CountingLogin>(continued_));
@@ -101,7 +101,7 @@ protected:
 TEST_F(DataSyncTest, FirstRunAsksForEveryComparedTableAndContinuesTheLogin) {
     for (bool low : {false, true}) {
         SCOPED_TRACE(low ? "low graphics" : "normal");
-        GameCanvas::lowGraphic = low;
+        MotherCanvas::lowGraphic = low;
         SaveRms().loadBeginGame();
         EXPECT_EQ(G::VerMonster, -1);
         EXPECT_EQ(G::VerImageSave, -1);

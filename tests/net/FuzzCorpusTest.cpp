@@ -107,14 +107,14 @@ TEST(FuzzCorpusTest, ThePreludeStandsThePlayerOnAMapWithACrowdOnRequest) {
         fuzzframes::run(bytes.data(), bytes.size());
     };
     input(0xF8);
-    ASSERT_TRUE(GameScreen::player);
-    EXPECT_EQ(GameScreen::player->Hp, 640);
+    ASSERT_TRUE(GameScreenState::player);
+    EXPECT_EQ(GameScreenState::player->Hp, 640);
     EXPECT_GT(GameScreen::VecNum.size(), 0) << "the change floats over the player";
-    EXPECT_EQ(GameScreen::vecPlayers.size(), 1);
+    EXPECT_EQ(GameScreenState::vecPlayers.size(), 1);
     input(0xFC);
-    EXPECT_EQ(GameScreen::vecPlayers.size(), 12) << "the player, four others, six monsters and an NPC";
+    EXPECT_EQ(GameScreenState::vecPlayers.size(), 12) << "the player, four others, six monsters and an NPC";
     input(0xFA);
-    EXPECT_FALSE(GameScreen::player);
+    EXPECT_FALSE(GameScreenState::player);
     StaticState::resetAll();
     platform::DataFolder::clearOverride();
 }

@@ -113,7 +113,7 @@ TEST_F(ImageSyncLoopbackTest, APictureBombStaysWithinThePictureBounds) {
     EXPECT_EQ(ObjectData::cachedPictureBytes(), 0);
 
     // The largest picture taken, 2048 x 2048 (16 MiB decoded), under ten ids: eight fit.
-    GameCanvas::timeNow = 1'700'000'000'000;
+    MotherCanvas::timeNow = 1'700'000'000'000;
     const Bytes largest = testsupport::encodePng(2048, 2048, 0xFF808080);
     ASSERT_LT(largest.size(), 4u * 1024 * 1024);
     constexpr int64_t kPicture = int64_t{2048} * 2048 * 4;

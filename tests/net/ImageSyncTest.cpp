@@ -60,7 +60,7 @@ protected:
         MainEffectAuto::hashTemEffAuto.clear();
         Potion::hashInfoPotion.clear();
         Potion::vecPotionDonotInfo.removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         MainItem::ID_POTION_CAN_SELL.clear();
         MainItem::ID_MATERIAL_CAN_SELL.clear();
     }
@@ -389,8 +389,8 @@ TEST_F(ImageSyncTest, EffectsArePutOnAndTakenOffObjectsInTheWorld) {
     auto other = std::make_shared<MainObject>();
     other->ID = 6;
     other->typeObject = 1;
-    GameScreen::vecPlayers.addElement(obj);
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(obj);
+    GameScreenState::vecPlayers.addElement(other);
     RequestCapture capture;
     auto put = [](int idObj, int idEff, int time, int move, int loop) {
         deliver(Cmd_Message::GET_BYTE_DATA_EFF, Wire().b(1).s(idObj).s(idEff).i(time).b(move).b(loop));
@@ -428,7 +428,7 @@ TEST_F(ImageSyncTest, EffectsArePutOnAndTakenOffObjectsInTheWorld) {
     EXPECT_EQ(other->vecDataEff.size(), 1);
 
     // Objects no longer in the world, and unknown sub-commands, change nothing.
-    GameScreen::vecPlayers.removeElement(obj);
+    GameScreenState::vecPlayers.removeElement(obj);
     put(5, 14, 0, 0, 0);
     takeOff(5, 13);
     put(99, 14, 0, 0, 0);

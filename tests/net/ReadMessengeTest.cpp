@@ -117,9 +117,9 @@ TEST_F(SessionMessagesTest, ServerDialogChoiceGoesBackToTheServer) {
     body.push_back(0xff);  // no icon
     ASSERT_TRUE(server.send(Cmd_Message::DONOT_AUTO_RE, {}));
     ASSERT_TRUE(server.send(Cmd_Message::DIALOG_SERVER, body));
-    ASSERT_TRUE(pumpUntil([] { return GameCanvas::currentDialog != nullptr; }));
+    ASSERT_TRUE(pumpUntil([] { return CanvasScreens::currentDialog != nullptr; }));
     EXPECT_EQ(Player::StepAutoRe, 6);
-    auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto dialog = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(dialog);
     ASSERT_GE(dialog->cmdList.size(), 1);
     dialog->cmdList.elementAt(0)->perform();
@@ -127,7 +127,7 @@ TEST_F(SessionMessagesTest, ServerDialogChoiceGoesBackToTheServer) {
     const auto r = replies(server)[0];
     EXPECT_EQ(r.command, Cmd_Message::DIALOG_SERVER);
     EXPECT_EQ(r.body, (Bytes{0x01, 0x2c, 0x04}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     Player::StepAutoRe = 0;
     canvasfake::resetCanvas();
 }

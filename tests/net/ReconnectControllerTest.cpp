@@ -47,7 +47,7 @@ TEST_F(ReconnectTest, FailingAttemptsFollowTheBackOffScheduleAndGiveUpAfterFiveM
         SCOPED_TRACE(c.name);
         nowMs = kStartMs;
         listener.performedAtMs.clear();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         RC::Begin("unexpected-disconnect");
         ASSERT_TRUE(RC::active);
         EXPECT_EQ(run(nowMs, kStartMs, c.failAfterMs), c.gaveUpAtMs);
@@ -67,7 +67,7 @@ TEST_F(ReconnectTest, GivingUpOpensTheReconnectDialogForThePlayer) {
     RC::Begin("unexpected-disconnect");
     run(nowMs, kStartMs, 0);
     ASSERT_FALSE(RC::active);
-    auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto dialog = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->type, MsgDialog::RE_CONNECT);
     EXPECT_EQ(dialog->strinfo, std::vector<std::string>{T::disconnect});
@@ -80,11 +80,11 @@ TEST_F(ReconnectTest, GivingUpOpensTheReconnectDialogForThePlayer) {
 }
 
 TEST_F(ReconnectTest, GivingUpWithoutAGameScreenOpensNothing) {
-    GameCanvas::gameScr = nullptr;
+    CanvasScreens::gameScr = nullptr;
     RC::Begin("unexpected-disconnect");
     run(nowMs, kStartMs, 0);
     EXPECT_FALSE(RC::active);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
 }
 
 TEST_F(ReconnectTest, AnAttemptWithoutAResultFailsOneMillisecondAfterTheWatchdog) {
@@ -140,7 +140,7 @@ TEST_F(ReconnectTest, CredentialsGoneStopsTheLoopAtTheDueTime) {
     EXPECT_FALSE(RC::active);
     EXPECT_TRUE(listener.performedAtMs.empty());
     EXPECT_TRUE(logHas("Reconnect loop stopped. Reason=credentials-gone"));
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
 }
 
 TEST_F(ReconnectTest, ServerCooldown) {
@@ -171,7 +171,7 @@ TEST_F(ReconnectTest, ServerCooldown) {
             EXPECT_EQ(RC::nextAttemptAtMs - kStartMs, c.nextAttemptAtMs) << c.name;
         } else {
             EXPECT_TRUE(logHas("Reconnect loop gave up after 0 attempt(s). Reason=server-cooldown-too-long")) << c.name;
-            EXPECT_NE(GameCanvas::currentDialog, nullptr) << c.name;
+            EXPECT_NE(CanvasScreens::currentDialog, nullptr) << c.name;
         }
     }
     EXPECT_TRUE(logHas("Reconnect honours server cooldown 10s"));

@@ -57,7 +57,7 @@ protected:
         // In place of the screen's own reconnect command.
         GameScreen::cmdReConnect = std::make_shared<iCommand>("Thử lại", 12, &listener);
         gameScr->cmdExit = std::make_shared<iCommand>("Thoát", 13, gameScr.get());
-        GameCanvas::gameScr = gameScr;
+        CanvasScreens::gameScr = gameScr;
         login->user = "thuyen_truong";
         login->pass = "mat-khau";
         ILoginFields::set(login);
@@ -67,8 +67,8 @@ protected:
     void TearDown() override {
         // What the case left in the statics goes while its data folder is still in place.
         ReconnectController::Stop("");
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         platform::DataFolder::clearOverride();
     }
 

@@ -51,7 +51,7 @@ protected:
         GlobalMessageHandler::gI().resetReportsForTests();
         ReadMessenge::IdDialog = -1;
         // No menu is current when a case starts.
-        GameCanvas::menuCur.reset();
+        CanvasScreens::menuCur.reset();
         MainObject::strHelp.clear();
         MainObject::StepHelp = 0;
         platform::UrlOpener::setOpenerForTests([this](const std::string& url) {
@@ -101,7 +101,7 @@ protected:
         auto npc = std::make_shared<MainObject>();
         npc->ID = id;
         npc->typeObject = 2;
-        GameScreen::vecPlayers.addElement(npc);
+        GameScreenState::vecPlayers.addElement(npc);
         return npc;
     }
 
@@ -132,7 +132,7 @@ TEST_F(ServerDialogTest, ChoiceSendsTheDialogIdAndValueAndClosesTheDialog) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::DIALOG_SERVER);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(321).b(-3)));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ServerDialogTest, NewerDialogReplacesTheIdItsChoicesSend) {
@@ -154,7 +154,7 @@ TEST_F(ServerDialogTest, KindsWithoutChoices) {
     EXPECT_EQ(captions(*current()), (std::vector<std::string>{T::close}));
     // Kind 2 has none: a dialog without any way out is not opened, and the open one ends.
     deliver(Cmd_Message::DIALOG_SERVER, serverDialog(6, ReadMessenge::DIALOG_NORMAL, "", "không lệnh", {}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ServerDialogTest, TimedDialogCountsDownWithTheChoices) {
@@ -196,15 +196,15 @@ TEST_F(ServerDialogTest, DownloadLinksOtherThanHttpAreRefused) {
 }
 
 TEST_F(ServerDialogTest, DialogDuringTheImagePackDownloadClosesDialogsAndIsNotRead) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("đang mở");
-    ASSERT_TRUE(GameCanvas::currentDialog);
-    GameCanvas::subDialog = std::make_shared<MsgDialog>();
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("đang mở");
+    ASSERT_TRUE(CanvasScreens::currentDialog);
+    CanvasScreens::subDialog = std::make_shared<MsgDialog>();
     auto download = std::make_shared<UpdateImageScreen>();
-    GameCanvas::updateImageAndroidScr = download;
+    CanvasScreens::updateImageAndroidScr = download;
     download->Show();
     deliver(Cmd_Message::DIALOG_SERVER, serverDialog(44, ReadMessenge::DIALOG_CLOSE, "", "x", {{"A", 1, -1}}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     EXPECT_EQ(ReadMessenge::IdDialog, -1);
 }
 
@@ -239,7 +239,7 @@ TEST_F(ServerDialogTest, BadServerDialogsAreDroppedWithoutChangingTheShownOne) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
         deliver(Cmd_Message::DIALOG_SERVER, c.body);
-        EXPECT_EQ(GameCanvas::currentDialog, shown);
+        EXPECT_EQ(CanvasScreens::currentDialog, shown);
         EXPECT_EQ(ReadMessenge::IdDialog, 10);
     }
     EXPECT_TRUE(log.contains("Dropped server command -11"));
@@ -259,7 +259,7 @@ TEST_F(ServerDialogTest, ACutServerDialogLeavesTheOpenDialogAnsweringItsOwnId) {
     for (const Bytes& body : {Bytes(cutAfterText), Bytes(cutInChoice)}) {
         GlobalMessageHandler::gI().resetReportsForTests();
         deliver(Cmd_Message::DIALOG_SERVER, body);
-        EXPECT_EQ(GameCanvas::currentDialog, shown);
+        EXPECT_EQ(CanvasScreens::currentDialog, shown);
         EXPECT_EQ(ReadMessenge::IdDialog, 10);
         EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
     }
@@ -280,7 +280,7 @@ TEST_F(ServerDialogTest, AnUnknownKindShowsNothingButItsIdIsTheOneChoicesAnswer)
     auto shown = current();
     ASSERT_TRUE(shown);
     deliver(Cmd_Message::DIALOG_SERVER, serverDialog(24, 9, "", "x", {{"B", 1, -1}}));
-    EXPECT_EQ(GameCanvas::currentDialog, shown);
+    EXPECT_EQ(CanvasScreens::currentDialog, shown);
     EXPECT_EQ(ReadMessenge::IdDialog, 24);
 }
 
@@ -292,7 +292,7 @@ TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheS
     w.b(3).t("Kiếm gỗ").s(40).i(1).b(2);
     w.b(99).t(" kinh nghiệm").s(-1).i(250).b(5);
     deliver(Cmd_Message::DIALOG_SERVER, w);
-    auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+    auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
     ASSERT_TRUE(gift);
     EXPECT_EQ(ReadMessenge::IdDialog, 55);
     EXPECT_EQ(gift->type, MsgShowGift::OPEN_BOX);
@@ -329,7 +329,7 @@ TEST_F(ServerDialogTest, GiftDialogShowsTheRewardsOneByOneAndItsChoicesReachTheS
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::DIALOG_SERVER);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(55).b(3)));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ServerDialogTest, GiftDialogWithoutChoicesShowsNoCommandAndTheBackKeyClosesIt) {
@@ -338,15 +338,15 @@ TEST_F(ServerDialogTest, GiftDialogWithoutChoicesShowsNoCommandAndTheBackKeyClos
     for (bool touchOnly : {false, true}) {
         SCOPED_TRACE(touchOnly ? "touch only" : "with keys");
         GameMidlet::isPC = !touchOnly;
-        ASSERT_EQ(GameCanvas::isTouchNoOrPC(), !touchOnly);
+        ASSERT_EQ(CanvasDisplay::isTouchNoOrPC(), !touchOnly);
         deliver(Cmd_Message::DIALOG_SERVER, w);
-        auto gift = std::dynamic_pointer_cast<MsgShowGift>(GameCanvas::currentDialog);
+        auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
         ASSERT_TRUE(gift);
         EXPECT_EQ(gift->cmdList.size(), 0);
         EXPECT_TRUE(gift->strinfo.empty());
         ticks(6);
         press(dialogtest::kBack);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
 
@@ -386,13 +386,13 @@ TEST_F(ServerDialogTest, ChoiceRoutesBecomeRequests) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + " " + std::to_string(c.sub));
-        GameCanvas::Start_Normal_Only_CmdClose_DiaLog("xác nhận");
+        CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("xác nhận");
         RequestCapture cap;
         ReadMessenge::gI().commandPointer(c.index, c.sub);
         const auto sent = cap.sent();
         if (c.command == 0) {
             EXPECT_TRUE(sent.empty());
-            EXPECT_FALSE(GameCanvas::currentDialog);
+            EXPECT_FALSE(CanvasScreens::currentDialog);
             continue;
         }
         ASSERT_EQ(sent.size(), 1u);
@@ -442,15 +442,15 @@ TEST_F(ServerDialogTest, DynamicMenuMaterialEntriesShowTheTemplatesIcon) {
     Wire w;
     w.b(3).s(1).b(2).t("T").b(2).t("Gỗ").s(40).b(7).t("Đá").s(41).b(7);
     deliver(Cmd_Message::DYNAMIC_MENU, w);
-    ASSERT_TRUE(GameCanvas::menu->isShowMenu);
-    const auto wood = GameCanvas::menu->menuItems->elementAt(0);
+    ASSERT_TRUE(CanvasScreens::menu->isShowMenu);
+    const auto wood = CanvasScreens::menu->menuItems->elementAt(0);
     ASSERT_TRUE(wood->item);
     EXPECT_EQ(wood->item->typeObject, 7);
     const auto woodItem = std::dynamic_pointer_cast<MainItem>(wood->item);
     ASSERT_TRUE(woodItem);
     EXPECT_EQ(woodItem->idIcon, 77);
     // No template for 41: the caption alone.
-    EXPECT_FALSE(GameCanvas::menu->menuItems->elementAt(1)->item);
+    EXPECT_FALSE(CanvasScreens::menu->menuItems->elementAt(1)->item);
 }
 
 TEST_F(ServerDialogTest, DynamicMenuEntriesSendTheirPosition) {
@@ -458,10 +458,10 @@ TEST_F(ServerDialogTest, DynamicMenuEntriesSendTheirPosition) {
     w.b(5).s(600).b(4).t("Cửa hàng").b(3);
     w.t("Một").s(11).t("Hai").s(12).t("Ba").s(13);
     deliver(Cmd_Message::DYNAMIC_MENU, w);
-    auto menu = GameCanvas::menu;
+    auto menu = CanvasScreens::menu;
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->isShowMenu);
-    EXPECT_EQ(GameCanvas::menuCur, menu);
+    EXPECT_EQ(CanvasScreens::menuCur, menu);
     EXPECT_EQ(menu->nameMenu, "Cửa hàng");
     EXPECT_EQ(menu->pos, 2);
     ASSERT_GE(menu->menuItems->size(), 3);
@@ -486,18 +486,18 @@ TEST_F(ServerDialogTest, DynamicMenuKindsReadTheirEntryFields) {
         Wire w;
         w.b(1).s(1).b(2).t("T").b(2).t("A").b(-1).b(1).t("B").b(0).b(6);
         deliver(Cmd_Message::DYNAMIC_MENU, w);
-        ASSERT_TRUE(GameCanvas::menu->isShowMenu);
-        EXPECT_EQ(GameCanvas::menu->pos, 4);
-        EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->fontCmd, AvMain::setTextColorName(1));
-        EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1)->fontCmd, AvMain::setTextColorName(6));
+        ASSERT_TRUE(CanvasScreens::menu->isShowMenu);
+        EXPECT_EQ(CanvasScreens::menu->pos, 4);
+        EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0)->fontCmd, AvMain::setTextColorName(1));
+        EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(1)->fontCmd, AvMain::setTextColorName(6));
     }
     {
         SCOPED_TRACE("kind 3: a missing potion template shows the caption alone");
         Wire w;
         w.b(3).s(1).b(2).t("T").b(1).t("Thuốc").s(32000).b(4);
         deliver(Cmd_Message::DYNAMIC_MENU, w);
-        ASSERT_TRUE(GameCanvas::menu->isShowMenu);
-        const auto entry = GameCanvas::menu->menuItems->elementAt(0);
+        ASSERT_TRUE(CanvasScreens::menu->isShowMenu);
+        const auto entry = CanvasScreens::menu->menuItems->elementAt(0);
         EXPECT_EQ(entry->caption, "Thuốc");
         EXPECT_FALSE(entry->item);
     }
@@ -506,7 +506,7 @@ TEST_F(ServerDialogTest, DynamicMenuKindsReadTheirEntryFields) {
         Wire w;
         w.b(2).s(42).b(9).t("T").b(2).t("A").t("B");
         deliver(Cmd_Message::DYNAMIC_MENU, w);
-        auto menu = GameCanvas::menu;
+        auto menu = CanvasScreens::menu;
         ASSERT_TRUE(menu->isShowMenu);
         EXPECT_EQ(menu->isNPCMenu, Menu::NPC_MENU);
         EXPECT_EQ(menu->IdMenu, 9);
@@ -532,11 +532,11 @@ TEST_F(ServerDialogTest, BadDynamicMenusAreDropped) {
     };
     for (const auto& body : bodies) {
         SCOPED_TRACE(requests::hexOf(body));
-        GameCanvas::menu->isShowMenu = false;
-        GameCanvas::menuCur.reset();
+        CanvasScreens::menu->isShowMenu = false;
+        CanvasScreens::menuCur.reset();
         deliver(Cmd_Message::DYNAMIC_MENU, body);
-        EXPECT_FALSE(GameCanvas::menu->isShowMenu);
-        EXPECT_FALSE(GameCanvas::menuCur);
+        EXPECT_FALSE(CanvasScreens::menu->isShowMenu);
+        EXPECT_FALSE(CanvasScreens::menuCur);
     }
 }
 
@@ -563,7 +563,7 @@ TEST_F(ServerDialogTest, NoticesJoinTheNoticeBand) {
 TEST_F(ServerDialogTest, HelpPagesStepWithNext) {
     addNpc(70);
     deliver(Cmd_Message::HELP_SERVER, Wire().s(70).t("một\bhai\bba"));
-    auto menu = GameCanvas::menu;
+    auto menu = CanvasScreens::menu;
     ASSERT_TRUE(menu->isShowMenu);
     EXPECT_EQ(MainObject::strHelp, (std::vector<std::string>{"một", "hai", "ba"}));
     auto nextOf = [&] { return nextCommand(*menu); };
@@ -581,7 +581,7 @@ TEST_F(ServerDialogTest, HelpPagesStepWithNext) {
 TEST_F(ServerDialogTest, HelpWithoutPageBreaksIsOnePage) {
     addNpc(71);
     deliver(Cmd_Message::HELP_SERVER, Wire().s(71).t("chỉ một"));
-    auto menu = GameCanvas::menu;
+    auto menu = CanvasScreens::menu;
     auto next = nextCommand(*menu);
     ASSERT_TRUE(next);
     next->perform();
@@ -593,17 +593,17 @@ TEST_F(ServerDialogTest, HelpWithoutPageBreaksIsOnePage) {
 TEST_F(ServerDialogTest, HelpFromAnNpcNotInTheWorldShowsNothing) {
     addNpc(72);
     deliver(Cmd_Message::HELP_SERVER, Wire().s(73).t("x"));
-    EXPECT_FALSE(GameCanvas::menu->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menu->isShowMenu);
     EXPECT_TRUE(MainObject::strHelp.empty());
     // A stray "next" with no pages does nothing.
     ReadMessenge::gI().commandPointer(ReadMessenge::CMD_HELP_NEXT, 72);
-    EXPECT_FALSE(GameCanvas::menu->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menu->isShowMenu);
 }
 
 TEST_F(ServerDialogTest, HelpFromAnNpcBeingRemovedShowsNothing) {
     addNpc(74)->isRemove = true;
     deliver(Cmd_Message::HELP_SERVER, Wire().s(74).t("một\bhai"));
-    EXPECT_FALSE(GameCanvas::menu->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menu->isShowMenu);
     EXPECT_TRUE(MainObject::strHelp.empty());
 }
 
@@ -628,10 +628,10 @@ TEST_F(ServerDialogTest, NewDialogKinds) {
     ASSERT_TRUE(current());
     EXPECT_EQ(captions(*current()), (std::vector<std::string>{T::close}));
 
-    auto before = GameCanvas::currentDialog;
+    auto before = CanvasScreens::currentDialog;
     deliver(Cmd_Message::NEW_DIALOG, Wire().b(1).t("nhận").b(50).b(4).t("Bình").s(9));
     deliver(Cmd_Message::NEW_DIALOG, Wire().b(7).t("lạ"));
-    EXPECT_EQ(GameCanvas::currentDialog, before);
+    EXPECT_EQ(CanvasScreens::currentDialog, before);
 }
 
 TEST_F(ServerDialogTest, WaitBeforeLoggingInAgain) {
@@ -643,16 +643,16 @@ TEST_F(ServerDialogTest, WaitBeforeLoggingInAgain) {
     EXPECT_EQ(d->type, MsgDialog::TIME);
     EXPECT_EQ(captions(*d), (std::vector<std::string>{T::close}));
     // Cut before its seconds: nothing.
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     deliver(Cmd_Message::DIALOG_TIME, Wire().t("cụt"));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ServerDialogTest, NoAutomaticReconnectKeepsTheReconnectDialogFromRetrying) {
     deliver(Cmd_Message::DONOT_AUTO_RE, {});
     EXPECT_EQ(Player::StepAutoRe, 6);
     MsgDialog::isAuroReconect = false;
-    GameCanvas::Start_ReConect_DiaLog("mất kết nối", GameCanvas::CommandList(), true);
+    CanvasScreens::Start_ReConect_DiaLog("mất kết nối", GameCanvas::CommandList(), true);
     ASSERT_TRUE(current());
     EXPECT_FALSE(MsgDialog::isAuroReconect);
 }

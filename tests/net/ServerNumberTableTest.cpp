@@ -64,21 +64,21 @@ protected:
         if (byteValue == 1) {
             auto monster = std::make_shared<MainMonster>(1, 500, 380);
             monster->Hp = monster->maxHp = 300;
-            GameScreen::vecPlayers.addElement(monster);
+            GameScreenState::vecPlayers.addElement(monster);
         } else {
-            GameScreen::player->ID = 7;
+            GameScreenState::player->ID = 7;
             auto other = std::make_shared<Other_Player>(1, MainObject::CAT_PLAYER, "Crew 1", 500, 360);
             other->Hp = other->maxHp = 800;
             other->isInfo = true;
-            GameScreen::vecPlayers.addElement(other);
+            GameScreenState::vecPlayers.addElement(other);
         }
     }
     static inline uint8_t byteValue = 1;
     // One frame of the game screen: it reads the moves and attacks that wait for it.
     static void oneFrame() {
-        if (!GameCanvas::gameScr || GameCanvas::currentScreen != GameCanvas::gameScr) return;
+        if (!CanvasScreens::gameScr || CanvasScreens::currentScreen != CanvasScreens::gameScr) return;
         try {
-            GameCanvas::gameScr->update();
+            CanvasScreens::gameScr->update();
         } catch (const std::exception&) {
             // What the reading learns is in the map of fields already.
         }
@@ -88,7 +88,7 @@ protected:
     // Boats parked by the steps before are let go as well: each step parks up to 127 more, and
     // the frames of thousands of them made one case outlast ctest's limit under the sanitizers.
     static void enough() {
-        if (!GameScreen::player || !GameCanvas::gameScr || GameCanvas::currentScreen != GameCanvas::gameScr) fresh();
+        if (!GameScreenState::player || !CanvasScreens::gameScr || CanvasScreens::currentScreen != CanvasScreens::gameScr) fresh();
         for (int i = GameScreen::vecBoat.size() - 1; i >= 0; --i) GameScreen::removeBoatVec_And_mItem(GameScreen::vecBoat.elementAt(i));
         Session_ME::gI().close();
     }

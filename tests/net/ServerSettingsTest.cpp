@@ -116,7 +116,7 @@ std::string state() {
     o << "mphp " << Player::isMPHP << " " << MsgAutoMPHP::mp << " " << MsgAutoMPHP::hp << " " << MsgAutoMPHP::typeUu;
     o << " | get " << Player::isGetItem;
     for (int v : MsgAutoGetItem::mValue) o << " " << v;
-    o << " | material " << int{Player::isAutoMaterial} << " | help " << GameScreen::indexHelp;
+    o << " | material " << int{Player::isAutoMaterial} << " | help " << GameScreenState::indexHelp;
     o << " | fire " << int{Player::typeAutoFireMain} << " cur " << int{Player::AutoFireCur} << " buff "
       << int{Player::typeAutoBuff} << " revive " << int{Player::AutoRevice} << " rows";
     if (MsgAutoFire::value) {
@@ -162,19 +162,19 @@ protected:
         bagItem(4, kPotionB);
         bagItem(3, kArmour);
         bagItem(3, kBlade);
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
     }
     void TearDown() override {
         resetSettings();
         Player::hotkeyPlayer.clear();
         Player::vecListSkill.removeAllElements();
         Player::vecInventory->removeAllElements();
-        GameCanvas::saveRms.reset();
+        CanvasScreens::saveRms.reset();
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::clearOverride();
     }
 
-    static SaveRms& rms() { return *GameCanvas::saveRms; }
+    static SaveRms& rms() { return *CanvasScreens::saveRms; }
     static void deliver(const Bytes& body) { requests::deliver(Cmd_Message::SAVE_RMS, body); }
     // The reply as the server sends it: id, length, blob.
     static void reply(int id, const Bytes& blob) {
@@ -262,8 +262,8 @@ TEST_F(ServerSettingsTest, EverySettingRoundTripsByteForByte) {
          [] { Player::isGetItem = true; }, [] { rms().SaveAutoGetItem(); }, "00"},
         {"material", SaveRms::RMS_SER_AUTO_MATERIAL, [] { Player::isAutoMaterial = 3; },
          [] { Player::isAutoMaterial = 0; }, [] { rms().SaveAutoMaterial(); }, "03"},
-        {"tutorial step", SaveRms::RMS_SER_INDEX_HELP, [] { GameScreen::indexHelp = 517; },
-         [] { GameScreen::indexHelp = -1; }, [] { rms().SaveIndexHelp(); }, "02 05"},
+        {"tutorial step", SaveRms::RMS_SER_INDEX_HELP, [] { GameScreenState::indexHelp = 517; },
+         [] { GameScreenState::indexHelp = -1; }, [] { rms().SaveIndexHelp(); }, "02 05"},
         {"attack with rows", SaveRms::RMS_SER_AUTO_FIRE,
          [] {
              Player::typeAutoFireMain = 2;
@@ -354,12 +354,12 @@ TEST_F(ServerSettingsTest, ReadOnlySwitchesAndIndexes) {
 
 TEST_F(ServerSettingsTest, EdgeCasesOfTheReplies) {
     // The tutorial step of an empty reply is 0, not -1; a negative length is no blob either.
-    GameScreen::indexHelp = -1;
+    GameScreenState::indexHelp = -1;
     reply(SaveRms::RMS_SER_INDEX_HELP, {});
-    EXPECT_EQ(GameScreen::indexHelp, 0);
-    GameScreen::indexHelp = 9;
+    EXPECT_EQ(GameScreenState::indexHelp, 0);
+    GameScreenState::indexHelp = 9;
     deliver(hex("04 FF FF 00 03"));
-    EXPECT_EQ(GameScreen::indexHelp, 0);
+    EXPECT_EQ(GameScreenState::indexHelp, 0);
 
     // Automatic potions off keep their thresholds.
     MsgAutoMPHP::mp = 45;

@@ -52,8 +52,8 @@ protected:
         MainScreen::cameraMain = std::make_shared<Camera>();
         MainScreen::cameraMain->xCam = 120;
         MainScreen::cameraMain->yCam = 60;
-        GameCanvas::gameTick = 40;
-        GameCanvas::gameTickChia4 = 10;
+        MotherCanvas::gameTick = 40;
+        CanvasDisplay::gameTickChia4 = 10;
         CRes::r.r.seed(20261228);
     }
     void TearDown() override { MainScreen::cameraMain = nullptr; }
@@ -107,9 +107,9 @@ TEST_F(BackdropScreenshotTest, TheGameScreenPaintsTheServedBackdropsBehindTheTil
     GameScreen screen;
     for (const int8_t type : {int8_t{0}, int8_t{1}, int8_t{2}, int8_t{18}}) {
         SCOPED_TRACE("backdrop " + std::to_string(type));
-        GameCanvas::mapBack = std::make_shared<MapBackGround>();
+        CanvasScreens::mapBack = std::make_shared<MapBackGround>();
         // The base line where the ground starts, as on the world's maps.
-        GameCanvas::mapBack->setBackGround(type, 13 * 24 - 7 * 24);
+        CanvasScreens::mapBack->setBackGround(type, 13 * 24 - 7 * 24);
         mGraphics g;
         const auto shoot = [&](const std::function<void()>& paint) {
             frame.clear();
@@ -119,7 +119,7 @@ TEST_F(BackdropScreenshotTest, TheGameScreenPaintsTheServedBackdropsBehindTheTil
         };
         const auto alone = [&] {
             g.translate(-MainScreen::cameraMain->xCam, -MainScreen::cameraMain->yCam);
-            GameCanvas::mapBack->paint(g);
+            CanvasScreens::mapBack->paint(g);
         };
         shoot(alone);  // the clouds' pictures load on the first paint
         const auto backdrop = shoot(alone);
@@ -136,7 +136,7 @@ TEST_F(BackdropScreenshotTest, TheGameScreenPaintsTheServedBackdropsBehindTheTil
         EXPECT_GT(colours.size(), 8u);
         EXPECT_EQ(frame.at(10, skyRows + 10), kTile);
     }
-    GameCanvas::mapBack = nullptr;
+    CanvasScreens::mapBack = nullptr;
     LoadMap::imgTile = nullptr;
     LoadMap::idTile = -1;
 }
@@ -184,7 +184,7 @@ TEST_F(BackdropScreenshotTest, TheDragonSkyShowsStrikingBolts) {
 }
 
 TEST_F(BackdropScreenshotTest, PlainModeShowsOneLayerOverTheSky) {
-    GameCanvas::isOffBg = true;
+    CanvasDisplay::isOffBg = true;
     expectMap("plain", 2);
 }
 

@@ -97,7 +97,7 @@ TEST_F(BackdropTest, SetUpByTypeGivesTheBaseLineLayerTopsAndCloudLine) {
         {8, 100, true, 1, 260, {164}, 3, 8},
     };
     for (const Case& c : cases) {
-        GameCanvas::isOffBg = c.plain;
+        CanvasDisplay::isOffBg = c.plain;
         LoadMap::idTile = c.tileSet;
         MapBackGround back;
         back.setBackGround(c.type, c.h);
@@ -162,7 +162,7 @@ TEST_F(BackdropTest, TypeTwoPaintsSkyCloudsLayersAndTheFrontSea) {
     back.paintLast(g);
     EXPECT_TRUE(g.calls.empty());
     cam(100, 280);
-    GameCanvas::gameTickChia4 = 1;
+    CanvasDisplay::gameTickChia4 = 1;
     back.paintLast(g);
     ASSERT_EQ(g.calls.size(), 5u);  // 2 tiles in row A, 3 in row B
     EXPECT_EQ(g.calls[0], (DrawCall{"img3", 0, 12 * 1, 64, 12, 100 + 100 - 36, 342, 0, 0}));
@@ -183,7 +183,7 @@ TEST_F(BackdropTest, CanalportsWaterIsItsOwnPictureInThreeRows) {
     const int rowHeight = mImage::getImageHeight(water->image) / 3;
     ASSERT_GT(rowHeight, 0);
     for (int tick : {0, 4, 7}) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         RecordingGraphics g;
         g.name(water, "water");
         back.paint(g);
@@ -210,7 +210,7 @@ TEST_F(BackdropTest, TheTideStripAnimatesItsFramesByTick) {
         std::vector<int> framesA;
     };
     for (const Case& c : std::vector<Case>{{0, {0, 1}}, {3, {3, 0}}}) {
-        GameCanvas::gameTickChia4 = c.tick;
+        CanvasDisplay::gameTickChia4 = c.tick;
         RecordingGraphics g;
         nameAll(g, back);
         back.paintLast(g);
@@ -264,7 +264,7 @@ TEST_F(BackdropTest, TypeFortyPeopleGestureAndTurnTowardThePlayer) {
     }
     auto me = std::make_shared<MainObject>();
     me->x = 0;
-    GameScreen::player = me;
+    GameScreenState::player = me;
     auto& person = back.PosObj[0];
     person[3] = 1;
     person[4] = 0;
@@ -303,13 +303,13 @@ TEST_F(BackdropTest, TideRisesEveryPeriodAndTurns) {
     back.setBackGround(8, 100);
     back.valueTick = 5;
     back.valueEndTurn = 1000;
-    for (GameCanvas::gameTick = 1; GameCanvas::gameTick <= 100; ++GameCanvas::gameTick) back.update();
+    for (MotherCanvas::gameTick = 1; MotherCanvas::gameTick <= 100; ++MotherCanvas::gameTick) back.update();
     EXPECT_EQ(back.hEff, 12) << "risen by one every 5 ticks, up to 12";
     back.valueEndTurn = 101;
     back.update();  // tick 101 turns the tide
     EXPECT_TRUE(back.isEff);
     for (int i = 0; i < 1000; ++i) {
-        ++GameCanvas::gameTick;
+        ++MotherCanvas::gameTick;
         back.valueEndTurn = 100000;
         back.update();
         ASSERT_GE(back.hEff, 0);

@@ -139,26 +139,26 @@ protected:
         MainScreen::cameraMain = std::make_shared<Camera>();
         LoadMap::mLockMap = {10, 20};
         LoadMapScreen::isLoadDataMon = true;
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
-        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-        GameScreen::player = std::make_shared<MainObject>();
-        GameScreen::player->ID = 77;
-        GameScreen::player->isInfo = true;
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameScreenState::player = std::make_shared<MainObject>();
+        GameScreenState::player->ID = 77;
+        GameScreenState::player->isInfo = true;
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::loadMapScr = nullptr;
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::loadMapScr = nullptr;
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
     }
     // n frames of whatever screen is current, the clock moving 20 ms a frame.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             MotherCanvas::timeNow += 20;
             ++MotherCanvas::gameTick;
-            if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+            if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->update();
         }
     }
 };
@@ -170,17 +170,17 @@ TEST_F(ChangeMapTest, AFullChangeLoadsTheMapHandsOverAndConfirms) {
     m.gates = {{"Rừng Tre Gió", 20 * 24 - 100, 100}, {"Mũi Đá Xám", 50, 100}};
     auto monster = std::make_shared<MainObject>();
     monster->typeObject = MainObject::CAT_MONSTER;
-    GameScreen::vecPlayers.addElement(monster);
+    GameScreenState::vecPlayers.addElement(monster);
 
     requests::deliver(kChangeMap, changeMap(m));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     EXPECT_EQ(LoadMap::idMap, 12);
     EXPECT_EQ(LoadMap::mapW, 20);
     EXPECT_EQ(LoadMap::mapH, 10);
-    EXPECT_EQ(GameScreen::player->x, 240);
-    EXPECT_EQ(GameScreen::player->Hp, 400);
+    EXPECT_EQ(GameScreenState::player->x, 240);
+    EXPECT_EQ(GameScreenState::player->Hp, 400);
     EXPECT_TRUE(monster->isRemove);
-    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_FALSE(GameScreenState::player->isRemove);
     EXPECT_EQ(Interface_Game::nameMap, "Bến Sỏi");
     ASSERT_EQ(LoadMap::vecPointChange.size(), 2);
     const auto right = LoadMap::vecPointChange.elementAt(0);
@@ -194,10 +194,10 @@ TEST_F(ChangeMapTest, AFullChangeLoadsTheMapHandsOverAndConfirms) {
     // Eleven ready frames with the backdrop, one without, then the switch: the items are
     // placed and their two unknown templates asked for once each.
     frames(11);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     frames(1);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-    EXPECT_FALSE(monster == GameScreen::vecPlayers.elementAt(1));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
+    EXPECT_FALSE(monster == GameScreenState::vecPlayers.elementAt(1));
     auto sent = capture.sent();
     ASSERT_EQ(countOf(sent, kChangeMap), 1);
     for (const auto& s : sent) {
@@ -234,9 +234,9 @@ TEST_F(ChangeMapTest, AFullChangeLoadsTheMapHandsOverAndConfirms) {
     EXPECT_EQ(LoadMap::vecPointChange.elementAt(0), right);
     EXPECT_EQ(LoadMapScreen::IDBack, 3);
     EXPECT_EQ(Interface_Game::nameMap, "Bến Sỏi");
-    EXPECT_EQ(GameScreen::player->x, 300);
+    EXPECT_EQ(GameScreenState::player->x, 300);
     frames(12);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(countOf(capture.sent(), kChangeMap), 2);
 
     // A short message for a map never received asks for it.
@@ -244,7 +244,7 @@ TEST_F(ChangeMapTest, AFullChangeLoadsTheMapHandsOverAndConfirms) {
     sent = capture.sent();
     ASSERT_EQ(countOf(sent, kNextMap), 1);
     EXPECT_EQ(requests::hexOf(sent.back().body), "00 2C");
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
 }
 
 TEST_F(ChangeMapTest, GatesOfSpecialMapsAreHiddenOrTurnedUp) {
@@ -302,20 +302,20 @@ TEST_F(ChangeMapTest, AnUnreadableMapIsNotConfirmedAsksAgainOnceThenGivesUp) {
         requests::deliver(kChangeMap, c.body);
         EXPECT_EQ(LoadMap::mapW, 3) << c.what;
         EXPECT_FALSE(LoadMapScreen::isNextMap) << c.what;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         // 30 s of waiting: one NEXT_MAP; 30 s more: the error dialog, and nothing is confirmed.
         frames(LoadMapScreen::WAIT_MAP_MS / 20);
         auto all = capture.sent();
         auto sent = std::vector<requests::Sent>(all.begin() + static_cast<long>(before), all.end());
         EXPECT_EQ(countOf(sent, kNextMap), 1) << c.what;
-        EXPECT_FALSE(GameCanvas::currentDialog) << c.what;
+        EXPECT_FALSE(CanvasScreens::currentDialog) << c.what;
         frames(LoadMapScreen::WAIT_MAP_MS / 20 + 5);
         all = capture.sent();
         sent = std::vector<requests::Sent>(all.begin() + static_cast<long>(before), all.end());
         EXPECT_EQ(countOf(sent, kNextMap), 1) << c.what;
         EXPECT_EQ(countOf(sent, kChangeMap), 0) << c.what;
-        EXPECT_TRUE(GameCanvas::currentDialog) << c.what;
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr) << c.what;
+        EXPECT_TRUE(CanvasScreens::currentDialog) << c.what;
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr) << c.what;
     }
 }
 
@@ -363,23 +363,23 @@ TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
     other->x = 2000;
     other->y = 100;
     other->isInfo = true;
-    GameScreen::vecPlayers.addElement(pet);
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(pet);
+    GameScreenState::vecPlayers.addElement(other);
     // The camera sits elsewhere: the own player is off screen all the time.
     GameScreen::isMoveCamera = true;
     MainScreen::cameraMain->xCam = 2500;
     frames(1000);
-    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_FALSE(GameScreenState::player->isRemove);
     EXPECT_FALSE(pet->isRemove);
-    EXPECT_TRUE(other->isRemove || GameScreen::vecPlayers.indexOf(other) < 0);
+    EXPECT_TRUE(other->isRemove || GameScreenState::vecPlayers.indexOf(other) < 0);
     // A new map drops everything but the own player and its pets.
     auto monster = std::make_shared<MainObject>();
     monster->typeObject = MainObject::CAT_MONSTER;
-    GameScreen::vecPlayers.addElement(monster);
+    GameScreenState::vecPlayers.addElement(monster);
     requests::deliver(kChangeMap, changeMap(m, 100, 100));
     EXPECT_TRUE(monster->isRemove);
     EXPECT_FALSE(pet->isRemove);
-    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_FALSE(GameScreenState::player->isRemove);
 }
 
 
@@ -398,7 +398,7 @@ TEST_F(ChangeMapTest, PicturesDownloadedInPlayAreStoredWhenTheLoadingScreenOpens
         EXPECT_EQ((*stored)[0], id);
     }
     frames(12);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
@@ -407,17 +407,17 @@ TEST_F(ChangeMapTest, TheSwitchWaitsForTheImageStoreAtMostSixteenSeconds) {
     for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     // 15.98 s of waiting, then the twelve frames of the hand-over.
     frames(799);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     frames(13);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 
     requests::deliver(kChangeMap, changeMap(MapSpec{}));
     for (int i = 0; i < 25; ++i) SaveImageRMS::vecSaveImage.addElement(std::make_shared<idSaveImage>());
     frames(20);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     while (SaveImageRMS::vecSaveImage.size() > 20) SaveImageRMS::vecSaveImage.removeElementAt(0);
     frames(12);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     SaveImageRMS::vecSaveImage.removeAllElements();
 }
 
@@ -450,7 +450,7 @@ TEST_F(ChangeMapTest, TheMapDisplaysStartAnewOnEachMap) {
         EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
         EXPECT_EQ(Interface_Game::indexPaintTable, c.tableAfter);
         frames(12);
-        ASSERT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        ASSERT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
         EXPECT_EQ(Interface_Game::HPMap, -1);
         EXPECT_EQ(Interface_Game::maxHPMap, -1);
         EXPECT_EQ(Interface_Game::watchMap->timeCountDown, 0);
@@ -480,11 +480,11 @@ TEST_F(ChangeMapTest, WalkingInFromTheSideStartsAtTheMapEdge) {
         body[body.size() - (2 + m.name.size()) - 1] = 2;
         requests::deliver(kChangeMap, body);
         frames(12);
-        EXPECT_EQ(GameScreen::player->x, c.startX) << c.x;
-        EXPECT_EQ(GameScreen::player->posTransRoad.size(), static_cast<size_t>(c.routeLength)) << c.x;
+        EXPECT_EQ(GameScreenState::player->x, c.startX) << c.x;
+        EXPECT_EQ(GameScreenState::player->posTransRoad.size(), static_cast<size_t>(c.routeLength)) << c.x;
         if (c.routeLength > 0) {
-            EXPECT_EQ(GameScreen::player->posTransRoad.front(), (c.startX / 24) * 256 + 5) << c.x;
-            EXPECT_EQ(GameScreen::player->posTransRoad.back(), (c.x / 24) * 256 + 5) << c.x;
+            EXPECT_EQ(GameScreenState::player->posTransRoad.front(), (c.startX / 24) * 256 + 5) << c.x;
+            EXPECT_EQ(GameScreenState::player->posTransRoad.back(), (c.x / 24) * 256 + 5) << c.x;
         }
     }
 }
@@ -500,16 +500,16 @@ TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
     const std::vector<Case> cases = {{49, 45, 5, 6, true}, {9, 20, 0, 0, false}, {9, 19, 0, 1, true},
                                      {33, 10, 4, 4, false}, {33, 60, 0, 0, false}};
     for (const auto& c : cases) {
-        GameScreen::player->Lv = c.level;
+        GameScreenState::player->Lv = c.level;
         GameScreen::indexHDVaoLang = c.index;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         MapSpec m;
         m.id = c.map;
         const size_t before = capture.sent().size();
         requests::deliver(kChangeMap, changeMap(m));
         frames(12);
         EXPECT_EQ(GameScreen::indexHDVaoLang, c.newIndex) << c.map;
-        EXPECT_EQ(static_cast<bool>(GameCanvas::currentDialog), c.shown) << c.map;
+        EXPECT_EQ(static_cast<bool>(CanvasScreens::currentDialog), c.shown) << c.map;
         const auto all = capture.sent();
         int saves = 0;
         for (size_t i = before; i < all.size(); ++i) saves += all[i].command == -33;
@@ -528,7 +528,7 @@ TEST_F(ChangeMapTest, LeavingAScoreboardMapSetsTheNextLayout) {
     for (const auto& c : cases) {
         LoadMap::idMap = c.mapLeft;
         Interface_Game::indexPaintTable = c.before;
-        GameCanvas::loadMapScr->Show();
+        CanvasScreens::loadMapScr->Show();
         EXPECT_EQ(Interface_Game::indexPaintTable, c.after) << c.mapLeft;
     }
     Interface_Game::indexPaintTable = 0;
@@ -540,7 +540,7 @@ TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsAndScreensOfTheMap
     GameScreen::ClanDao = std::make_shared<MainClan>();
     GameScreen::vecBigBossPrimeval.addElement(std::make_shared<BigBossPrimeval>(1));
     CreateChar_Screen::gI();
-    GameCanvas::loadMapScr->Show();
+    CanvasScreens::loadMapScr->Show();
     EXPECT_FALSE(CreateChar_Screen::instance);
     EXPECT_EQ(Interface_Game::typeTitleRoomFight, 0);
     EXPECT_EQ(Interface_Game::vecClanDam.size(), 0);
@@ -551,7 +551,7 @@ TEST_F(ChangeMapTest, TheLoadingScreenForgetsTheFightRoomCrewsAndScreensOfTheMap
 TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInLowGraphics) {
     testsupport::HeadlessFrame frame{200, 120};
     MotherCanvas::hw = 100;
-    GameCanvas::mapLogin = nullptr;
+    CanvasScreens::mapLogin = nullptr;
     const auto logo = mImage::createImage(testsupport::pngArray(40, 20, 0xFF2050A0), 0, 0);
     const auto wheel = mImage::createImage(testsupport::pngArray(53, 159, 0xFF806040), 0, 0);
     const auto wait = mImage::createImage(testsupport::pngArray(21, 63, 0xFFFFFFFF), 0, 0);
@@ -575,11 +575,11 @@ TEST_F(ChangeMapTest, TheLoadingScreenShowsTheLogoAndTheWheelOrTheWaitingMarkInL
         g.name(logo, "logo");
         g.name(wheel, "wheel");
         g.name(wait, "wait");
-        GameCanvas::loadMapScr->paint(g);
+        CanvasScreens::loadMapScr->paint(g);
         EXPECT_EQ(g.calls, c.want) << c.low;
     }
     // Shown with low graphics, the screen lets go of the logo.
-    GameCanvas::loadMapScr->Show();
+    CanvasScreens::loadMapScr->Show();
     EXPECT_FALSE(AvMain::imgLg);
     MotherCanvas::lowGraphic = false;
 }
@@ -598,7 +598,7 @@ TEST_F(ChangeMapTest, EnteringAMapRestartsItsNameBanner) {
         Interface_Game::wtable = 0;
         requests::deliver(kChangeMap, changeMap(MapSpec{}));
         frames(12);
-        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
         EXPECT_EQ(Interface_Game::timeShowNameMap, 0) << name;
         EXPECT_EQ(Interface_Game::wtable, want) << name;
     }
@@ -618,7 +618,7 @@ TEST_F(ChangeMapTest, EnteringAMapClearsTheMapBarTheCountdownsAndTheAutomaticAtt
     frames(11);
     EXPECT_EQ(Player::AutoFireCur, 1);  // not before the switch
     frames(1);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(Interface_Game::HPMap, -1);
     EXPECT_EQ(Interface_Game::maxHPMap, -1);
     EXPECT_EQ(Interface_Game::watchMap->timeCountDown, 0);
@@ -632,9 +632,9 @@ TEST_F(ChangeMapTest, LeavingTheTrainingMapStartsItsWanderingAfresh) {
     auto own = std::make_shared<Player>();
     own->ID = 77;
     own->isInfo = true;
-    GameScreen::player = own;
-    GameScreen::vecPlayers.removeAllElements();
-    GameScreen::vecPlayers.addElement(own);
+    GameScreenState::player = own;
+    GameScreenState::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.addElement(own);
     for (auto [kindLeft, after] : std::vector<std::pair<int, bool>>{{LoadMap::MAP_TRAIN, false}, {0, true}}) {
         LoadMap::specMap = kindLeft;
         own->isBeginTrain = true;
@@ -656,12 +656,12 @@ TEST_F(ChangeMapTest, ASeaRouteParksTheMessageUntilTheShipHasSailed) {
     m.id = 13;
     requests::deliver(kChangeMap, changeMap(m));
     EXPECT_EQ(LoadMap::idMap, 12);
-    EXPECT_NE(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_NE(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     // Message 30 while the character walks is ignored.
     RequestCapture capture;
-    GameScreen::player->Action = MainObject::AC_MOVE;
+    GameScreenState::player->Action = MainObject::AC_MOVE;
     requests::deliver(30, {});
-    GameScreen::player->Action = MainObject::AC_STAND;
+    GameScreenState::player->Action = MainObject::AC_STAND;
     requests::deliver(30, {});
     EXPECT_EQ(countOf(capture.sent(), 30), 1);
 }
@@ -675,34 +675,34 @@ TEST_F(ChangeMapTest, AZoneChangeKeepsTheMapAndEntersTheZone) {
     m.gates = {{"Rừng Tre Gió", 20 * 24 - 100, 100}};
     requests::deliver(kChangeMap, changeMap(m));
     frames(12);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     const int gates = LoadMap::vecPointChange.size();
 
     RequestCapture capture;
     requests::deliver(21, Wire().b(2).b(0).s(100).s(50).i(500).i(450).i(90).i(80).b(3).s(40));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loadMapScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loadMapScr);
     EXPECT_EQ(LoadMap::idMap, 12);
     EXPECT_EQ(LoadMap::idLastMap, 12);
     EXPECT_EQ(LoadMap::mapW, 20);
     EXPECT_EQ(LoadMap::mapH, 10);
     EXPECT_EQ(LoadMap::vecPointChange.size(), gates);
-    EXPECT_EQ(GameCanvas::loadMapScr->area, 2);
-    EXPECT_EQ(GameScreen::player->x, 100);
-    EXPECT_EQ(GameScreen::player->y, 50);
-    EXPECT_EQ(GameScreen::player->Hp, 450);
-    EXPECT_EQ(GameScreen::player->Mp, 80);
+    EXPECT_EQ(CanvasScreens::loadMapScr->area, 2);
+    EXPECT_EQ(GameScreenState::player->x, 100);
+    EXPECT_EQ(GameScreenState::player->y, 50);
+    EXPECT_EQ(GameScreenState::player->Hp, 450);
+    EXPECT_EQ(GameScreenState::player->Mp, 80);
     EXPECT_EQ(LoadMapScreen::IDBack, 3);
     EXPECT_EQ(LoadMapScreen::HBack, 40);
     EXPECT_TRUE(LoadMapScreen::isNextMap);
     frames(12);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(LoadMap::Area, 2);
 
     // A cut body changes nothing: no loading screen, same zone and character.
     requests::deliver(21, Wire().b(1).b(0).s(7).s(8).i(1).i(1));
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-    EXPECT_EQ(GameCanvas::loadMapScr->area, 2);
-    EXPECT_EQ(GameScreen::player->x, 100);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
+    EXPECT_EQ(CanvasScreens::loadMapScr->area, 2);
+    EXPECT_EQ(GameScreenState::player->x, 100);
 }
 
 // The loading screen turns the ship's wheel while it waits: a frame change at least every
@@ -714,7 +714,7 @@ TEST_F(ChangeMapTest, TheLoadingScreenTurnsTheShipsWheelWhileItWaits) {
     LoginScreen::tickBanhLai = 0;
     std::set<int> frames;
     for (int i = 0; i < 120; ++i) {
-        GameCanvas::loadMapScr->update();
+        CanvasScreens::loadMapScr->update();
         frames.insert(LoginScreen::frameBanhlai);
     }
     EXPECT_GE(frames.size(), 2u);
@@ -735,9 +735,9 @@ TEST_F(ChangeMapTest, TheSwitchSetsUpTheWalkInTheActionAndTheSnowSky) {
     me->isInfo = true;
     me->vx = 5;
     me->vy = -3;
-    GameScreen::player = me;
-    GameScreen::vecPlayers.removeAllElements();
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::player = me;
+    GameScreenState::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.addElement(me);
     MapSpec m;
     m.w = 50;
     Bytes body = changeMap(m, 50, 120);
@@ -747,38 +747,38 @@ TEST_F(ChangeMapTest, TheSwitchSetsUpTheWalkInTheActionAndTheSnowSky) {
     body[tail - 1] = 2;                 // walk in from the side
     requests::deliver(kChangeMap, body);
     frames(12);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(me->x, 0);
     EXPECT_FALSE(me->posTransRoad.empty());
     EXPECT_EQ(me->countAutoMove, 1) << "the edge cell is where it stands";
     EXPECT_EQ(me->vx, 0);
     EXPECT_EQ(me->vy, 0);
-    ASSERT_TRUE(GameCanvas::mapBack);
-    EXPECT_EQ(GameCanvas::mapBack->color, 0xA2C9ED);
+    ASSERT_TRUE(CanvasScreens::mapBack);
+    EXPECT_EQ(CanvasScreens::mapBack->color, 0xA2C9ED);
     GameScreen::effMap = nullptr;
 }
 
 TEST_F(ChangeMapTest, TheLoadingScreenHidesTheTargetPanelAndFollowsLeanScenery) {
     GameMidlet::DEVICE = GameMidlet::PC;
     GameScreen::isPaintInfoFocus = true;
-    GameCanvas::mapLogin = nullptr;
-    GameCanvas::loadMapScr->Show();
+    CanvasScreens::mapLogin = nullptr;
+    CanvasScreens::loadMapScr->Show();
     EXPECT_FALSE(GameScreen::isPaintInfoFocus);
-    EXPECT_TRUE(GameCanvas::mapLogin) << "full scenery loads over the loading scene";
+    EXPECT_TRUE(CanvasScreens::mapLogin) << "full scenery loads over the loading scene";
 
-    GameCanvas::mapLogin = nullptr;
+    CanvasScreens::mapLogin = nullptr;
     MotherCanvas::lowGraphic = true;
-    GameCanvas::loadMapScr->Show();
-    EXPECT_FALSE(GameCanvas::mapLogin) << "lean scenery has none";
+    CanvasScreens::loadMapScr->Show();
+    EXPECT_FALSE(CanvasScreens::mapLogin) << "lean scenery has none";
     // A scene left from before is not painted either.
-    GameCanvas::mapLogin = std::make_shared<MapBackGround>();
+    CanvasScreens::mapLogin = std::make_shared<MapBackGround>();
     testsupport::RecordingGraphics g;
     AvMain::fraBtBanhlai = nullptr;
     MsgDialog::fraImgWaiting = nullptr;
-    GameCanvas::loadMapScr->paint(g);
+    CanvasScreens::loadMapScr->paint(g);
     EXPECT_TRUE(g.calls.empty());
     MotherCanvas::lowGraphic = false;
-    GameCanvas::mapLogin = nullptr;
+    CanvasScreens::mapLogin = nullptr;
 }
 
 }  // namespace

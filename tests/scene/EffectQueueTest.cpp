@@ -29,10 +29,10 @@ protected:
     void SetUp() override {
         me = std::make_shared<MainObject>();
         me->ID = 1;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         other = std::make_shared<MainObject>();
         other->ID = 2;
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         // The map runs: skill effects are made.
         LoadMapScreen::isNextMap = true;
         CRes::r.r.seed(20261229);
@@ -103,7 +103,7 @@ TEST_F(EffectQueueTest, EndEffectsWaitInTheQueueUnderTheBudgetExceptTheOwnPlayer
         for (const Budget b : {Budget{false, 100, true}, Budget{false, 101, false}, Budget{true, 20, true},
                                Budget{true, 21, false}}) {
             GameScreen::vecEffTam.removeAllElements();
-            GameCanvas::lowGraphic = b.low;
+            MotherCanvas::lowGraphic = b.low;
             GameScreen::numEff = b.running;
             p.post(other);
             EXPECT_EQ(GameScreen::vecEffTam.size(), b.othersPass ? 1 : 0) << p.name << " with " << b.running;
@@ -231,10 +231,10 @@ TEST_F(EffectQueueTest, FootprintsLastTheirTicksByDeviceAndCrowding) {
 
     // None in low graphics, none past 100.
     GameScreen::vecEffOnMap.removeAllElements();
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     GameScreen::CreateEffOnMap(0, 100, 200, 0, 0);
     EXPECT_EQ(GameScreen::vecEffOnMap.size(), 0);
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     for (int i = 0; i < 101; ++i) GameScreen::vecEffOnMap.addElement(std::make_shared<Point>());
     GameScreen::CreateEffOnMap(0, 100, 200, 0, 0);
     EXPECT_EQ(GameScreen::vecEffOnMap.size(), 101);

@@ -96,8 +96,8 @@ protected:
     // and taken; `frames` times.
     void runEffects(int frames) {
         for (int n = 0; n < frames; ++n) {
-            ++GameCanvas::gameTick;
-            GameCanvas::timeNow += 20;
+            ++MotherCanvas::gameTick;
+            MotherCanvas::timeNow += 20;
             for (int i = 0; i < GameScreen::vecEffect.size(); ++i) {
                 const auto e = GameScreen::vecEffect.elementAt(i);
                 if (e && !e->isStop && !e->isRemove) e->update();
@@ -144,7 +144,7 @@ TEST_F(FightScreenshotTest, AGiantsBlowFlashesOnTheOtherGiant) {
     requests::deliver(Cmd_Message::PRIMEVAL, requests::Wire().b(MM::LITTLE_CREATE_BOSS).b(1).i(6000).i(900).bytes);
     requests::deliver(Cmd_Message::PRIMEVAL, requests::Wire().b(MM::LITTLE_BOSS_FIGHT).b(0).i(77).bytes);
     for (int k = 0; k < 4; ++k) {
-        GameCanvas::gameTick = 1 + k;
+        MotherCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
     }
     const auto stone = MM::getBigBoss(1);
@@ -195,7 +195,7 @@ TEST_F(FightScreenshotTest, TheComboFlashesItsNewStepAfterALaunch) {
     frame.clear();
     mFont::loadmFont();
     auto hud = std::make_shared<Interface_Game>();
-    GameScreen::interfaceGame = hud;
+    GameScreenState::interfaceGame = hud;
     LoadImageStatic::LoadAllImage();
     auto me = std::make_shared<Player>();
     me->ID = 1;
@@ -204,8 +204,8 @@ TEST_F(FightScreenshotTest, TheComboFlashesItsNewStepAfterALaunch) {
     me->Mp = me->maxMp = 300;
     me->x = 60;
     me->y = 80;
-    GameScreen::player = me;
-    GameScreen::vecPlayers.addElement(me);
+    GameScreenState::player = me;
+    GameScreenState::vecPlayers.addElement(me);
     auto crab = placed(8, MainObject::CAT_MONSTER, 90, 80);
     crab->Hp = 100;
     Player::mComboSkill = {1, 2, 3, 4, 5};
@@ -220,7 +220,7 @@ TEST_F(FightScreenshotTest, TheComboFlashesItsNewStepAfterALaunch) {
         Interface_Game::frameCombo = 4;
         hud->paintComboSkill(g);
     });
-    GameScreen::interfaceGame = nullptr;
+    GameScreenState::interfaceGame = nullptr;
     Player::mComboSkill.clear();
 }
 

@@ -51,32 +51,32 @@ class GameScreenCommandsTest : public dialogtest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        GameScreen::player = std::make_shared<MainObject>();
-        GameScreen::player->ID = 1;
-        GameScreen::player->name = "Mira";
-        GameScreen::player->Hp = 100;
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        GameScreenState::player = std::make_shared<MainObject>();
+        GameScreenState::player->ID = 1;
+        GameScreenState::player->name = "Mira";
+        GameScreenState::player->Hp = 100;
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
         partner = std::make_shared<MainObject>();
         partner->ID = 7;
         partner->typeObject = 0;
         partner->name = "Tomas";
-        GameScreen::vecPlayers.addElement(partner);
+        GameScreenState::vecPlayers.addElement(partner);
         GameScreen::objGiaotiep = partner;
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         DialogTest::TearDown();
     }
     static std::string dialogText() {
-        auto dialog = GameCanvas::currentDialog;
+        auto dialog = CanvasScreens::currentDialog;
         if (!dialog) return "";
         std::string text;
         for (const auto& line : dialog->strinfo) text += line;
         return squeeze(text);
     }
     static std::string menuTitle() {
-        const auto& menu = GameCanvas::menu;
+        const auto& menu = CanvasScreens::menu;
         return menu && menu->isShowMenu ? menu->nameMenu : "";
     }
     std::shared_ptr<MainObject> partner;
@@ -102,7 +102,7 @@ namespace {
 void cookingFor(int ticks) {
     auto me = std::make_shared<Player>();
     me->tickNauBanh = ticks;
-    GameScreen::player = me;
+    GameScreenState::player = me;
 }
 // The partner, Tomas, in the crew of that id.
 void crewOfTomas(int16_t id) {
@@ -124,10 +124,10 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {5, 4, {{C::PK, Wire().b(4).b(0)}}, "", ""},
         {6, 0, {{C::UPDATE_PK_POINT, Bytes{}}}, "", ""},
         {7, 0, {}, "", T::Pk},
-        {7, 0, {}, T::trongthuong, "", [] { GameScreen::player->Hp = 0; }},
+        {7, 0, {}, T::trongthuong, "", [] { GameScreenState::player->Hp = 0; }},
         {8, 0, {{C::PK, Wire().b(0).b(0)}}, "", ""},
-        {8, 0, {{C::PK, Wire().b(-1).b(0)}}, "", "", [] { GameScreen::player->typePK = 0; }},
-        {8, 0, {}, T::trongthuong, "", [] { GameScreen::player->Hp = 0; }},
+        {8, 0, {{C::PK, Wire().b(-1).b(0)}}, "", "", [] { GameScreenState::player->typePK = 0; }},
+        {8, 0, {}, T::trongthuong, "", [] { GameScreenState::player->Hp = 0; }},
         {9, 0, {}, "", ""},
         {10, 0, {}, "", ""},
         {11, 0, {{C::PARTY, Wire().b(0).s(7)}}, "", ""},
@@ -194,10 +194,10 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("command " + std::to_string(c.id) + " sub " + std::to_string(c.sub));
-        GameCanvas::currentDialog = nullptr;
-        if (GameCanvas::menu) GameCanvas::menu->isShowMenu = false;
-        GameScreen::player->Hp = 100;
-        GameScreen::player->typePK = -1;
+        CanvasScreens::currentDialog = nullptr;
+        if (CanvasScreens::menu) CanvasScreens::menu->isShowMenu = false;
+        GameScreenState::player->Hp = 100;
+        GameScreenState::player->typePK = -1;
         GameScreen::typeViewPlayer = 0;
         GameScreen::typeMod = 0;
         GameScreen::input = nullptr;
@@ -249,11 +249,11 @@ TEST_F(GameScreenCommandsTest, CommandsNeedingAPartnerDoNothingWithoutOne) {
 }
 
 TEST_F(GameScreenCommandsTest, AStorePackageEntryDoesNothing) {
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     RequestCapture capture;
     GameScreen::runCommand(56, 0);
     EXPECT_TRUE(capture.sent().empty());
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(GameScreenCommandsTest, CardTopUpSendsBothFieldsAndNeverLogsThem) {
@@ -315,10 +315,10 @@ TEST_F(GameScreenCommandsTest, SettingsMenuCaptionsFollowTheSwitches) {
     EXPECT_EQ(items.elementAt(1)->caption, T::off + T::autoMPHP);
     EXPECT_TRUE(items.elementAt(1)->isDonotCloseMenu);
     EXPECT_EQ(items.elementAt(2)->caption, T::on + T::autoGetItem);
-    GameCanvas::menuCur = std::make_shared<Menu>();
-    GameCanvas::menuCur->menuItems = std::make_shared<GameCanvas::CommandList>(items);
+    CanvasScreens::menuCur = std::make_shared<Menu>();
+    CanvasScreens::menuCur->menuItems = std::make_shared<GameCanvas::CommandList>(items);
     GameScreen::runCommand(18, -1);
-    EXPECT_EQ(GameCanvas::menuCur->menuItems->elementAt(1)->caption, T::on + T::autoMPHP);
+    EXPECT_EQ(CanvasScreens::menuCur->menuItems->elementAt(1)->caption, T::on + T::autoMPHP);
 }
 
 // The server check waits on the tick's HTTP poll: the frame goes on, the waiting dialog stands,
@@ -345,7 +345,7 @@ TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
         server.serve("/notice", c.status < 0 ? worldserver::LoopbackHttpServer::slow(5000, "Bảo trì lúc 9 giờ sáng")
                                              : worldserver::LoopbackHttpServer::status(c.status, c.body));
         GameMidlet::strLinkServerCheck = server.url("/notice");
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         GameScreen::runCommand(46, -1);
         EXPECT_EQ(dialogText(), squeeze(T::pleaseWaiting));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -445,25 +445,25 @@ TEST_F(GameScreenCommandsTest, KeypadDevicesStartWithTheMenuAndNextTargetKeys) {
     } cases[] = {{false, true, false}, {true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.touch ? "touch" : "keypad");
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         const auto game = std::make_shared<GameScreen>();
         EXPECT_EQ(game->left, c.keys ? game->cmdInfoMe : nullptr);
         EXPECT_EQ(game->right, c.keys ? game->cmdNextFocus : nullptr);
         EXPECT_EQ(game->center, nullptr);
         EXPECT_EQ(game->cmdSettingView->isPosCmd(), c.settingsDocked);
     }
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
 }
 
 // A class-wide command passes to the game screen in use when the screen it reported to goes.
 TEST_F(GameScreenCommandsTest, SharedCommandsNeverReportToAScreenThatIsGone) {
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
     auto passing = std::make_shared<GameScreen>();
     ASSERT_EQ(GameScreen::cmdGiaoTiep->Pointer, passing.get());
     passing.reset();
-    EXPECT_EQ(GameScreen::cmdGiaoTiep->Pointer, GameCanvas::gameScr.get());
-    EXPECT_EQ(GameScreen::cmdReConnect->Pointer, GameCanvas::gameScr.get());
-    GameCanvas::gameScr = nullptr;
+    EXPECT_EQ(GameScreen::cmdGiaoTiep->Pointer, CanvasScreens::gameScr.get());
+    EXPECT_EQ(GameScreen::cmdReConnect->Pointer, CanvasScreens::gameScr.get());
+    CanvasScreens::gameScr = nullptr;
     EXPECT_EQ(GameScreen::cmdGiaoTiep, nullptr);
     EXPECT_EQ(GameScreen::cmdVotBanh, nullptr);
 }
@@ -479,12 +479,12 @@ TEST_F(GameScreenCommandsTest, QuickMenuCommandsAreThoseOfTheScreenInUse) {
     EXPECT_EQ(first->cmdFriendList->Pointer, first.get());
     EXPECT_EQ(second->cmdFriendList->Pointer, second.get());
     EXPECT_NE(first->cmdFriendList, second->cmdFriendList);
-    GameCanvas::gameScr = first;
+    CanvasScreens::gameScr = first;
     EXPECT_EQ(lookUp(QuickMenu::GameCommand::FriendList), first->cmdFriendList);
     EXPECT_EQ(lookUp(QuickMenu::GameCommand::Pet), first->cmdPet);
     second.reset();
     EXPECT_EQ(first->cmdSetDosat->Pointer, first.get());
-    GameCanvas::gameScr = nullptr;
+    CanvasScreens::gameScr = nullptr;
     EXPECT_EQ(lookUp(QuickMenu::GameCommand::FriendList), nullptr);
     // The main menu still opens, with commands made on the spot.
     const auto menu = GameScreen::getMenu();
@@ -495,7 +495,7 @@ TEST_F(GameScreenCommandsTest, QuickMenuCommandsAreThoseOfTheScreenInUse) {
 // The menus hand out the screen's own commands, so a caption the screen changes shows there.
 TEST_F(GameScreenCommandsTest, MenusUseTheScreensCommands) {
     const auto game = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = game;
+    CanvasScreens::gameScr = game;
     auto menu = GameScreen::getMenu();
     EXPECT_EQ(menu.elementAt(0), game->cmdFriendList);
     EXPECT_EQ(menu.elementAt(7), game->cmdEvent);
@@ -512,16 +512,16 @@ TEST_F(GameScreenCommandsTest, MenusUseTheScreensCommands) {
     EXPECT_TRUE(found);
 
     GameScreen::runCommand(39, -1);
-    ASSERT_TRUE(GameCanvas::menu);
-    ASSERT_TRUE(GameCanvas::menu->menuItems);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0), game->cmdSetPk);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(1), game->cmdSetDosat);
+    ASSERT_TRUE(CanvasScreens::menu);
+    ASSERT_TRUE(CanvasScreens::menu->menuItems);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0), game->cmdSetPk);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(1), game->cmdSetDosat);
 
     GameScreen::setNauBanh(true);
     EXPECT_EQ(game->center, GameScreen::cmdVotBanh);
     GameScreen::setNauBanh(false);
     EXPECT_EQ(game->center, nullptr);
-    GameCanvas::gameScr = nullptr;
+    CanvasScreens::gameScr = nullptr;
 }
 
 TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
@@ -529,14 +529,14 @@ TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
         int id;
         std::function<bool()> opened;
     } cases[] = {
-        {19, [] { return std::dynamic_pointer_cast<MsgAutoFire>(GameCanvas::currentDialog) != nullptr; }},
-        {18, [] { return std::dynamic_pointer_cast<MsgAutoMPHP>(GameCanvas::currentDialog) != nullptr; }},
-        {25, [] { return std::dynamic_pointer_cast<MsgAutoGetItem>(GameCanvas::currentDialog) != nullptr; }},
+        {19, [] { return std::dynamic_pointer_cast<MsgAutoFire>(CanvasScreens::currentDialog) != nullptr; }},
+        {18, [] { return std::dynamic_pointer_cast<MsgAutoMPHP>(CanvasScreens::currentDialog) != nullptr; }},
+        {25, [] { return std::dynamic_pointer_cast<MsgAutoGetItem>(CanvasScreens::currentDialog) != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("command " + std::to_string(c.id));
         Player::isMPHP = Player::isGetItem = false;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         GameScreen::runCommand(c.id, -1);
         EXPECT_TRUE(c.opened());
     }
@@ -545,16 +545,16 @@ TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
 
 TEST_F(GameScreenCommandsTest, BackAsksBeforeLeavingUnlessItClosesSomething) {
     const auto game = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = game;
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::gameScr = game;
+    CanvasScreens::currentDialog = nullptr;
     EXPECT_FALSE(game->keyBack());
     EXPECT_EQ(dialogText(), squeeze(T::doitaikhoan));
-    ASSERT_TRUE(GameCanvas::currentDialog);
-    ASSERT_TRUE(GameCanvas::currentDialog->isBack);
+    ASSERT_TRUE(CanvasScreens::currentDialog);
+    ASSERT_TRUE(CanvasScreens::currentDialog->isBack);
     // With the question open, back only closes it.
     EXPECT_FALSE(game->keyBack());
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    GameCanvas::gameScr = nullptr;
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+    CanvasScreens::gameScr = nullptr;
 }
 
 }  // namespace

@@ -36,16 +36,16 @@ protected:
         LoadMap::isOnlineMap = true;
         MainScreen::cameraMain = std::make_shared<Camera>();
         screen = std::make_shared<GameScreen>();
-        GameScreen::player = std::make_shared<MainObject>();
-        GameScreen::player->ID = 1;
-        GameScreen::player->x = GameScreen::player->toX = 100;
-        GameScreen::player->y = GameScreen::player->toY = 100;
-        GameScreen::player->isInfo = true;
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        GameScreenState::player = std::make_shared<MainObject>();
+        GameScreenState::player->ID = 1;
+        GameScreenState::player->x = GameScreenState::player->toX = 100;
+        GameScreenState::player->y = GameScreenState::player->toY = 100;
+        GameScreenState::player->isInfo = true;
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecObjMove.removeAllElements();
     }
     std::shared_ptr<MainObject> add(int id, int8_t kind, int x, int y) {
@@ -56,7 +56,7 @@ protected:
         o->y = o->toY = y;
         o->isInfo = true;
         o->timeBeginUpdateMove = -1;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     std::shared_ptr<GameScreen> screen;
@@ -72,8 +72,8 @@ TEST_F(GameScreenUpdateTest, QueuedMovesAreAllAppliedInOneFrameExceptRemovedOnes
     GameScreen::vecObjMove.addElement(removed);
     screen->update();
     EXPECT_EQ(GameScreen::vecObjMove.size(), 0);
-    EXPECT_EQ(GameScreen::player->toX, 300);
-    EXPECT_EQ(GameScreen::player->toY, 120);
+    EXPECT_EQ(GameScreenState::player->toX, 300);
+    EXPECT_EQ(GameScreenState::player->toY, 120);
     EXPECT_EQ(monster->toXNew, 190);
     EXPECT_EQ(gone->toXNew, 0);
 }
@@ -87,22 +87,22 @@ TEST_F(GameScreenUpdateTest, OnlyOtherPlayersAreDroppedAfterAThousandTicksOffScr
     screen->update();
     EXPECT_TRUE(other->isRemove);
     EXPECT_FALSE(monster->isRemove);
-    EXPECT_FALSE(GameScreen::player->isRemove);
+    EXPECT_FALSE(GameScreenState::player->isRemove);
     GameScreen::isMoveCamera = false;
 }
 
 TEST_F(GameScreenUpdateTest, ARemovedObjectFadesForItsTicksUnlessGraphicsAreLow) {
     for (bool low : {false, true}) {
-        GameCanvas::lowGraphic = low;
+        MotherCanvas::lowGraphic = low;
         auto o = add(7, MainObject::CAT_MONSTER, 120, 100);
         o->isRemove = true;
         o->timeEffRemoveChar = 3;
         for (int i = 0; i < 3; ++i) screen->update();
-        EXPECT_EQ(GameScreen::vecPlayers.contains(o), !low) << low;
+        EXPECT_EQ(GameScreenState::vecPlayers.contains(o), !low) << low;
         screen->update();
-        EXPECT_FALSE(GameScreen::vecPlayers.contains(o)) << low;
+        EXPECT_FALSE(GameScreenState::vecPlayers.contains(o)) << low;
     }
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
 }
 
 TEST_F(GameScreenUpdateTest, TwoMonstersFightingEachOtherAreFreedOnceTheyLeave) {
@@ -176,8 +176,8 @@ TEST_F(GameFrameTest, TheCameraAimsAtTheDuelOpponentOnlyWhenThereIsOne) {
         {"map 59 with a monster", 59, {MainObject::CAT_PLAYER, MainObject::CAT_MONSTER}, 300, false},
     };
     for (const auto& c : cases) {
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
         for (auto kind : c.others) add(2, kind, 300, 100);
         screen->cmdInfoDoithu = nullptr;
         screen->center = nullptr;
@@ -207,8 +207,8 @@ TEST_F(GameFrameTest, TheOwnPlayerSitsLowerOnSpecMap7) {
 TEST_F(GameFrameTest, TheViewStaysOnTheMapWhenThePlayerWalksAlongItsTopEdge) {
     auto cam = MainScreen::cameraMain;
     cam->setAll(960 - MotherCanvas::w, 480 - MotherCanvas::h, 0, 0);
-    GameScreen::player->x = 480;
-    GameScreen::player->y = 30;
+    GameScreenState::player->x = 480;
+    GameScreenState::player->y = 30;
     struct Case {
         const char* what;
         bool dragged;
@@ -234,13 +234,13 @@ TEST_F(GameFrameTest, TheViewStaysOnTheMapWhenThePlayerWalksAlongItsTopEdge) {
 
 TEST_F(GameFrameTest, AGoneTargetIsDroppedAndDataEffectsLeaveWhenDone) {
     auto target = add(2, MainObject::CAT_MONSTER, 120, 100);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     screen->center = std::make_shared<iCommand>("x", 1);
     screen->update();
-    EXPECT_EQ(GameScreen::objFocus, target);
+    EXPECT_EQ(GameScreenState::objFocus, target);
     target->isRemove = true;
     screen->update();
-    EXPECT_FALSE(GameScreen::objFocus);
+    EXPECT_FALSE(GameScreenState::objFocus);
     EXPECT_FALSE(screen->center);
 
     GameScreen::addHightDataeff(7, 10, 10);
@@ -297,7 +297,7 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
         LoadMap::specMap = c.kind;
         GameScreen::vecObjMove.removeAllElements();
         GameScreen::vecObjMove.addElement(std::make_shared<ObjMove>(0, 1, 400, 100));
-        GameScreen::player->update();
+        GameScreenState::player->update();
         screen->update();
         EXPECT_EQ(GameScreen::vecObjMove.size(), c.drains ? 0 : 1) << static_cast<int>(c.kind);
     }
@@ -317,9 +317,9 @@ TEST_F(GameFrameTest, ACatchingItemFindsTheTargetCreatureOrTheNearestWithinReach
     auto near = add(6, MainObject::CAT_MONSTER, 100 + 150, 100);
     near->isCritter = 1;
     EXPECT_EQ(GameScreen::checkCritter(), 6);
-    GameScreen::objFocus = far;
+    GameScreenState::objFocus = far;
     EXPECT_EQ(GameScreen::checkCritter(), 5) << "the target wins wherever it stands";
-    GameScreen::objFocus = nullptr;
+    GameScreenState::objFocus = nullptr;
 }
 
 }  // namespace
@@ -329,7 +329,7 @@ namespace {
 // The frame's purge at tick 1000 of the cycle lets go of the character parts idle for four
 // minutes; the one at tick 2000 turns the spent numbers out of their places.
 TEST_F(GameFrameTest, ThePeriodicPurgeLetsIdlePartsAndSpentNumbersGo) {
-    GameCanvas::timeNow = 1'000'000;  // second 1000
+    MotherCanvas::timeNow = 1'000'000;  // second 1000
     const auto part = [](int64_t lastLookup) {
         auto p = std::make_shared<mPart>(0);
         p->count = lastLookup;
@@ -338,10 +338,10 @@ TEST_F(GameFrameTest, ThePeriodicPurgeLetsIdlePartsAndSpentNumbersGo) {
     CharPartInfo::hashMyPart.put("57", part(759));  // idle 241 s
     CharPartInfo::hashMyPart.put("58", part(760));  // idle 240 s
     CharPartInfo::hashMyPart.put("59", part(-1));   // arrived, never looked up
-    GameCanvas::gameTick = 999;
+    MotherCanvas::gameTick = 999;
     screen->update();
     EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("57")) << "only the purge tick trims";
-    GameCanvas::gameTick = 1000;
+    MotherCanvas::gameTick = 1000;
     screen->update();
     EXPECT_FALSE(CharPartInfo::hashMyPart.containsKey("57"));
     EXPECT_TRUE(CharPartInfo::hashMyPart.containsKey("58"));
@@ -350,12 +350,12 @@ TEST_F(GameFrameTest, ThePeriodicPurgeLetsIdlePartsAndSpentNumbersGo) {
     auto spent = std::make_shared<EffectNum>("-5", 0, 0, 1, nullptr, 0);
     spent->isStop = true;
     GameScreen::VecNum.addElement(spent);
-    GameCanvas::gameTick = 1999;
+    MotherCanvas::gameTick = 1999;
     screen->update();
     EXPECT_EQ(GameScreen::VecNum.size(), 1) << "a spent number is a place for the next one";
-    GameCanvas::gameTick = 2000;
+    MotherCanvas::gameTick = 2000;
     screen->update();
-    GameCanvas::gameTick = 2001;
+    MotherCanvas::gameTick = 2001;
     screen->update();
     EXPECT_EQ(GameScreen::VecNum.size(), 0);
 }

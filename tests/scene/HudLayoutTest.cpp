@@ -52,19 +52,19 @@ protected:
     void SetUp() override { CRes::loadSinCos(); }
     void TearDown() override {
         useScreen(200, 120);
-        GameCanvas::isTouch = false;
-        GameCanvas::isSmallScreen = false;
-        GameCanvas::isTaiTho = false;
-        GameScreen::h12plus = 0;
+        CanvasDisplay::isTouch = false;
+        CanvasDisplay::isSmallScreen = false;
+        CanvasDisplay::isTaiTho = false;
+        GameScreenState::h12plus = 0;
     }
     static std::shared_ptr<Interface_Game> lay(int w, int h, bool touch, bool small, bool notch, int8_t scheme,
                                                int h12) {
         useScreen(w, h);
-        GameCanvas::isTouch = touch;
-        GameCanvas::isSmallScreen = small;
-        GameCanvas::isTaiTho = notch;
-        GameCanvas::hCommand = 20;
-        GameScreen::h12plus = h12;
+        CanvasDisplay::isTouch = touch;
+        CanvasDisplay::isSmallScreen = small;
+        CanvasDisplay::isTaiTho = notch;
+        CanvasDisplay::hCommand = 20;
+        GameScreenState::h12plus = h12;
         IG::typeTouch = scheme;
         auto hud = std::make_shared<Interface_Game>();
         hud->load_Image_Pointer();
@@ -170,17 +170,17 @@ TEST_F(HudLayoutTest, SwitchingTheSchemeMovesTheTargetAndAutoFireButtons) {
 
 TEST_F(HudLayoutTest, TheBannerStripFlagFromTheServerRelaysTheTopRowAndScoreboard) {
     auto hud = lay(320, 240, true, false, false, IG::KEYPAD, 0);
-    GameScreen::interfaceGame = hud;
+    GameScreenState::interfaceGame = hud;
     using requests::Wire;
     requests::deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_END_TT).b(1));
-    EXPECT_EQ(GameScreen::h12plus, 12);
+    EXPECT_EQ(GameScreenState::h12plus, 12);
     EXPECT_EQ(IG::mPosOther[0][1], 15);
     EXPECT_EQ(IG::mPosOther[1][1], 58);
     EXPECT_EQ(IG::mPosOther[5][1], 57);
     EXPECT_EQ(IG::yNumMess, 62);
     EXPECT_EQ((Pt{IG::xTower, IG::yTower}), (Pt{160, 46}));
     requests::deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_END_TT).b(0));
-    EXPECT_EQ(GameScreen::h12plus, 0);
+    EXPECT_EQ(GameScreenState::h12plus, 0);
     EXPECT_EQ(IG::mPosOther[0][1], 3);
     EXPECT_EQ(IG::yTower, 34);
 }

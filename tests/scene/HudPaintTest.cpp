@@ -61,27 +61,27 @@ protected:
     }
     void TearDown() override {
         platform::DataFolder::clearOverride();
-        GameCanvas::isTouch = false;
-        GameCanvas::isSmallScreen = false;
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::currentScreen = nullptr;
-        GameScreen::player = nullptr;
-        GameScreen::objFocus = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        CanvasDisplay::isTouch = false;
+        CanvasDisplay::isSmallScreen = false;
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::currentScreen = nullptr;
+        GameScreenState::player = nullptr;
+        GameScreenState::objFocus = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
     }
     void start(int w, int h, bool touch, int8_t scheme) {
         // Pictures become textures of the current renderer: the frame comes first.
         frame = std::make_unique<testsupport::HeadlessFrame>(w, h);
         useScreen(w, h);
-        GameCanvas::isTouch = touch;
-        GameCanvas::isSmallScreen = w < 200 || h < 200;
+        CanvasDisplay::isTouch = touch;
+        CanvasDisplay::isSmallScreen = w < 200 || h < 200;
         mFont::loadmFont();
         IG::typeTouch = scheme;
         hud = std::make_shared<Interface_Game>();
-        GameScreen::interfaceGame = hud;
+        GameScreenState::interfaceGame = hud;
         LoadImageStatic::LoadAllImage();
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
-        GameCanvas::currentScreen = GameCanvas::gameScr;
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::currentScreen = CanvasScreens::gameScr;
         me = std::make_shared<MainObject>();
         me->isInfo = true;
         me->Hp = 700;
@@ -90,8 +90,8 @@ protected:
         me->Mp = me->maxMp = 300;
         me->Lv = 42;
         me->percentLv = 555;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.addElement(me);
         Player::hotkeyPlayer.assign(2, std::vector<std::shared_ptr<Hotkey>>(6));
         for (auto& bar : Player::hotkeyPlayer)
             for (auto& slot : bar) slot = std::make_shared<Hotkey>();
@@ -103,13 +103,13 @@ protected:
         hud->paintInGame(g);
         hud->paintVecEffKickAn(g);
         if (GameScreen::isPvPNew) {
-            hud->paintPvPNew(g, me, GameScreen::objFocus);
+            hud->paintPvPNew(g, me, GameScreenState::objFocus);
         } else {
             IG::paintInfoFocus(g);
-            IG::paintInfoPlayer(g, 3, GameScreen::h12plus + 3, 1, mFont::tahoma_7_black);
+            IG::paintInfoPlayer(g, 3, GameScreenState::h12plus + 3, 1, mFont::tahoma_7_black);
         }
         if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) hud->paintViewGame(g);
-        IG::paintEffShowMoney(g, MotherCanvas::hw - IG::wMoneyEff / 2, GameScreen::h12plus, false, IG::typeShowMoney);
+        IG::paintEffShowMoney(g, MotherCanvas::hw - IG::wMoneyEff / 2, GameScreenState::h12plus, false, IG::typeShowMoney);
     }
 public:
     std::shared_ptr<MainObject> other(int8_t kind) {
@@ -123,7 +123,7 @@ public:
         o->maxHp = 2000000;
         o->Mp = 10;
         o->maxMp = 100;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
 
@@ -189,11 +189,11 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
              IG::mCountKichAn = {potion, nullptr, potion};
          }},
         {"target NPC with marker", true, IG::TOUCH, [](HudPaintTest& t, auto&, auto&) {
-             GameScreen::objFocus = t.other(MainObject::CAT_NPC);
+             GameScreenState::objFocus = t.other(MainObject::CAT_NPC);
          }},
         {"duel header", true, IG::KEYPAD, [](HudPaintTest& t, auto&, auto&) {
              GameScreen::isPvPNew = true;
-             GameScreen::objFocus = t.other(MainObject::CAT_PLAYER);
+             GameScreenState::objFocus = t.other(MainObject::CAT_PLAYER);
              IG::watchMap->setCountDown(90);
              IG::maxWin = 3;
          }},
@@ -208,12 +208,12 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
              p.Lv = 100;
              p.LvThongThao = 3;
              p.percentThongThao = 999;
-             GameCanvas::lowGraphic = true;
+             MotherCanvas::lowGraphic = true;
              IG::tickeffShowMoney = 40;
              IG::typeShowMoney = 1;
          }},
         {"banner strip, money strip kind 0", true, IG::TOUCH, [](auto&, auto&, auto&) {
-             GameScreen::h12plus = 12;
+             GameScreenState::h12plus = 12;
              IG::tickeffShowMoney = 60;
          }},
     };
@@ -226,7 +226,7 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
             IG::resetStatics();
             Player::resetStatics();
             GameScreen::resetStatics();
-            GameCanvas::lowGraphic = false;
+            MotherCanvas::lowGraphic = false;
             start(size.w, size.h, s.touch, s.scheme);
             s.setUp(*this, *hud, *me);
             mGraphics g;
@@ -238,7 +238,7 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
             }
             frame->grab();
             EXPECT_GT(frame->litCount(), 0);
-            GameCanvas::lowGraphic = false;
+            MotherCanvas::lowGraphic = false;
         }
     }
 }
@@ -304,7 +304,7 @@ TEST_F(HudPaintTest, TheTrainingMapShowsItsTimeInsteadOfThePanels) {
     Player::strTimeChange = "Còn 12 phút";
     const auto shown = [&] {
         testsupport::RecordingGraphics g;
-        GameCanvas::gameScr->paint(g);
+        CanvasScreens::gameScr->paint(g);
         const auto texts = g.textList();
         return std::find(texts.begin(), texts.end(), Player::strTimeChange) != texts.end();
     };
@@ -343,7 +343,7 @@ TEST_F(HudPaintTest, TheCrewButtonBouncesAndBlinksItsMarkOnlyWhileItsChatHasNews
     IG::numClan->yNum = -3;
     const int x = IG::mPosOther[5][0], y = IG::mPosOther[5][1];
     const auto paint = [&](int tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         testsupport::RecordingGraphics g;
         g.name(IG::imgOther[5], "crew");
         g.name(mark->picture_, "new");
@@ -399,12 +399,12 @@ TEST_F(HudPaintTest, TheCrewDamagePullTabShowsOnlyWhileThePanelIsHidden) {
         hud->xShow = 74;
         EXPECT_TRUE(tabs().empty()) << "the panel is out";
         hud->xShow = 75;
-        GameCanvas::menuCur = std::make_shared<Menu>();
-        GameCanvas::menuCur->isShowMenu = true;
+        CanvasScreens::menuCur = std::make_shared<Menu>();
+        CanvasScreens::menuCur->isShowMenu = true;
         EXPECT_TRUE(tabs().empty()) << "a menu is open";
-        GameCanvas::menuCur->isShowMenu = false;
+        CanvasScreens::menuCur->isShowMenu = false;
         EXPECT_EQ(tabs(), std::vector<testsupport::DrawCall>{up});
-        GameCanvas::menuCur = nullptr;
+        CanvasScreens::menuCur = nullptr;
     }
 }
 
@@ -524,7 +524,7 @@ TEST_F(HudPaintTest, TheCrewDamageRowCutsNamesByCharactersAndShowsTheEmblem) {
     g.name(IG::imgInfo, "emblem");
     hud->paintInfoClanDam(g);
     EXPECT_EQ(g.textList(), (std::vector<std::string>{"Đảo Sương "}));
-    const int ht = GameCanvas::hText;
+    const int ht = CanvasDisplay::hText;
     bool emblem = false;
     for (const auto& call : g.calls) {
         if (call.image == "emblem") emblem = call.x == 320 - 60 && call.y == 60 + ht / 2;

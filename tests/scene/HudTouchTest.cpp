@@ -38,32 +38,32 @@ protected:
         MotherCanvas::h = 240;
         MotherCanvas::hw = 160;
         MotherCanvas::hh = 120;
-        GameCanvas::isTouch = true;
-        GameCanvas::hText = 12;
+        CanvasDisplay::isTouch = true;
+        CanvasDisplay::hText = 12;
         openMap(20, 15);
         MainScreen::cameraMain = std::make_shared<Camera>();
         screen = std::make_shared<GameScreen>();
-        GameCanvas::gameScr = screen;
-        GameCanvas::currentScreen = screen;
+        CanvasScreens::gameScr = screen;
+        CanvasScreens::currentScreen = screen;
         me = std::make_shared<MainObject>();
         me->ID = 1;
         me->isInfo = true;
         me->Hp = me->maxHp = 100;
         me->x = me->toX = 200;
         me->y = me->toY = 200;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.addElement(me);
         commands.clear();
         IG::performGameCommand = [](int id, int sub) { commands.emplace_back(id, sub); };
         layOut(IG::TOUCH);
     }
     void TearDown() override {
         IG::performGameCommand = nullptr;
-        GameCanvas::isTouch = false;
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::currentScreen = nullptr;
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        CanvasDisplay::isTouch = false;
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::currentScreen = nullptr;
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         LoadMap::vecPointChange.removeAllElements();
         release();
     }
@@ -110,14 +110,14 @@ protected:
     }
     std::shared_ptr<MainObject> add(int8_t kind, int x, int y) {
         auto o = std::make_shared<MainObject>();
-        o->ID = static_cast<int16_t>(GameScreen::vecPlayers.size() + 10);
+        o->ID = static_cast<int16_t>(GameScreenState::vecPlayers.size() + 10);
         o->typeObject = kind;
         o->x = x;
         o->y = y;
         o->hOne = 40;
         o->isInfo = true;
         o->name = "Mira";
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     std::shared_ptr<GameScreen> screen;
@@ -290,18 +290,18 @@ TEST_F(HudTouchTest, TapTargetingPicksNearObjectsAndOpensTheNearList) {
     auto near = add(MainObject::CAT_MONSTER, 200, 120);
     tap(200, 100);
     frame();
-    EXPECT_EQ(GameScreen::objFocus, near);
+    EXPECT_EQ(GameScreenState::objFocus, near);
     EXPECT_TRUE(GameScreen::isPaintInfoFocus);
 
     // 130 px away: beyond the picking range, so the tap only walks.
-    GameScreen::objFocus = nullptr;
+    GameScreenState::objFocus = nullptr;
     near->x = 250;
     hud->timeMove = 0;
     me->posTransRoad.clear();
     tap(250, 100);
     frame();
     frame();
-    EXPECT_EQ(GameScreen::objFocus, nullptr);
+    EXPECT_EQ(GameScreenState::objFocus, nullptr);
     EXPECT_FALSE(me->posTransRoad.empty());
 
     // Two friendly players under the tap while in no fighting mode: the list chooses.
@@ -311,13 +311,13 @@ TEST_F(HudTouchTest, TapTargetingPicksNearObjectsAndOpensTheNearList) {
     hud->timeMove = 0;
     tap(152, 150);
     frame();
-    EXPECT_EQ(GameScreen::objFocus, nullptr);
+    EXPECT_EQ(GameScreenState::objFocus, nullptr);
     EXPECT_EQ(IG::vecfocus.size(), 2);
     EXPECT_GT(IG::timeShowNear, 0);
     // A row of the list takes that player.
-    tap(MotherCanvas::w - 30, 60 + (GameCanvas::hText + 8) + 2);
+    tap(MotherCanvas::w - 30, 60 + (CanvasDisplay::hText + 8) + 2);
     frame();
-    EXPECT_EQ(GameScreen::objFocus, IG::vecfocus.elementAt(1));
+    EXPECT_EQ(GameScreenState::objFocus, IG::vecfocus.elementAt(1));
     EXPECT_EQ(IG::timeShowNear, 0);
 }
 
@@ -439,9 +439,9 @@ TEST_F(HudTouchTest, ANewPathWhileWalkingStartsPastTheOwnCells) {
     walker->Hp = walker->maxHp = 100;
     walker->x = walker->toX = 200;
     walker->y = walker->toY = 200;
-    GameScreen::vecPlayers.removeAllElements();
-    GameScreen::vecPlayers.addElement(walker);
-    GameScreen::player = walker;
+    GameScreenState::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.addElement(walker);
+    GameScreenState::player = walker;
     struct Case {
         const char* name;
         bool walking;
@@ -501,18 +501,18 @@ TEST_F(HudTouchTest, ATapOnAnNpcTargetsThatNpcWhoeverStandsBesideIt) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " scheme " + std::to_string(scheme));
             layOut(scheme);
-            GameScreen::vecPlayers.removeAllElements();
-            GameScreen::vecPlayers.addElement(me);
+            GameScreenState::vecPlayers.removeAllElements();
+            GameScreenState::vecPlayers.addElement(me);
             me->x = 120;
             me->y = 120;
             auto before = add(MainObject::CAT_NPC, 60, 120);
             add(c.kind, c.x, c.y);
             auto npc = add(MainObject::CAT_NPC, 200, 120);
-            GameScreen::objFocus = before;
+            GameScreenState::objFocus = before;
             hud->timeMove = 0;
             tap(200, 100);
             frame();
-            EXPECT_EQ(GameScreen::objFocus, npc);
+            EXPECT_EQ(GameScreenState::objFocus, npc);
             EXPECT_EQ(IG::vecfocus.size(), c.listed);
         }
     }
@@ -538,12 +538,12 @@ TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameScreen::objFocus = nullptr;
+        GameScreenState::objFocus = nullptr;
         tap(c.x, c.y);
         GameCanvas::pxLast = c.xLast;
         GameCanvas::pyLast = c.yLast;
         frame();
-        EXPECT_EQ(GameScreen::objFocus, c.want);
+        EXPECT_EQ(GameScreenState::objFocus, c.want);
         GameCanvas::clearKeyHold();
     }
 }
@@ -556,7 +556,7 @@ TEST_F(HudTouchTest, ATappedPlayerInReachIsTheTargetTheTapWalksNowhereAndTheAuto
         layOut(scheme);
         Player::objAutoFrist = crab;
         Player::AutoFireCur = 1;
-        GameScreen::objFocus = crab;
+        GameScreenState::objFocus = crab;
         me->posTransRoad.clear();
         hud->timeMove = 0;
         // A player 48 pixels left of the own one; the tap on her body.
@@ -565,7 +565,7 @@ TEST_F(HudTouchTest, ATappedPlayerInReachIsTheTargetTheTapWalksNowhereAndTheAuto
         frame();
         frame();
         frame();
-        EXPECT_EQ(GameScreen::objFocus, other);
+        EXPECT_EQ(GameScreenState::objFocus, other);
         EXPECT_TRUE(me->posTransRoad.empty()) << "the tap walks nowhere";
         EXPECT_EQ(Player::AutoFireCur, 0) << "the automatic attack ended";
         other->isRemove = true;

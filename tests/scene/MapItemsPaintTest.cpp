@@ -44,7 +44,7 @@ protected:
         LoadMap::isOnlineMap = true;
         LoadMap::idTile = -1;
         MainScreen::cameraMain = std::make_shared<Camera>();
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         GameScreen::isOpenDao = false;
         picture(40, 12, 16, kRed);
         picture(41, 10, 10, kBlue);

@@ -23,17 +23,17 @@ class MapMessagesTest : public actortest::ActorFixture {
 protected:
     void SetUp() override {
         ActorFixture::SetUp();
-        GameCanvas::gameScr = screen;
+        CanvasScreens::gameScr = screen;
         me = std::make_shared<Player>();
         me->ID = 1;
         me->x = me->toX = 60;
         me->y = me->toY = 60;
         me->isInfo = true;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.addElement(me);
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
+        CanvasScreens::gameScr = nullptr;
         ActorFixture::TearDown();
     }
     // A zone change: zone, view mode, position, HP and MP, backdrop id and height.
@@ -97,8 +97,8 @@ TEST_F(MapMessagesTest, APrimevalDropFliesToTheGiantOfItsTypeOrGoes) {
     GameScreen::vecBigBossPrimeval.addElement(red);
     auto toRed = std::make_shared<Item_Drop>(301, MainObject::CAT_POTION, "Quả dừa", 80, 60, 2, 0);
     auto lost = std::make_shared<Item_Drop>(302, MainObject::CAT_POTION, "Quả dừa", 90, 60, 2, 0);
-    GameScreen::vecPlayers.addElement(toRed);
-    GameScreen::vecPlayers.addElement(lost);
+    GameScreenState::vecPlayers.addElement(toRed);
+    GameScreenState::vecPlayers.addElement(lost);
     deliver(Cmd_Message::GET_ITEM_MAP_PRIMEVAL, Body().s(301).b(MainObject::CAT_POTION).b(1));
     EXPECT_EQ(toRed->bossLittle, red);
     EXPECT_FALSE(toRed->isRemove);
@@ -108,7 +108,7 @@ TEST_F(MapMessagesTest, APrimevalDropFliesToTheGiantOfItsTypeOrGoes) {
     // Elsewhere the message is not for this map.
     LoadMap::specMap = LoadMap::MAP_NORMAL;
     auto kept = std::make_shared<Item_Drop>(303, MainObject::CAT_POTION, "Quả dừa", 70, 60, 2, 0);
-    GameScreen::vecPlayers.addElement(kept);
+    GameScreenState::vecPlayers.addElement(kept);
     deliver(Cmd_Message::GET_ITEM_MAP_PRIMEVAL, Body().s(303).b(MainObject::CAT_POTION).b(5));
     EXPECT_FALSE(kept->isRemove);
     EXPECT_FALSE(kept->bossLittle);

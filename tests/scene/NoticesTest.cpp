@@ -224,13 +224,13 @@ void tapPopUp() {
 }
 
 TEST_F(NoticesTest, TappedPopUpOpensItsInboxEntryAndTheNextSlidesInAtOnce) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     Player::vecEvent.removeAllElements();
-    GameCanvas::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
+    CanvasScreens::eventScr = std::make_shared<MainEvent>(253, Player::vecEvent);
     const auto chatWithMira = inboxEntry("Mira", 2);
     const auto friendMira = inboxEntry("Mira", 0);
     const auto partyTomas = inboxEntry("Tomas", 1);
-    GameScreen::numMess = 3;
+    GameScreenState::numMess = 3;
     // The queued pop-ups are copies: the inbox is asked again by name and kind.
     for (const auto& e : {friendMira, partyTomas}) {
         auto queued = std::make_shared<InfoMemList>(*e);
@@ -238,10 +238,10 @@ TEST_F(NoticesTest, TappedPopUpOpensItsInboxEntryAndTheNextSlidesInAtOnce) {
     }
     tapPopUp();
     EXPECT_FALSE(GameCanvas::isPointerSelect);
-    EXPECT_EQ(GameCanvas::eventScr->memCur, friendMira);
+    EXPECT_EQ(CanvasScreens::eventScr->memCur, friendMira);
     EXPECT_FALSE(friendMira->isNew);
     EXPECT_TRUE(chatWithMira->isNew) << "the other kind of the same name stays unread";
-    EXPECT_EQ(GameScreen::numMess, 2);
+    EXPECT_EQ(GameScreenState::numMess, 2);
     ASSERT_TRUE(Interface_Game::eventcur);
     EXPECT_EQ(Interface_Game::eventcur->name, "Tomas");
     EXPECT_EQ(Interface_Game::hShowEvent, 0);
@@ -250,28 +250,28 @@ TEST_F(NoticesTest, TappedPopUpOpensItsInboxEntryAndTheNextSlidesInAtOnce) {
     Player::vecEvent.removeElement(partyTomas);
     tapPopUp();
     EXPECT_FALSE(Interface_Game::eventcur);
-    EXPECT_EQ(GameCanvas::eventScr->memCur, friendMira);
+    EXPECT_EQ(CanvasScreens::eventScr->memCur, friendMira);
     EXPECT_TRUE(partyTomas->isNew);
-    EXPECT_EQ(GameScreen::numMess, 2);
+    EXPECT_EQ(GameScreenState::numMess, 2);
 
     // A conversation brings up its chat tab over the game.
     auto chat = std::make_shared<RecordingChat>();
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     Interface_Game::addShowEvent(std::make_shared<InfoMemList>(*chatWithMira));
     tapPopUp();
     EXPECT_EQ(chat->calls, std::vector<std::string>{"Mira|||0|focus"});
-    EXPECT_EQ(GameCanvas::currentScreen, chat);
+    EXPECT_EQ(CanvasScreens::currentScreen, chat);
     EXPECT_FALSE(chatWithMira->isNew);
-    EXPECT_EQ(GameScreen::numMess, 0);
-    GameCanvas::chatTabScr = nullptr;
-    GameCanvas::eventScr = nullptr;
+    EXPECT_EQ(GameScreenState::numMess, 0);
+    CanvasScreens::chatTabScr = nullptr;
+    CanvasScreens::eventScr = nullptr;
     Player::vecEvent.removeAllElements();
 }
 
 // The pop-up box: the icon of its kind, the name and the preview under it.
 TEST_F(NoticesTest, PopUpBoxShowsTheEntrysIconNameAndPreview) {
     GameScreen::isShowChat = true;
-    GameScreen::h12plus = 0;
+    GameScreenState::h12plus = 0;
     auto entry = std::make_shared<InfoMemList>();
     entry->name = "Tomas";
     entry->info = "Ra khơi không?";
@@ -308,7 +308,7 @@ TEST_F(NoticesTest, MapBannerStandsEightyStepsThenSinksAndRises) {
         SCOPED_TRACE(c.h);
         Interface_Game::resetStatics();
         MotherCanvas::h = c.h;
-        GameCanvas::isSmallScreen = c.small;
+        CanvasDisplay::isSmallScreen = c.small;
         Interface_Game hud;
         int step = 0;
         int highest = 0;
@@ -506,7 +506,7 @@ TEST_F(NoticesTest, CrewDamageListMovesOrHidesTheMapWatch) {
     const int homeCentre = MotherCanvas::w - Interface_Game::wtable2 / 2 - 3;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         Interface_Game::vecClanDam.removeAllElements();
         if (c.crewDamage) Interface_Game::vecClanDam.addElement(std::make_shared<MainClan>());
         hud.xShow = static_cast<int8_t>(c.xShow);
@@ -519,7 +519,7 @@ TEST_F(NoticesTest, CrewDamageListMovesOrHidesTheMapWatch) {
         EXPECT_EQ(label->y - home->y, c.moved ? 80 - 42 : 0);
     }
     Interface_Game::vecClanDam.removeAllElements();
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
 }
 
 // ---- Every display painted headless at a small and a large size ----
@@ -542,9 +542,9 @@ TEST_F(NoticesTest, EveryDisplayPaintsAtSmallAndLargeSizes) {
         Interface_Game::yQuickChat = size.h - 40;
         Interface_Game::xTower = size.w / 2;
         Interface_Game::yTower = 34;
-        GameScreen::player = std::make_shared<MainObject>();
-        GameScreen::player->Lv = 5;
-        GameScreen::player->name = "Mira";
+        GameScreenState::player = std::make_shared<MainObject>();
+        GameScreenState::player->Lv = 5;
+        GameScreenState::player->name = "Mira";
         mGraphics g;
         Interface_Game hud;
 
@@ -559,7 +559,7 @@ TEST_F(NoticesTest, EveryDisplayPaintsAtSmallAndLargeSizes) {
         Interface_Game::addShowEvent(entry);
         Interface_Game::vecQuickChatTower.insertElementAt(notice("Tomas: Giữ trụ", 3), 0);
         Interface_Game::vecQuickChatTower.insertElementAt(notice("Mira: Tiến lên", 4), 0);
-        GameScreen::numMess = 12;
+        GameScreenState::numMess = 12;
         auto near = std::make_shared<MainObject>();
         near->name = "Người bán cá rất dài tên";
         Interface_Game::vecfocus.addElement(near);
@@ -614,7 +614,7 @@ TEST_F(NoticesTest, EveryDisplayPaintsAtSmallAndLargeSizes) {
         hud.paintShowNameMap(g);
         Interface_Game::paintInfoServer(g);
         EXPECT_GT(frame->grab().size(), 0u);
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
     }
 }
 

@@ -84,12 +84,12 @@ protected:
         MainScreen::cameraMain = std::make_shared<Camera>();
         CRes::r.r.seed(20261229);
         me = std::make_shared<NotedPlayer>();
-        GameScreen::player = me;
+        GameScreenState::player = me;
         LoadMap::isOnlineMap = false;
         Interface_Game::wComboSkill = 20;
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
         MainScreen::cameraMain = nullptr;
         GameCanvas::clearKeyHold();
     }
@@ -104,7 +104,7 @@ protected:
     }
     static void hold(int dir) {
         static constexpr int slot[4] = {4, 2, 6, 8};
-        GameCanvas::keyMyHold[slot[dir]] = true;
+        MotherCanvas::keyMyHold[slot[dir]] = true;
     }
 
     testsupport::HeadlessFrame frame{240, 160};
@@ -399,7 +399,7 @@ TEST_F(PassageTest, TouchPadPicksTheDirectionByAngle) {
         MapOff_Rampart::moveTypeKeypad();
         EXPECT_EQ(Interface_Game::keyPoint, c.key);
         EXPECT_EQ(Interface_Game::timePointer, 3);
-        EXPECT_TRUE(GameCanvas::keyMyHold[c.key]);
+        EXPECT_TRUE(MotherCanvas::keyMyHold[c.key]);
         EXPECT_FALSE(GameCanvas::isPointerSelect);
     }
     // Outside the pad's square nothing happens.
@@ -487,31 +487,31 @@ protected:
         LoadMap::isOnlineMap = true;
         LoadMap::specMap = LoadMap::MAP_NORMAL;
         LoadMapScreen::isLoadDataMon = true;
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
-        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         Passages::installHooks();
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::loadMapScr = nullptr;
-        GameCanvas::currentScreen = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::loadMapScr = nullptr;
+        CanvasScreens::currentScreen = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         PassageTest::TearDown();
     }
     // Loading-screen frames until the game screen takes over.
     bool enter() {
-        for (int i = 0; i < 300 && GameCanvas::currentScreen != GameCanvas::gameScr; ++i) {
+        for (int i = 0; i < 300 && CanvasScreens::currentScreen != CanvasScreens::gameScr; ++i) {
             MotherCanvas::timeNow += 20;
             ++MotherCanvas::gameTick;
-            if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+            if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->update();
         }
-        return GameCanvas::currentScreen == GameCanvas::gameScr;
+        return CanvasScreens::currentScreen == CanvasScreens::gameScr;
     }
     // What the last map and the last journey left behind.
     void leaveTraces() {
-        GameCanvas::loadMapScr->mItemMap = newSbyteArray(6);
+        CanvasScreens::loadMapScr->mItemMap = newSbyteArray(6);
         MapOff_Rampart::mImgMapOffline.assign(8, mImage::createImage(testsupport::pngArray(4, 4, 0xFF808080), 0, 0));
         MapGotoSky::isBeginEffBoat = true;
         Player::boatKeyParty = std::make_shared<Boat>(9, 0, 0, 0, 2);
@@ -548,7 +548,7 @@ TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseW
         EXPECT_EQ(LoadMap::specMap, c.kind);
         EXPECT_EQ(me->x, c.x);
         EXPECT_EQ(me->y, c.y);
-        EXPECT_FALSE(GameCanvas::loadMapScr->mItemMap);
+        EXPECT_FALSE(CanvasScreens::loadMapScr->mItemMap);
         EXPECT_TRUE(MapOff_Rampart::mImgMapOffline.empty());
         EXPECT_FALSE(MapGotoSky::isBeginEffBoat);
         if (c.kind != LoadMap::MAP_RAMPART) {
@@ -588,10 +588,10 @@ TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTh
         ASSERT_TRUE(me->boatSea);
         if (kind == LoadMap::MAP_GOTO_SKY) {
             for (int i = 0; i < 3000 && me->typeMoveGotoSky == Player::GOTO_SKY_BEGIN; ++i)
-                frames(1, [] { GameCanvas::gameScr->update(); });
+                frames(1, [] { CanvasScreens::gameScr->update(); });
             ASSERT_TRUE(MapGotoSky::isBeginEffBoat);
         } else {
-            frames(50, [] { GameCanvas::gameScr->update(); });
+            frames(50, [] { CanvasScreens::gameScr->update(); });
             MapGotoSky::isBeginEffBoat = true;
         }
         const auto pictures =
@@ -660,7 +660,7 @@ TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThro
 }
 
 TEST_F(PassageTest, TheShrinePassageReloadsTheBoatPicturesOnlyWhenItTurnsTheSkyFlagOn) {
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     LoadMap::specMap = LoadMap::MAP_GOTO_SHRINE;
     const auto earlier = std::make_shared<FrameImage>(picture(24, 24), 24, 24);
     Boat::fraEffSea = earlier;
@@ -684,16 +684,16 @@ protected:
         leader->x = 400;
         leader->y = 300;
         leader->Dir = 0;
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
-        GameScreen::vecPlayers.addElement(leader);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.addElement(leader);
         auto head = std::make_shared<InfoMemList>();
         head->id = 9;
         Player::vecParty.addElement(head);
         MainObject::imgShadow = picture(20, 8);
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         PassageTest::TearDown();
     }
     std::shared_ptr<MainPlayer> leader;
@@ -772,7 +772,7 @@ TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowA
     guide->ID = 31;
     guide->typeObject = MainObject::CAT_NPC;
     guide->Dir = guide->type_left_right = 0;
-    GameScreen::vecPlayers.addElement(guide);
+    GameScreenState::vecPlayers.addElement(guide);
     RecordingGraphics g;
     g.name(MainObject::imgShadow, "shadow");
     me->paintGotoSky(g);
@@ -789,11 +789,11 @@ TEST_F(LeaderBoatTest, ThePlayerStandsOnTheLeadersBoatWithThePartyOrOnItsShadowA
 TEST_F(PassageTest, TheGameScreenPaintsNoHudOnAPassageMap) {
     Passages::installHooks();
     auto screen = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = screen;
-    GameCanvas::currentScreen = screen;
-    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+    CanvasScreens::gameScr = screen;
+    CanvasScreens::currentScreen = screen;
+    GameScreenState::interfaceGame = std::make_shared<Interface_Game>();
     // Keys, not touch: the skill ring then shows its key frames.
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     AvMain::imgHotKey = picture(20, 20);
     struct Case {
         bool online;
@@ -814,9 +814,9 @@ TEST_F(PassageTest, TheGameScreenPaintsNoHudOnAPassageMap) {
         screen->paint(g);
         EXPECT_EQ(drew(g, "hotkey"), c.hud);
     }
-    GameCanvas::gameScr = nullptr;
-    GameCanvas::currentScreen = nullptr;
-    GameScreen::interfaceGame = nullptr;
+    CanvasScreens::gameScr = nullptr;
+    CanvasScreens::currentScreen = nullptr;
+    GameScreenState::interfaceGame = nullptr;
 }
 
 }  // namespace
@@ -992,7 +992,7 @@ namespace {
 // A tile map of a sky set turns the flag on and loads the boats' pictures again; the same flag
 // again keeps them.
 TEST_F(PassageTest, EnteringASkyTileSetLoadsTheBoatPicturesForItOnce) {
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     LoadMap::mLockMap = std::vector<int8_t>(30, 0);
     auto blob = [](int tileset) {
         auto b = newSbyteArray(3 + 4);

@@ -122,7 +122,7 @@ TEST(PathSearchTest, AnotherShipAtSeaForcesADetourTheOwnShipDoesNot) {
     // Its touch box (90 x 12 from 11 or 17 pixels behind x) covers columns 3..7 of row 2.
     other->boatSea->x = 4 * 24;
     other->boatSea->y = 2 * 24 + 12;
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(other);
     const auto r = LoadMap::updateFindRoad(4, 4, 4, 0, 100, nullptr);
     ASSERT_GT(r.size(), 5u);
     expectConnected(r, 4, 4, 4, 0);
@@ -131,7 +131,7 @@ TEST(PathSearchTest, AnotherShipAtSeaForcesADetourTheOwnShipDoesNot) {
     // The same ship as the walker's own is never in its way.
     const auto straight = LoadMap::updateFindRoad(4, 4, 4, 0, 100, other.get());
     EXPECT_EQ(straight.size(), 5u);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 TEST(PathSearchTest, NpcFootprintsBlockWholeCells) {

@@ -120,8 +120,8 @@ TEST_F(WeatherTest, KindsPaintTheirParticlesFromTheirSheets) {
 }
 
 TEST_F(WeatherTest, RainLandsAsSplashesThatLiveSevenSteps) {
-    GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->hBack = 300;
+    CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+    CanvasScreens::mapBack->hBack = 300;
     Effect_Map rain(Effect_Map::RAIN, 2);
     std::vector<int> counts;
     for (int t = 0; t < 200; ++t) {
@@ -140,7 +140,7 @@ TEST_F(WeatherTest, RainLandsAsSplashesThatLiveSevenSteps) {
         EXPECT_LT(p->h, 5);
     }
     // Without a backdrop a splash lands at 201.
-    GameCanvas::mapBack = nullptr;
+    CanvasScreens::mapBack = nullptr;
     for (int t = 0; t < 100; ++t) rain.update();
     bool at201 = false;
     for (const auto& s : rain.vecEffSub) at201 = at201 || s->y == 201;
@@ -153,7 +153,7 @@ TEST_F(WeatherTest, SeaWavesLiveTwentyOneStepsOnShallowWater) {
     LoadMap::mapType.assign(20 * 15, LoadMap::T_MAP_NORMAL);
     for (int c = 0; c < 20; ++c) LoadMap::mapType[static_cast<size_t>(5 * 20 + c)] = LoadMap::T_MAP_SLOW;
     Effect_Map sea(Effect_Map::SEA, 0);
-    for (GameCanvas::gameTick = 0; GameCanvas::gameTick < 400 && sea.vecEff.empty(); ++GameCanvas::gameTick)
+    for (MotherCanvas::gameTick = 0; MotherCanvas::gameTick < 400 && sea.vecEff.empty(); ++MotherCanvas::gameTick)
         sea.updateSea();
     ASSERT_FALSE(sea.vecEff.empty());
     const auto wave = sea.vecEff[0];
@@ -192,30 +192,30 @@ TEST_F(WeatherTest, TheWeatherMessageSetsTheLayerAndTheSky) {
     EXPECT_FALSE(GameScreen::effMap);
     // Snow with a backdrop brings the snow sky.
     LoadMap::idMap = 12;
-    GameCanvas::mapBack = std::make_shared<MapBackGround>();
-    GameCanvas::mapBack->setBackGround(2, 100);
+    CanvasScreens::mapBack = std::make_shared<MapBackGround>();
+    CanvasScreens::mapBack->setBackGround(2, 100);
     send({1, 2});
     EXPECT_EQ(GameScreen::effMap->type, Effect_Map::SNOW);
-    EXPECT_EQ(GameCanvas::mapBack->color, 0xA2C9ED);
+    EXPECT_EQ(CanvasScreens::mapBack->color, 0xA2C9ED);
     // A cut message changes nothing.
     send({8});
     EXPECT_EQ(GameScreen::effMap->type, Effect_Map::SNOW);
     // Kind 9 with a backdrop darkens it, and later messages are ignored until the next map.
     send({9, 2});
     EXPECT_TRUE(LoadMapScreen::isSuperBoss);
-    EXPECT_EQ(GameCanvas::mapBack->color, 0x283541);
+    EXPECT_EQ(CanvasScreens::mapBack->color, 0x283541);
     send({1, 2});
     EXPECT_EQ(GameScreen::effMap->type, Effect_Map::DARK);
     // Low graphics reads nothing.
     LoadMapScreen::isSuperBoss = false;
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     send({3, 2});
     EXPECT_EQ(GameScreen::effMap->type, Effect_Map::DARK);
 }
 
 TEST_F(WeatherTest, TheTintMessageSetsTheClearRectangle) {
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    auto& s = *GameCanvas::gameScr;
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
+    auto& s = *CanvasScreens::gameScr;
     ReadMessenge& reader = ReadMessenge::gI();
     const auto send = [&](const std::vector<int8_t>& body) {
         PaintMessages::vongsinhtu(reader, message(Cmd_Message::VONG_SINH_TU, body));

@@ -24,9 +24,9 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
     MotherCanvas::w = 200;
     MotherCanvas::h = 120;
     MainScreen::cameraMain = std::make_shared<Camera>();
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-    GameScreen::player = std::make_shared<MainObject>();
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
+    CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+    GameScreenState::player = std::make_shared<MainObject>();
     LoadMapScreen::isLoadDataMon = true;
     // The world's threshold table: water from tile 20, walls from 30.
     LoadMap::mLockMap.assign(32, 0);
@@ -61,18 +61,18 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
         EXPECT_EQ(LoadMapScreen::IDBack, m.idBack);
         EXPECT_EQ(LoadMapScreen::HBack, m.hBack);
         EXPECT_EQ(Interface_Game::nameMap, m.name.vi);
-        EXPECT_EQ(GameScreen::player->x, 480);
-        EXPECT_EQ(GameScreen::player->Hp, 850);
+        EXPECT_EQ(GameScreenState::player->x, 480);
+        EXPECT_EQ(GameScreenState::player->Hp, 850);
         EXPECT_EQ(DataMap::hashDataMap.get(std::to_string(m.id))->vecPointMap.size(), static_cast<int>(m.gates.size()));
-        for (int i = 0; i < 12; ++i) GameCanvas::currentScreen->update();
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr)) << m.name.vi;
+        for (int i = 0; i < 12; ++i) CanvasScreens::currentScreen->update();
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr)) << m.name.vi;
     }
     int confirmations = 0;
     for (const auto& s : capture.sent()) confirmations += s.command == 0;
     EXPECT_EQ(confirmations, online);
-    GameCanvas::gameScr = nullptr;
-    GameCanvas::loadMapScr = nullptr;
-    GameScreen::player = nullptr;
+    CanvasScreens::gameScr = nullptr;
+    CanvasScreens::loadMapScr = nullptr;
+    GameScreenState::player = nullptr;
 }
 
 }  // namespace

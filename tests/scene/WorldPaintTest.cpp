@@ -90,8 +90,8 @@ protected:
         painted.clear();
     }
     static void objects(const std::vector<std::shared_ptr<MainObject>>& v) {
-        GameScreen::vecPlayers.removeAllElements();
-        for (const auto& o : v) GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.removeAllElements();
+        for (const auto& o : v) GameScreenState::vecPlayers.addElement(o);
     }
     static void items(const std::vector<std::shared_ptr<MainItemMap>>& v) {
         LoadMap::mItemMap[3].removeAllElements();
@@ -117,7 +117,7 @@ TEST_F(WorldPaintTest, BeforeAnyChangeOfMapTheScreenPaintsTheServersWorld) {
     testsupport::RecordingGraphics g;
     screen.paint(g);
     EXPECT_EQ(painted, (std::vector<std::string>{"a"}));
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 TEST_F(WorldPaintTest, ObjectsAndLayerThreeItemsPaintByDepth) {
@@ -170,8 +170,8 @@ TEST_F(WorldPaintTest, EqualDepthsKeepTheirOrderFrameAfterFrame) {
     objects(v);
     GameScreen::sortPlayersByDepth();
     std::vector<std::string> first;
-    for (int i = 0; i < GameScreen::vecPlayers.size(); ++i)
-        first.push_back(static_cast<Noted&>(*GameScreen::vecPlayers.elementAt(i)).name);
+    for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i)
+        first.push_back(static_cast<Noted&>(*GameScreenState::vecPlayers.elementAt(i)).name);
     // Within one depth the list order stands: o0, o3, o6, ... then o1, o4, ...
     EXPECT_EQ(first[0], "o0");
     EXPECT_EQ(first[1], "o3");
@@ -180,15 +180,15 @@ TEST_F(WorldPaintTest, EqualDepthsKeepTheirOrderFrameAfterFrame) {
     for (int frame = 0; frame < 5; ++frame) {
         GameScreen::sortPlayersByDepth();
         std::vector<std::string> again;
-        for (int i = 0; i < GameScreen::vecPlayers.size(); ++i)
-            again.push_back(static_cast<Noted&>(*GameScreen::vecPlayers.elementAt(i)).name);
+        for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i)
+            again.push_back(static_cast<Noted&>(*GameScreenState::vecPlayers.elementAt(i)).name);
         EXPECT_EQ(again, first);
     }
 }
 
 TEST_F(WorldPaintTest, HiddenCharactersPaintLightAndFarOnesAsShadows) {
     auto me = std::make_shared<Noted>("me", 50, 0, MainObject::CAT_PLAYER);
-    GameScreen::player = me;
+    GameScreenState::player = me;
     auto other = std::make_shared<Noted>("other", 60, 0, MainObject::CAT_PLAYER);
     other->ID = 7;
     auto far = std::make_shared<Noted>("far", 70, 0, MainObject::CAT_MONSTER);
@@ -197,11 +197,11 @@ TEST_F(WorldPaintTest, HiddenCharactersPaintLightAndFarOnesAsShadows) {
     items({});
     GameScreen::isShowNhanVat = false;
     EXPECT_EQ(merge(), (std::vector<std::string>{"me", "other:light", "far"}));
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     EXPECT_EQ(merge(), (std::vector<std::string>{"me", "other:light", "far:shadow"}));
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     // Super-low graphics: a far object paints in full 20 times, then as a shadow.
-    GameCanvas::isSuperLowGraphic = true;
+    CanvasDisplay::isSuperLowGraphic = true;
     objects({far});
     for (int i = 0; i < 20; ++i) ASSERT_EQ(merge(), (std::vector<std::string>{"far"})) << i;
     EXPECT_EQ(merge(), (std::vector<std::string>{"far:shadow"}));
@@ -310,7 +310,7 @@ TEST_F(WorldPaintTest, TheSpecialViewMakesStreaksAndPaintsOnlyMarkedObjects) {
         EXPECT_LE(p->w, 29);
     }
     auto me = std::make_shared<Noted>("me", 50, 0, MainObject::CAT_PLAYER);
-    GameScreen::player = me;
+    GameScreenState::player = me;
     auto target = obj("target", 40);
     target->isPaintSpec = true;
     objects({me, obj("bystander", 30), target});

@@ -115,40 +115,40 @@ protected:
         MainScreen::cameraMain = std::make_shared<Camera>();
         LoadMap::mLockMap = {10, 20};
         LoadMapScreen::isLoadDataMon = true;
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
-        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-        GameScreen::player = std::make_shared<MainObject>();
-        GameScreen::player->ID = 77;
-        GameScreen::player->isInfo = true;
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+        GameScreenState::player = std::make_shared<MainObject>();
+        GameScreenState::player->ID = 77;
+        GameScreenState::player->isInfo = true;
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
         // A loaded template for the monsters of the map.
         auto t = std::make_shared<CatalogyMonster>(kTemplate, 12, 200, 0, "Cua Đá", 0, 30, 0);
         t->isTemplate = true;
         MainMonster::hashMonsterTemplate.put(std::to_string(kTemplate), t);
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
-        GameCanvas::loadMapScr = nullptr;
+        CanvasScreens::gameScr = nullptr;
+        CanvasScreens::loadMapScr = nullptr;
         MainScreen::cameraMain = nullptr;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             MotherCanvas::timeNow += 20;
             ++MotherCanvas::gameTick;
-            if (GameCanvas::currentScreen) GameCanvas::currentScreen->update();
+            if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->update();
         }
     }
     static std::shared_ptr<MainObject> find(int id, int8_t kind) { return MainObject::get_Object(id, kind); }
     static int listed(int id, int8_t kind) {
         int n = 0;
-        for (const auto& o : GameScreen::vecPlayers) n += o && o->ID == id && o->typeObject == kind;
+        for (const auto& o : GameScreenState::vecPlayers) n += o && o->ID == id && o->typeObject == kind;
         return n;
     }
     // Enters the map and answers its one template request.
     void enterMap(RequestCapture& capture) {
         requests::deliver(C::CHANGE_MAP, changeMap());
         frames(12);
-        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
         frames(1);
         ASSERT_EQ(countOf(capture.sent(), C::CMD_GET_TEMPLATE), 1);
         Wire reply;
@@ -283,7 +283,7 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     gone.s(11).b(2);
     requests::deliver(C::REMOVE_OBJ, gone);
     const auto npcEntry = [] {
-        for (const auto& o : GameScreen::vecPlayers)
+        for (const auto& o : GameScreenState::vecPlayers)
             if (o && o->ID == 11 && o->typeObject == MainObject::CAT_NPC) return o;
         return std::shared_ptr<MainObject>();
     };
@@ -306,7 +306,7 @@ TEST_F(WorldStreamTest, AMapChangeThenObjectMessagesFillTheWorldAndFadeItsLeaver
     EXPECT_EQ(countOf(after, C::NEXT_MAP), 0);
     EXPECT_EQ(bodiesOf(after, C::CHANGE_MAP), std::vector<std::string>{"00 0C 00"});
     EXPECT_EQ(LoadMap::vecPointChange.size(), 1);
-    EXPECT_EQ(GameScreen::player->x, 300);
+    EXPECT_EQ(GameScreenState::player->x, 300);
     EXPECT_FALSE(GameScreen::effMap) << "no weather this time";
 }
 
@@ -317,7 +317,7 @@ TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndOnlyLowGraphicsTrimsTheQueue
     target->ID = 30;
     target->typeObject = MainObject::CAT_MONSTER;
     target->isInfo = true;
-    GameScreen::vecPlayers.addElement(target);
+    GameScreenState::vecPlayers.addElement(target);
 
     // 100 from the own player with one target and two extra hit codes; 2 of the old form
     // with no target; one from an attacker not on the map does not hold up the others.
@@ -333,9 +333,9 @@ TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndOnlyLowGraphicsTrimsTheQueue
     EXPECT_EQ(GameScreen::vecObjFire.size(), 3);
     frames(1);
     EXPECT_EQ(GameScreen::vecObjFire.size(), 0);
-    EXPECT_EQ(GameScreen::player->Hp, 370);
-    EXPECT_EQ(GameScreen::player->Mp, 140);
-    EXPECT_EQ(GameScreen::player->timeDragon, 149) << "set to 150, then one frame of combat";
+    EXPECT_EQ(GameScreenState::player->Hp, 370);
+    EXPECT_EQ(GameScreenState::player->Mp, 140);
+    EXPECT_EQ(GameScreenState::player->timeDragon, 149) << "set to 150, then one frame of combat";
 
     // While a map loads nothing is queued; a cut message is dropped with what it applied.
     LoadMapScreen::isNextMap = false;
@@ -351,9 +351,9 @@ TEST_F(WorldStreamTest, FireMessagesWaitForTheMapAndOnlyLowGraphicsTrimsTheQueue
         a->ID = static_cast<int16_t>(200 + i);
         a->typeObject = MainObject::CAT_MONSTER;
         a->isInfo = true;
-        a->x = GameScreen::player->x;
-        a->y = GameScreen::player->y;
-        GameScreen::vecPlayers.addElement(a);
+        a->x = GameScreenState::player->x;
+        a->y = GameScreenState::player->y;
+        GameScreenState::vecPlayers.addElement(a);
         attackers.push_back(a);
     }
     const auto busyFrame = [&] {
@@ -394,7 +394,7 @@ TEST_F(WorldStreamTest, TheEffectBudgetCountsTheLastFrameAndSparesTheOwnPlayer) 
         GameScreen::vecEffTam.removeAllElements();
         GameScreen::addEffectEnd(80, 0, 10, 10, 0, other);
         EXPECT_EQ(GameScreen::vecEffTam.size(), c.otherQueued ? 1 : 0) << c.low << " " << c.running;
-        GameScreen::addEffectEnd(80, 0, 10, 10, 0, GameScreen::player);
+        GameScreen::addEffectEnd(80, 0, 10, 10, 0, GameScreenState::player);
         EXPECT_EQ(GameScreen::vecEffTam.size(), c.otherQueued ? 2 : 1) << "the own player's always goes";
     }
     MotherCanvas::lowGraphic = false;
@@ -450,8 +450,8 @@ TEST_F(MapEntryTest, ASeaMapGivesTheShipItsSpeedsWavesAndTheShipSkillAndLandTake
 
     requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_SEA));
     frames(12);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-    const auto p = GameScreen::player;
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
+    const auto p = GameScreenState::player;
     ASSERT_TRUE(p->boatSea);
     EXPECT_EQ(p->vMax, 4);
     EXPECT_EQ(p->vMaxYSea, 3);
@@ -479,7 +479,7 @@ TEST_F(MapEntryTest, InLowGraphicsAMapHasNeitherWeatherNorWaves) {
     requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_SEA));
     EXPECT_FALSE(GameScreen::effMap);
     EXPECT_FALSE(GameScreen::effSea);
-    EXPECT_TRUE(GameScreen::player->boatSea) << "the ship itself is still there";
+    EXPECT_TRUE(GameScreenState::player->boatSea) << "the ship itself is still there";
 }
 
 TEST_F(MapEntryTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
@@ -490,9 +490,9 @@ TEST_F(MapEntryTest, AParkedChangeIsReadOnceWhenTheBoardingEnds) {
     auto own = std::make_shared<Player>();
     own->ID = 77;
     own->isInfo = true;
-    GameScreen::vecPlayers.removeAllElements();
-    GameScreen::player = own;
-    GameScreen::vecPlayers.addElement(own);
+    GameScreenState::vecPlayers.removeAllElements();
+    GameScreenState::player = own;
+    GameScreenState::vecPlayers.addElement(own);
     Wire w;
     const Bytes full = changeMap();
     w.bytes = full;
@@ -521,8 +521,8 @@ TEST_F(MapEntryTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
         requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_TRAIN, 240, 120, &spots));
         ASSERT_TRUE(LoadMapScreen::isNextMap) << withSpots;
         frames(12);
-        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr)) << withSpots;
-        EXPECT_EQ(GameScreen::player->posTransRoad.empty(), !withSpots) << withSpots;
+        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr)) << withSpots;
+        EXPECT_EQ(GameScreenState::player->posTransRoad.empty(), !withSpots) << withSpots;
     }
     EXPECT_EQ(countOf(capture.sent(), C::GET_XP_MAP_TRAIN), 2);
     EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 2);
@@ -610,18 +610,18 @@ TEST_F(MapEntryTest, AMapWhoseMonsterDataNeverArrivesAsksAgainOnceThenShowsAnErr
     LoadMapScreen::isLoadDataMon = false;
     requests::deliver(C::CHANGE_MAP, changeMap());
     ASSERT_TRUE(LoadMapScreen::isNextMap);
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     frames(static_cast<int>(LoadMapScreen::WAIT_MAP_MS / 20) + 1);
     EXPECT_EQ(bodiesOf(capture.sent(), C::NEXT_MAP), std::vector<std::string>{"00 0C"});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     frames(static_cast<int>(LoadMapScreen::WAIT_MAP_MS / 20) + 1);
     EXPECT_EQ(countOf(capture.sent(), C::NEXT_MAP), 1) << "asked again once only";
-    EXPECT_TRUE(GameCanvas::currentDialog) << "the player is told";
+    EXPECT_TRUE(CanvasScreens::currentDialog) << "the player is told";
     EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 0) << "never confirmed";
     // The data arriving late still lets the map in.
     LoadMapScreen::isLoadDataMon = true;
     frames(12);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(countOf(capture.sent(), C::CHANGE_MAP), 1);
 }
 

@@ -35,7 +35,7 @@ protected:
         for (int s : status) w.b(s);
         return w;
     }
-    static std::shared_ptr<MsgArea> chooser() { return std::dynamic_pointer_cast<MsgArea>(GameCanvas::currentDialog); }
+    static std::shared_ptr<MsgArea> chooser() { return std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog); }
     static std::shared_ptr<MsgArea> open(int n) {
         requests::deliver(Cmd_Message::STATUS_AREA, zoneList(std::vector<int>(static_cast<size_t>(n), 1)));
         return chooser();
@@ -67,7 +67,7 @@ TEST_F(ZoneChooserTest, ZoneListLaysOutTheChooser) {
 }
 
 TEST_F(ZoneChooserTest, ListReplacesAnyOtherDialog) {
-    GameCanvas::Start_Waiting_DiaLog("x", false);
+    CanvasScreens::Start_Waiting_DiaLog("x", false);
     requests::deliver(Cmd_Message::STATUS_AREA, zoneList({1, 2, 3}));
     auto d = chooser();
     ASSERT_TRUE(d);
@@ -81,7 +81,7 @@ TEST_F(ZoneChooserTest, BadBodiesAreLoggedAndDropped) {
         auto before = open(2);
         testsupport::LogCapture log(dialogData.path());
         requests::deliver(Cmd_Message::STATUS_AREA, body);
-        EXPECT_EQ(GameCanvas::currentDialog, before) << "the open dialog stays";
+        EXPECT_EQ(CanvasScreens::currentDialog, before) << "the open dialog stays";
         EXPECT_TRUE(log.contains("STATUS_AREA")) << log.text();
     }
 }
@@ -112,7 +112,7 @@ TEST_F(ZoneChooserTest, KeysMoveAndWrapTheSelection) {
                           {dialogtest::kDown, 10}, {dialogtest::kDown, 0},  {dialogtest::kUp, 11},
                           {dialogtest::kRight, 0}};
     for (const Step& s : steps) {
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         press(s.key);
         EXPECT_EQ(d->idSelect, s.expected) << s.key;
     }
@@ -128,7 +128,7 @@ TEST_F(ZoneChooserTest, FireSendsTheChosenZoneThenWaits) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].command, Cmd_Message::STATUS_AREA);
     EXPECT_EQ(requests::hexOf(sent[0].body), "00 06");
-    auto now = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto now = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(now);
     EXPECT_FALSE(std::dynamic_pointer_cast<MsgArea>(now));
     EXPECT_EQ(now->type, MsgDialog::WAITING);
@@ -142,7 +142,7 @@ TEST_F(ZoneChooserTest, SelectionOutsideTheEntriesSendsNothing) {
         RequestCapture capture;
         d->commandPointer(MsgArea::CMD_SELECT, 0);
         EXPECT_TRUE(capture.sent().empty()) << sel;
-        EXPECT_FALSE(GameCanvas::currentDialog) << "the chooser closes";
+        EXPECT_FALSE(CanvasScreens::currentDialog) << "the chooser closes";
     }
 }
 
@@ -151,11 +151,11 @@ TEST_F(ZoneChooserTest, CloseSendsNothing) {
     RequestCapture capture;
     d->commandPointer(MsgArea::CMD_CLOSE_AREA, 0);
     EXPECT_TRUE(capture.sent().empty());
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(ZoneChooserTest, TapOnAZoneSendsIt) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto d = open(7);
     ASSERT_TRUE(d);
     RequestCapture capture;
@@ -164,18 +164,18 @@ TEST_F(ZoneChooserTest, TapOnAZoneSendsIt) {
     const auto sent = capture.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(requests::hexOf(sent[0].body), "00 06");
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
 }
 
 TEST_F(ZoneChooserTest, TapBesideTheEntriesSendsNothing) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto d = open(7);
     ASSERT_TRUE(d);
     RequestCapture capture;
     // Row two has only two entries; the third column there is empty.
     tap(d->xDia + 60 + 10, d->yDia + 30 + 10);
     EXPECT_TRUE(capture.sent().empty());
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
 }
 
 TEST_F(ZoneChooserTest, PaintsHeadlessOnSmallAndLargeScreens) {

@@ -42,8 +42,8 @@ protected:
         platform::DataFolder::setOverride(dir.path());
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
-        GameCanvas::loginScr = std::make_shared<LoginScreen>();
-        GameCanvas::loginScr->Show();
+        CanvasScreens::loginScr = std::make_shared<LoginScreen>();
+        CanvasScreens::loginScr->Show();
         LoginScreen::loginInProgress = true;
     }
     void TearDown() override {
@@ -69,13 +69,13 @@ protected:
 TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
     Server server;
     // English with no English servers: group 0; an index past the group: entry 0.
-    GameCanvas::language = 1;
+    MotherCanvas::language = 1;
     ServerList::IndexServer = 7;
     ServerList::serverInfos = {{entry(server.port())}, {}};
     GameCanvas::infoDisConnect = "an old notice from before";
     GameCanvas::isLoadImage = true;
     GameCanvas::connect();
-    GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+    CanvasScreens::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
     EXPECT_EQ(ServerList::IndexServer, 0);
     EXPECT_EQ(GameCanvas::infoDisConnect, "");
     EXPECT_FALSE(GameCanvas::isLoadImage);
@@ -87,11 +87,11 @@ TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
     EXPECT_EQ(Session_ME::gI().messageHandler, &GlobalMessageHandler::gI());
     // Nothing reaches the canvas until the main thread pumps the session.
     ticks(3);
-    EXPECT_EQ(GameCanvas::currentDialog, waiting);
+    EXPECT_EQ(CanvasScreens::currentDialog, waiting);
     guiEventAndFixedStep();
     EXPECT_FALSE(eventPending());
     EXPECT_TRUE(Session_ME::connected);
-    EXPECT_EQ(GameCanvas::currentDialog, waiting) << "connected: the login replies end the wait";
+    EXPECT_EQ(CanvasScreens::currentDialog, waiting) << "connected: the login replies end the wait";
     EXPECT_TRUE(LoginScreen::IsAttemptInFlight());
 
     // The server drops the connection during the login.
@@ -99,7 +99,7 @@ TEST_F(CanvasConnectTest, WaitingDialogThenTheEventsArriveOnTheMainThread) {
     ASSERT_TRUE(Server::waitFor(eventPending));
     ticks(3);
     EXPECT_FALSE(GameCanvas::isDisConnect);
-    EXPECT_EQ(GameCanvas::currentDialog, waiting);
+    EXPECT_EQ(CanvasScreens::currentDialog, waiting);
     guiEventAndFixedStep();
     EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
     // On the login screen with no reconnect loop and no game screen yet: a close command.
@@ -118,7 +118,7 @@ TEST_F(CanvasConnectTest, AFailedConnectionShowsWhyInACloseOnlyDialog) {
     }
     ServerList::serverInfos = {{entry(closedPort)}, {entry(closedPort)}};
     GameCanvas::connect();
-    GameCanvas::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
+    CanvasScreens::Start_Waiting_Connect_DiaLog(T::doingLogin, true);
     ASSERT_TRUE(Server::waitFor(eventPending));
     // A notice that the fetch brought in the meantime is shown instead, once.
     GameCanvas::infoDisConnect = "Bảo trì đến 10 giờ";
@@ -157,21 +157,21 @@ TEST_F(CanvasConnectTest, ConnectionFailureTexts) {
         } else {
             T::loadT();
         }
-        GameCanvas::language = static_cast<int8_t>(c.language);
+        MotherCanvas::language = static_cast<int8_t>(c.language);
         platform::Clock::setSourceForTests([ms = c.ms] { return ms * 10000; });
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         GlobalMessageHandler::gI().onConnectionFail();
         ASSERT_TRUE(current());
         EXPECT_EQ(joined(current()->strinfo), c.maintenance ? T::baotridinhky : T::connectfail);
     }
 
     // The image-pack screen handles its own failures.
-    GameCanvas::end_Dialog();
-    GameCanvas::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
-    GameCanvas::updateImageAndroidScr->Show();
+    CanvasScreens::end_Dialog();
+    CanvasScreens::updateImageAndroidScr = std::make_shared<UpdateImageScreen>();
+    CanvasScreens::updateImageAndroidScr->Show();
     GlobalMessageHandler::gI().onConnectionFail();
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    GameCanvas::updateImageAndroidScr.reset();
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    CanvasScreens::updateImageAndroidScr.reset();
 }
 
 TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
@@ -184,7 +184,7 @@ TEST_F(CanvasConnectTest, TheImagePackConnectionRaisesNoLostConnectionDialog) {
     server.dropClient();
     ASSERT_TRUE(Server::waitFor(eventPending));
     guiEventAndFixedStep();
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(CanvasConnectTest, AnEmptyServerListFailsAsAConnection) {

@@ -18,11 +18,11 @@ protected:
     void SetUp() override { canvasfake::resetCanvas(); }
     void TearDown() override { canvasfake::resetCanvas(); }
 
-    static Slots held() { return marked(GameCanvas::keyMyHold); }
-    static Slots pressed() { return marked(GameCanvas::keyMyPressed); }
+    static Slots held() { return marked(MotherCanvas::keyMyHold); }
+    static Slots pressed() { return marked(MotherCanvas::keyMyPressed); }
     static Slots marked(const bool* slots) {
         Slots out;
-        for (int i = 0; i < GameCanvas::KEY_SLOTS; ++i) {
+        for (int i = 0; i < MotherCanvas::KEY_SLOTS; ++i) {
             if (slots[i]) out.insert(i);
         }
         return out;
@@ -68,8 +68,8 @@ TEST_F(CanvasInputTest, ReleasesClearHeldAndOnlySomeClearPressed) {
         GameCanvas::clearAll();
         canvas.keyPressed(c.code);
         canvas.keyReleased(c.code);
-        EXPECT_FALSE(GameCanvas::keyMyHold[c.slot]);
-        EXPECT_EQ(GameCanvas::keyMyPressed[c.slot], c.pressedAfter);
+        EXPECT_FALSE(MotherCanvas::keyMyHold[c.slot]);
+        EXPECT_EQ(MotherCanvas::keyMyPressed[c.slot], c.pressedAfter);
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(CanvasInputTest, DirectionsFromArrowsKeypadAndDesktopKeys) {
     EXPECT_TRUE(GameCanvas::keyMove(3));
     canvas.keyReleased(56);
     EXPECT_FALSE(GameCanvas::keyMove(3));
-    EXPECT_TRUE(GameCanvas::keyMyPressed[28]);
+    EXPECT_TRUE(MotherCanvas::keyMyPressed[28]);
     EXPECT_FALSE(GameCanvas::keyMove(4));
     EXPECT_FALSE(GameCanvas::keyMove(-1));
 }
@@ -102,8 +102,8 @@ TEST_F(CanvasInputTest, DesktopKeysPressAndReleaseTheirOwnSlots) {
     canvas.keyPressed('5');
     EXPECT_EQ(held(), (Slots{25, 39}));
     canvas.keyReleased('5');
-    EXPECT_FALSE(GameCanvas::keyMyHold[39]);
-    EXPECT_FALSE(GameCanvas::keyMyPressed[39]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[39]);
+    EXPECT_FALSE(MotherCanvas::keyMyPressed[39]);
 
     GameCanvas::clearAll();
     canvas.keyPressed('p');
@@ -141,16 +141,16 @@ TEST_F(CanvasInputTest, ShortcutActionsByTheirSlots) {
         for (int slot : c.slots) {
             SCOPED_TRACE(std::to_string(c.action) + " slot " + std::to_string(slot));
             GameCanvas::clearAll();
-            GameCanvas::keyMyPressed[slot] = true;
+            MotherCanvas::keyMyPressed[slot] = true;
             for (const Case& other : cases) EXPECT_EQ(GameCanvas::keyActionUni(other.action), other.action == c.action);
-            GameCanvas::keyMyHold[slot] = true;
+            MotherCanvas::keyMyHold[slot] = true;
             GameCanvas::ClearActionUni(c.action);
-            EXPECT_FALSE(GameCanvas::keyMyHold[slot]);
+            EXPECT_FALSE(MotherCanvas::keyMyHold[slot]);
             // Only the chat action also consumes its presses.
-            EXPECT_EQ(GameCanvas::keyMyPressed[slot], c.action != GameCanvas::ACTION_UNI_CHAT);
+            EXPECT_EQ(MotherCanvas::keyMyPressed[slot], c.action != GameCanvas::ACTION_UNI_CHAT);
         }
     }
-    GameCanvas::keyMyHold[5] = true;
+    MotherCanvas::keyMyHold[5] = true;
     EXPECT_FALSE(GameCanvas::keyActionUni(17));
     EXPECT_FALSE(GameCanvas::keyActionUni(-1));
     GameCanvas::ClearActionUni(17);
@@ -168,7 +168,7 @@ TEST_F(CanvasInputTest, TextKeyboardLettersReachTheKeypadSlots) {
         GameCanvas::clearAll();
         // Each letter comes some ticks after the last: the chat line of the case before has
         // stopped taking what is typed.
-        GameCanvas::gameTick += 2;
+        MotherCanvas::gameTick += 2;
         canvas.keyPressed(c.code);
         EXPECT_EQ(GameCanvas::keyAsciiPress, c.code);
         EXPECT_EQ(held(), Slots{c.slot});
@@ -309,7 +309,7 @@ TEST_F(CanvasInputTest, PositionTestsCountEdgesAsInside) {
 
 TEST_F(CanvasInputTest, ClearsAndWhatTheyAlsoEnd) {
     auto arm = [] {
-        GameCanvas::keyMyHold[7] = GameCanvas::keyMyPressed[7] = GameCanvas::keyMyReleased[7] = true;
+        MotherCanvas::keyMyHold[7] = MotherCanvas::keyMyPressed[7] = MotherCanvas::keyMyReleased[7] = true;
         GameCanvas::isPointerDown = GameCanvas::isPointerRelease = true;
         GameCanvas::isPointerSelect = GameCanvas::isPointerMove = GameCanvas::isPointerClick = true;
     };
@@ -317,8 +317,8 @@ TEST_F(CanvasInputTest, ClearsAndWhatTheyAlsoEnd) {
     EXPECT_TRUE(GameCanvas::UseKey(7));
     EXPECT_TRUE(GameCanvas::AnyKey());
     GameCanvas::clearKeyHold(7);
-    EXPECT_FALSE(GameCanvas::keyMyHold[7]);
-    EXPECT_TRUE(GameCanvas::keyMyPressed[7]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[7]);
+    EXPECT_TRUE(MotherCanvas::keyMyPressed[7]);
     EXPECT_FALSE(GameCanvas::isPointerDown);
     EXPECT_FALSE(GameCanvas::isPointerRelease);
     EXPECT_TRUE(GameCanvas::isPointerSelect);
@@ -328,13 +328,13 @@ TEST_F(CanvasInputTest, ClearsAndWhatTheyAlsoEnd) {
 
     arm();
     GameCanvas::clearKeyReleased();
-    EXPECT_FALSE(GameCanvas::keyMyReleased[7]);
-    EXPECT_TRUE(GameCanvas::keyMyHold[7]);
+    EXPECT_FALSE(MotherCanvas::keyMyReleased[7]);
+    EXPECT_TRUE(MotherCanvas::keyMyHold[7]);
 
     arm();
     GameCanvas::clearAll();
     EXPECT_FALSE(GameCanvas::AnyKey());
-    EXPECT_FALSE(GameCanvas::keyMyReleased[7]);
+    EXPECT_FALSE(MotherCanvas::keyMyReleased[7]);
     EXPECT_FALSE(GameCanvas::isPointerSelect || GameCanvas::isPointerMove || GameCanvas::isPointerClick ||
                  GameCanvas::isPointerDown || GameCanvas::isPointerRelease);
 

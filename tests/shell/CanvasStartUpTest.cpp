@@ -61,8 +61,8 @@ protected:
     void TearDown() override { platform::DataFolder::clearOverride(); }
     // Values no record below would produce, so an untouched value is recognised.
     void presetOdd() {
-        GameCanvas::isOffBg = true;
-        GameCanvas::isTaiTho = true;
+        CanvasDisplay::isOffBg = true;
+        CanvasDisplay::isTaiTho = true;
         GameCanvas::isSSItem = 7;
         GameCanvas::isTypeSpam = 9;
         Interface_Game::typeTouch = 5;
@@ -71,8 +71,8 @@ protected:
         mSound::isSound = true;
     }
     void expectPreset() const {
-        EXPECT_TRUE(GameCanvas::isOffBg);
-        EXPECT_TRUE(GameCanvas::isTaiTho);
+        EXPECT_TRUE(CanvasDisplay::isOffBg);
+        EXPECT_TRUE(CanvasDisplay::isTaiTho);
         EXPECT_EQ(GameCanvas::isSSItem, 7);
         EXPECT_EQ(GameCanvas::isTypeSpam, 9);
         EXPECT_EQ(Interface_Game::typeTouch, 5);
@@ -101,11 +101,11 @@ TEST_F(StoredSettingsTest, PresentRecordsAreReadIntoTheirValues) {
     Rms::saveShared("SUB_SPAM", bytes({4}));
     GameCanvas::loadRMSGAME();
     EXPECT_EQ(Interface_Game::typeTouch, 2);
-    EXPECT_FALSE(GameCanvas::isOffBg);
+    EXPECT_FALSE(CanvasDisplay::isOffBg);
     EXPECT_FALSE(TField::isQwerty);
     EXPECT_TRUE(mSound::isMusic);
     EXPECT_FALSE(mSound::isSound);
-    EXPECT_FALSE(GameCanvas::isTaiTho);
+    EXPECT_FALSE(CanvasDisplay::isTaiTho);
     EXPECT_EQ(GameCanvas::isSSItem, -3);
     EXPECT_EQ(GameCanvas::isTypeSpam, 4);
 }
@@ -122,8 +122,8 @@ TEST_F(StoredSettingsTest, SwitchesDifferInWhatCountsAsOn) {
         Rms::saveShared("SUB_TAITHO", bytes({c.byte}));
         Rms::saveShared("Main_isQty", bytes({c.byte}));
         GameCanvas::loadRMSGAME();
-        EXPECT_EQ(GameCanvas::isOffBg, c.offBg) << c.byte;
-        EXPECT_EQ(GameCanvas::isTaiTho, c.taiTho) << c.byte;
+        EXPECT_EQ(CanvasDisplay::isOffBg, c.offBg) << c.byte;
+        EXPECT_EQ(CanvasDisplay::isTaiTho, c.taiTho) << c.byte;
         EXPECT_EQ(TField::isQwerty, c.qwerty) << c.byte;
     }
 }
@@ -186,10 +186,10 @@ protected:
 TEST_F(CanvasStartUpTest, FirstStartShowsTheImagePackScreenInVietnamese) {
     T_E::loadT_E();
     canvas_ = std::make_unique<GameCanvas>();
-    EXPECT_EQ(GameCanvas::language, 0);
+    EXPECT_EQ(MotherCanvas::language, 0);
     EXPECT_EQ(T::login, "Đăng nhập");
-    ASSERT_NE(GameCanvas::updateImageAndroidScr, nullptr);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageAndroidScr);
+    ASSERT_NE(CanvasScreens::updateImageAndroidScr, nullptr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::updateImageAndroidScr);
     EXPECT_TRUE(canvas_->isLoadFont);
     EXPECT_EQ(GameCanvas::instance, canvas_.get());
 }
@@ -197,23 +197,23 @@ TEST_F(CanvasStartUpTest, FirstStartShowsTheImagePackScreenInVietnamese) {
 TEST_F(CanvasStartUpTest, AnOlderPackVersionAlsoAsksForTheDownload) {
     Rms::saveRMS(GameCanvas::RMS_IMAGE_PACK, toArray(utfRecord("1.2.8")));
     canvas_ = std::make_unique<GameCanvas>();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::updateImageAndroidScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::updateImageAndroidScr);
 }
 
 TEST_F(CanvasStartUpTest, CurrentPackShowsTheFirstScreenWithTheGameBuilt) {
     storeCurrentPack();
     Rms::saveShared("SUB_SPAM", bytes({3}));
     canvas_ = std::make_unique<GameCanvas>();
-    ASSERT_NE(GameCanvas::fristLoginScr, nullptr);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::fristLoginScr);
+    ASSERT_NE(CanvasScreens::fristLoginScr, nullptr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::fristLoginScr);
     EXPECT_EQ(GameCanvas::isTypeSpam, 3);
-    for (const void* made : {static_cast<const void*>(GameCanvas::gameScr.get()),
-                             static_cast<const void*>(GameCanvas::loginScr.get()),
-                             static_cast<const void*>(GameCanvas::chatTabScr.get()),
-                             static_cast<const void*>(GameCanvas::loadmap.get()),
-                             static_cast<const void*>(GameCanvas::loadMapScr.get()),
-                             static_cast<const void*>(GameCanvas::saveRms.get()),
-                             static_cast<const void*>(GameCanvas::eventScr.get()),
+    for (const void* made : {static_cast<const void*>(CanvasScreens::gameScr.get()),
+                             static_cast<const void*>(CanvasScreens::loginScr.get()),
+                             static_cast<const void*>(CanvasScreens::chatTabScr.get()),
+                             static_cast<const void*>(CanvasScreens::loadmap.get()),
+                             static_cast<const void*>(CanvasScreens::loadMapScr.get()),
+                             static_cast<const void*>(CanvasScreens::saveRms.get()),
+                             static_cast<const void*>(CanvasScreens::eventScr.get()),
                              static_cast<const void*>(MainScreen::cameraMain.get())})
         EXPECT_NE(made, nullptr);
     ASSERT_EQ(Player::hotkeyPlayer.size(), 2u);
@@ -226,24 +226,24 @@ TEST_F(CanvasStartUpTest, CurrentPackShowsTheFirstScreenWithTheGameBuilt) {
 TEST_F(CanvasStartUpTest, CharacterWindowHoldsFivePagesInOrderOnTouch) {
     storeCurrentPack();
     canvas_ = std::make_unique<GameCanvas>();
-    ASSERT_NE(GameCanvas::tabAllScr, nullptr);
-    const auto& tabs = GameCanvas::tabAllScr->vecTabs;
+    ASSERT_NE(CanvasScreens::tabAllScr, nullptr);
+    const auto& tabs = CanvasScreens::tabAllScr->vecTabs;
     ASSERT_EQ(tabs.size(), 5);
-    EXPECT_EQ(tabs.elementAt(0), GameCanvas::tabInven);
+    EXPECT_EQ(tabs.elementAt(0), CanvasScreens::tabInven);
     EXPECT_NE(std::dynamic_pointer_cast<TabEquip>(tabs.elementAt(1)), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<TabInfo>(tabs.elementAt(2)), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<TabSkill>(tabs.elementAt(3)), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<TabQuest>(tabs.elementAt(4)), nullptr);
     const std::vector<std::string> names = {T::tabInven, T::tabEquip, T::tabInfo, T::tabSkill, T::tabQuest};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs.elementAt(i)->nameTab, names[i]) << i;
-    EXPECT_EQ(GameCanvas::tabAllScr->tabCurrent, GameCanvas::tabInven);
+    EXPECT_EQ(CanvasScreens::tabAllScr->tabCurrent, CanvasScreens::tabInven);
 }
 
 TEST_F(CanvasStartUpTest, StoredLanguageOutOfRangeIsVietnamese) {
     for (int stored : {5, -1, 1}) {
         Rms::saveShared("Main_IPWORLD", bytes({stored}));
         canvas_ = std::make_unique<GameCanvas>();
-        EXPECT_EQ(GameCanvas::language, stored == 1 ? 1 : 0) << stored;
+        EXPECT_EQ(MotherCanvas::language, stored == 1 ? 1 : 0) << stored;
         canvas_.reset();
     }
 }
@@ -252,24 +252,24 @@ TEST_F(CanvasStartUpTest, SmallScreenGetsSmallThumbsButTouchSizedButtons) {
     MotherCanvas::w = 190;
     MotherCanvas::h = 300;
     canvas_ = std::make_unique<GameCanvas>();
-    EXPECT_TRUE(GameCanvas::isSmallScreen);
+    EXPECT_TRUE(CanvasDisplay::isSmallScreen);
     EXPECT_EQ(Scroll::hRectScroll, 16);
     EXPECT_EQ(Scroll::maxRectScroll, 16);
     EXPECT_EQ(iCommand::wButtonCmd, 70);
     EXPECT_EQ(iCommand::hButtonCmdNor, 30);
     EXPECT_EQ(iCommand::hButtonCmdSpec, 46);
-    EXPECT_EQ(GameCanvas::wCommand, 40);
+    EXPECT_EQ(CanvasDisplay::wCommand, 40);
 }
 
 TEST_F(CanvasStartUpTest, ShortTouchScreenIsMarkedShort) {
     storeCurrentPack();
     MotherCanvas::h = 219;
     canvas_ = std::make_unique<GameCanvas>();
-    EXPECT_TRUE(GameCanvas::isShortH);
+    EXPECT_TRUE(CanvasDisplay::isShortH);
     canvas_.reset();
     MotherCanvas::h = 220;
     canvas_ = std::make_unique<GameCanvas>();
-    EXPECT_FALSE(GameCanvas::isShortH);
+    EXPECT_FALSE(CanvasDisplay::isShortH);
 }
 
 // The real client, headless, from an empty data folder and with the current pack stored.

@@ -45,12 +45,12 @@ protected:
         });
         ClientDiagnostics::ResetForTests();
         platform::DataFolder::setOverride(dir.path());
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
-        GameCanvas::gameScr->cmdExit = std::make_shared<iCommand>("Exit", 1);
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::gameScr->cmdExit = std::make_shared<iCommand>("Exit", 1);
         GameScreen::cmdReConnect = std::make_shared<iCommand>("Reconnect", 2);
-        GameCanvas::loginScr = std::make_shared<LoginScreen>();
-        GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::loginScr = std::make_shared<LoginScreen>();
+        CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         ReconnectController::active = false;
@@ -83,7 +83,7 @@ TEST_F(DisconnectDialogTest, LossInGameOffersReconnectAndExitOverTheLoginScreenI
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         if (language == 1) T_E::loadT_E();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         lose();
         auto d = current();
         ASSERT_TRUE(d);
@@ -92,7 +92,7 @@ TEST_F(DisconnectDialogTest, LossInGameOffersReconnectAndExitOverTheLoginScreenI
         EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
         EXPECT_FALSE(d->cmdClose) << "the player must choose";
         EXPECT_FALSE(d->isBack);
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loginScr);
         EXPECT_TRUE(MsgDialog::isAuroReconect);
     }
 }
@@ -107,8 +107,8 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         if (language == 1) T_E::loadT_E();
-        GameCanvas::end_Dialog();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::end_Dialog();
+        CanvasScreens::gameScr->Show();
         lose();
         ASSERT_TRUE(ReconnectController::active);
         auto d = current();
@@ -120,7 +120,7 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
         // An attempt whose connection is refused says so, whether or not the loop goes on.
         for (const bool looping : {true, false}) {
             if (!looping) ReconnectController::Stop("test");
-            GameCanvas::end_Dialog();
+            CanvasScreens::end_Dialog();
             GlobalMessageHandler::gI().onConnectionFail();
             EXPECT_EQ(ReconnectController::active, looping);
             ASSERT_TRUE(current());
@@ -138,8 +138,8 @@ TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreen
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         if (language == 1) T_E::loadT_E();
-        GameCanvas::end_Dialog();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::end_Dialog();
+        CanvasScreens::gameScr->Show();
         ReconnectController::Begin("unexpected-disconnect");
         ASSERT_TRUE(ReconnectController::active);
         // A cool-down longer than the loop may run ends it at once.
@@ -150,7 +150,7 @@ TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreen
         EXPECT_EQ(d->type, MsgDialog::RE_CONNECT);
         EXPECT_EQ(joined(d->strinfo), T::disconnect);
         EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::loginScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::loginScr);
     }
 }
 
@@ -168,15 +168,15 @@ TEST_F(DisconnectDialogTest, ANoticeOfMoreThanTenCharactersReplacesTheStandardTe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::end_Dialog();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::end_Dialog();
+        CanvasScreens::gameScr->Show();
         GameCanvas::infoDisConnect = c.notice;
         lose();
         ASSERT_TRUE(current());
         EXPECT_EQ(joined(current()->strinfo), c.shown ? c.notice : T::disconnect);
         EXPECT_EQ(GameCanvas::infoDisConnect, c.shown ? "" : c.notice);
         // Only the standard text brings back the login screen.
-        EXPECT_EQ(GameCanvas::currentScreen == GameCanvas::loginScr, !c.shown);
+        EXPECT_EQ(CanvasScreens::currentScreen == CanvasScreens::loginScr, !c.shown);
         EXPECT_EQ(captions(), (Lines{"Reconnect", "Exit"}));
     }
 }
@@ -184,8 +184,8 @@ TEST_F(DisconnectDialogTest, ANoticeOfMoreThanTenCharactersReplacesTheStandardTe
 TEST_F(DisconnectDialogTest, OnTheLoginAndLoadingScreensReconnectOnlyWhileTheLoopRuns) {
     for (const bool loading : {false, true}) {
         SCOPED_TRACE(loading ? "loading screen" : "login screen");
-        const std::shared_ptr<MainScreen> where = loading ? std::static_pointer_cast<MainScreen>(GameCanvas::loadMapScr)
-                                                          : std::static_pointer_cast<MainScreen>(GameCanvas::loginScr);
+        const std::shared_ptr<MainScreen> where = loading ? std::static_pointer_cast<MainScreen>(CanvasScreens::loadMapScr)
+                                                          : std::static_pointer_cast<MainScreen>(CanvasScreens::loginScr);
         where->Show();
         ReconnectController::active = false;
         lose();
@@ -193,7 +193,7 @@ TEST_F(DisconnectDialogTest, OnTheLoginAndLoadingScreensReconnectOnlyWhileTheLoo
         EXPECT_EQ(current()->type, MsgDialog::NORMAL);
         EXPECT_EQ(captions(), (Lines{"Exit"}));
         EXPECT_FALSE(current()->cmdClose);
-        EXPECT_EQ(GameCanvas::currentScreen, where);
+        EXPECT_EQ(CanvasScreens::currentScreen, where);
 
         where->Show();
         ReconnectController::active = true;
@@ -212,12 +212,12 @@ TEST_F(DisconnectDialogTest, NoDialogDuringTheImagePackDownloadOrALoginAttempt) 
 
     LoginScreen::loginInProgress = true;
     lose();
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the login reports its own outcome";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the login reports its own outcome";
     EXPECT_FALSE(GameCanvas::isDisConnect) << "the flag is used up";
 }
 
 TEST_F(DisconnectDialogTest, BeforeTheGameScreenExistsTheDialogCanStillBeClosed) {
-    GameCanvas::gameScr.reset();
+    CanvasScreens::gameScr.reset();
     GameScreen::cmdReConnect.reset();
     screen->Show();
     lose();
@@ -228,7 +228,7 @@ TEST_F(DisconnectDialogTest, BeforeTheGameScreenExistsTheDialogCanStillBeClosed)
     EXPECT_EQ(captions(), (Lines{T::close}));
     tap(*d->cmdClose);
     ticks(8);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 }  // namespace

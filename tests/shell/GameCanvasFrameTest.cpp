@@ -100,12 +100,12 @@ protected:
 
 TEST_F(GameCanvasFrameTest, TickWrapsAfter12000AndQuarterFollows) {
     showScreen();
-    GameCanvas::gameTick = 11998;
+    MotherCanvas::gameTick = 11998;
     std::vector<int> ticks, quarters;
     for (int i = 0; i < 4; ++i) {
         canvas.update();
-        ticks.push_back(GameCanvas::gameTick);
-        quarters.push_back(GameCanvas::gameTickChia4);
+        ticks.push_back(MotherCanvas::gameTick);
+        quarters.push_back(CanvasDisplay::gameTickChia4);
     }
     EXPECT_EQ(ticks, (std::vector<int>{11999, 12000, 0, 1}));
     EXPECT_EQ(quarters, (std::vector<int>{2999, 3000, 0, 0}));
@@ -113,7 +113,7 @@ TEST_F(GameCanvasFrameTest, TickWrapsAfter12000AndQuarterFollows) {
     std::set<int> seen;
     for (int i = 0; i < 12001 * 2; ++i) {
         canvas.update();
-        seen.insert(GameCanvas::gameTick);
+        seen.insert(MotherCanvas::gameTick);
     }
     EXPECT_EQ(seen.size(), 12001u);
     EXPECT_EQ(*seen.rbegin(), 12000);
@@ -127,7 +127,7 @@ TEST_F(GameCanvasFrameTest, ClockRefreshesOnlyAtEveryFifthTick) {
     for (int tick = 1; tick <= 11; ++tick) {
         ms = 1'000'000 + tick * 17;
         canvas.update();
-        seen.push_back(GameCanvas::timeNow);
+        seen.push_back(MotherCanvas::timeNow);
     }
     const int64_t at5 = 1'000'000 + 5 * 17, at10 = 1'000'000 + 10 * 17;
     EXPECT_EQ(seen, (std::vector<int64_t>{0, 0, 0, 0, at5, at5, at5, at5, at5, at10, at10}));
@@ -150,9 +150,9 @@ TEST_F(GameCanvasFrameTest, ExactlyOneReceiverTakesTheInputAndTheScreenAlwaysUpd
         SCOPED_TRACE(c.name);
         canvasfake::resetCanvas();
         showScreen();
-        if (c.dialog) GameCanvas::currentDialog = dialog("dialog");
-        if (c.sub) GameCanvas::subDialog = dialog("sub");
-        if (c.menu) GameCanvas::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
+        if (c.dialog) CanvasScreens::currentDialog = dialog("dialog");
+        if (c.sub) CanvasScreens::subDialog = dialog("sub");
+        if (c.menu) CanvasScreens::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
         if (c.chat) {
             ChatTextField::instance = std::make_shared<canvasfake::Chat>(log, "chat");
             ChatTextField::isShow = true;
@@ -184,8 +184,8 @@ TEST_F(GameCanvasFrameTest, ADirectionTappedWhileAMenuOrDialogHasTheKeysIsNotKep
         SCOPED_TRACE(c.name);
         canvasfake::resetCanvas();
         showScreen();
-        if (c.menu) GameCanvas::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
-        if (c.dialog) GameCanvas::currentDialog = dialog("dialog");
+        if (c.menu) CanvasScreens::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
+        if (c.dialog) CanvasScreens::currentDialog = dialog("dialog");
         if (c.chat) {
             ChatTextField::instance = std::make_shared<canvasfake::Chat>(log, "chat");
             ChatTextField::isShow = true;
@@ -194,8 +194,8 @@ TEST_F(GameCanvasFrameTest, ADirectionTappedWhileAMenuOrDialogHasTheKeysIsNotKep
         canvas.keyReleased('d');
         canvas.update();
         // The menu, dialog or line closes: the next frame's player finds no step waiting.
-        GameCanvas::menuCur = nullptr;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::menuCur = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         ChatTextField::isShow = false;
         EXPECT_EQ(GameCanvas::takeMoveTap(2), c.kept);
     }
@@ -218,9 +218,9 @@ TEST_F(GameCanvasFrameTest, KeyPressReachesExactlyOneReceiverAndReleasesReachNon
         SCOPED_TRACE(c.name);
         canvasfake::resetCanvas();
         showScreen();
-        if (c.dialog) GameCanvas::currentDialog = dialog("dialog");
-        if (c.sub) GameCanvas::subDialog = dialog("sub");
-        if (c.menu) GameCanvas::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
+        if (c.dialog) CanvasScreens::currentDialog = dialog("dialog");
+        if (c.sub) CanvasScreens::subDialog = dialog("sub");
+        if (c.menu) CanvasScreens::menuCur = std::make_shared<canvasfake::ShownMenu>(log, "menu");
         if (c.chat) {
             ChatTextField::instance = std::make_shared<canvasfake::Chat>(log, "chat");
             ChatTextField::isShow = true;
@@ -229,11 +229,11 @@ TEST_F(GameCanvasFrameTest, KeyPressReachesExactlyOneReceiverAndReleasesReachNon
         canvas.keyPressed(-1);
         EXPECT_EQ(log.lines, Lines{c.expected});
         // The slots are marked whoever took the key.
-        EXPECT_TRUE(GameCanvas::keyMyHold[2]);
+        EXPECT_TRUE(MotherCanvas::keyMyHold[2]);
         log.clear();
         canvas.keyReleased(-1);
         EXPECT_TRUE(log.lines.empty());
-        EXPECT_FALSE(GameCanvas::keyMyHold[2]);
+        EXPECT_FALSE(MotherCanvas::keyMyHold[2]);
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(GameCanvasFrameTest, FailingScreenUpdateIsReportedOnceAndItsTapDoesNotCom
     canvas.update();
     EXPECT_EQ(reports("GameCanvas.update screen=canvasframe::TapThenFailScreen"), 1);
     EXPECT_EQ(log.count("saw tap"), 1);
-    EXPECT_EQ(GameCanvas::gameTick, 1);
+    EXPECT_EQ(MotherCanvas::gameTick, 1);
     EXPECT_FALSE(GameCanvas::isPointerSelect);
     EXPECT_FALSE(GameCanvas::isPointerClick);
     // The rest of the tick is skipped.
@@ -257,14 +257,14 @@ TEST_F(GameCanvasFrameTest, FailingScreenUpdateIsReportedOnceAndItsTapDoesNotCom
     canvas.update();
     EXPECT_EQ(log.count("saw tap"), 1);
     EXPECT_EQ(log.count("failing.update"), 2);
-    EXPECT_EQ(GameCanvas::gameTick, 2);
+    EXPECT_EQ(MotherCanvas::gameTick, 2);
 }
 
 TEST_F(GameCanvasFrameTest, MissingScreenIsReportedByUpdateAndPaint) {
     HeadlessFrame frame(240, 160);
     canvas.update();
     EXPECT_EQ(reports("GameCanvas.update screen=null"), 1);
-    EXPECT_EQ(GameCanvas::gameTick, 1);
+    EXPECT_EQ(MotherCanvas::gameTick, 1);
     canvas.paint(*canvas.g);
     EXPECT_EQ(reports("GameCanvas.paint"), 1);
 }
@@ -329,16 +329,16 @@ TEST_F(GameCanvasFrameTest, PaintOrderScreenSubDialogThenDialogOrMenuOrChat) {
         screen->box = {0, 0, 240, 160, 0xFF0000};
         auto sub = dialog("sub");
         sub->box = {10, 10, 100, 100, 0x00FF00};
-        GameCanvas::subDialog = sub;
+        CanvasScreens::subDialog = sub;
         if (c.dialog) {
             auto top = dialog("dialog");
             top->box = {60, 60, 100, 80, 0x0000FF};
-            GameCanvas::currentDialog = top;
+            CanvasScreens::currentDialog = top;
         }
         if (c.menu) {
             auto menu = std::make_shared<canvasfake::ShownMenu>(log, "menu");
             menu->box = {60, 60, 100, 80, 0xFFFF00};
-            GameCanvas::menuCur = menu;
+            CanvasScreens::menuCur = menu;
         }
         if (c.chat) {
             auto chat = std::make_shared<canvasfake::Chat>(log, "chat");
@@ -366,7 +366,7 @@ TEST_F(GameCanvasFrameTest, NotchedScreenStartsEachFrameBlack) {
     canvas.paint(*canvas.g);
     frame.grab();
     EXPECT_EQ(frame.at(120, 80), kWhite);
-    GameCanvas::isTaiTho = true;
+    CanvasDisplay::isTaiTho = true;
     canvas.paint(*canvas.g);
     frame.grab();
     EXPECT_EQ(frame.count([](uint32_t p) { return p != kBlack; }), 0);
@@ -386,7 +386,7 @@ TEST_F(GameCanvasFrameTest, PaintingStartsFromTheWholeScreenAfterAScreenThatTran
     screen->Show();
     auto sub = dialog("sub");
     sub->box = {0, 0, 240, 160, 0x00FF00};
-    GameCanvas::subDialog = sub;
+    CanvasScreens::subDialog = sub;
     canvas.paint(*canvas.g);
     frame.grab();
     EXPECT_EQ(colour(frame.at(0, 0)), "green");
@@ -400,7 +400,7 @@ TEST_F(GameCanvasFrameTest, AgeRatingBandWithItsPictureAndText) {
     auto screen = showScreen();
     screen->box = {0, 0, 240, 160, 0xFF0000};
     T::plus12 = "Play less";
-    GameScreen::h12plus = 12;
+    GameScreenState::h12plus = 12;
 
     // Until the picture is there the band is drawn without it.
     canvas.paint(*canvas.g);
@@ -420,7 +420,7 @@ TEST_F(GameCanvasFrameTest, AgeRatingBandWithItsPictureAndText) {
     EXPECT_GE(text.x0, 10);
     EXPECT_LT(text.y0, 12);
 
-    GameScreen::h12plus = 0;
+    GameScreenState::h12plus = 0;
     frame.clear();
     canvas.paint(*canvas.g);
     frame.grab();
@@ -435,7 +435,7 @@ TEST_F(GameCanvasFrameTest, FailingPaintIsReportedAndTheRestOfTheFrameSkipped) {
     screen->failPaint = true;
     screen->Show();
     auto top = dialog("dialog");
-    GameCanvas::currentDialog = top;
+    CanvasScreens::currentDialog = top;
     canvas.paint(*canvas.g);
     EXPECT_EQ(reports("GameCanvas.paint"), 1);
     EXPECT_FALSE(log.has("dialog.paint"));
@@ -487,11 +487,11 @@ TEST_F(GameCanvasFrameTest, DialogAndMenuPredicates) {
     };
     for (const Case& c : cases) {
         canvasfake::resetCanvas();
-        if (c.dialog) GameCanvas::currentDialog = dialog("d");
-        if (c.sub) GameCanvas::subDialog = dialog("s");
-        GameCanvas::menuCur->isShowMenu = c.menu;
-        EXPECT_EQ(GameCanvas::isDialogOrMenuShow(), c.showing);
-        EXPECT_EQ(GameCanvas::getShowCmd(), !c.showing);
+        if (c.dialog) CanvasScreens::currentDialog = dialog("d");
+        if (c.sub) CanvasScreens::subDialog = dialog("s");
+        CanvasScreens::menuCur->isShowMenu = c.menu;
+        EXPECT_EQ(CanvasScreens::isDialogOrMenuShow(), c.showing);
+        EXPECT_EQ(CanvasScreens::getShowCmd(), !c.showing);
     }
 }
 
@@ -510,20 +510,20 @@ TEST_F(GameCanvasFrameTest, DeviceKindPredicates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.device));
         GameMidlet::DEVICE = c.device;
-        EXPECT_EQ(GameCanvas::isIos(), c.ios);
-        EXPECT_EQ(GameCanvas::isAndroid(), c.android);
-        EXPECT_EQ(GameCanvas::isDeviceStore(), c.store);
+        EXPECT_EQ(CanvasDisplay::isIos(), c.ios);
+        EXPECT_EQ(CanvasDisplay::isAndroid(), c.android);
+        EXPECT_EQ(CanvasDisplay::isDeviceStore(), c.store);
     }
     // Arena maps count as low graphics on WP phones only.
     for (int8_t spec : {0, 2, 6}) {
         LoadMap::specMap = spec;
         GameMidlet::DEVICE = GameMidlet::WP;
-        EXPECT_EQ(GameCanvas::isLowGraOrWP_PvP(), spec != 0);
+        EXPECT_EQ(CanvasDisplay::isLowGraOrWP_PvP(), spec != 0);
         GameMidlet::DEVICE = GameMidlet::PC;
-        EXPECT_FALSE(GameCanvas::isLowGraOrWP_PvP());
-        GameCanvas::lowGraphic = true;
-        EXPECT_TRUE(GameCanvas::isLowGraOrWP_PvP());
-        GameCanvas::lowGraphic = false;
+        EXPECT_FALSE(CanvasDisplay::isLowGraOrWP_PvP());
+        MotherCanvas::lowGraphic = true;
+        EXPECT_TRUE(CanvasDisplay::isLowGraOrWP_PvP());
+        MotherCanvas::lowGraphic = false;
     }
     LoadMap::specMap = 0;
     GameMidlet::DEVICE = built;
@@ -544,9 +544,9 @@ TEST_F(GameCanvasFrameTest, KeyboardPredicates) {
         TField::isQwerty = c.qwerty;
         GameMidlet::isPC = c.pc;
         GameScreen::isShowFocusTK = c.focus;
-        GameCanvas::isTouch = c.touch;
-        EXPECT_EQ(GameCanvas::isTouchAndKey(), c.touchAndKey);
-        EXPECT_EQ(GameCanvas::isTouchNoOrPC(), c.touchNoOrPC);
+        CanvasDisplay::isTouch = c.touch;
+        EXPECT_EQ(CanvasDisplay::isTouchAndKey(), c.touchAndKey);
+        EXPECT_EQ(CanvasDisplay::isTouchNoOrPC(), c.touchNoOrPC);
     }
     GameMidlet::isPC = wasPC;
 }
@@ -577,7 +577,7 @@ TEST_F(GameCanvasFrameTest, ResetTransRemovesTranslationAndClipsToTheScreen) {
         mGraphics g;
         g.translate(12, -7);
         g.setClip(3, 4, 5, 6);
-        GameCanvas::resetTrans(g);
+        CanvasDisplay::resetTrans(g);
         EXPECT_EQ(g.getTranslateX(), 0);
         EXPECT_EQ(g.getTranslateY(), 0);
         EXPECT_EQ(g.translateX, 0);
@@ -590,17 +590,17 @@ TEST_F(GameCanvasFrameTest, ResetTransRemovesTranslationAndClipsToTheScreen) {
 
 TEST_F(GameCanvasFrameTest, EndingDialogs) {
     auto screen = showScreen();
-    GameCanvas::currentDialog = dialog("d");
-    GameCanvas::subDialog = dialog("s");
-    GameCanvas::keyMyHold[5] = GameCanvas::keyMyPressed[5] = true;
-    GameCanvas::end_Cur_Dialog();
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    EXPECT_NE(GameCanvas::subDialog, nullptr);
+    CanvasScreens::currentDialog = dialog("d");
+    CanvasScreens::subDialog = dialog("s");
+    MotherCanvas::keyMyHold[5] = MotherCanvas::keyMyPressed[5] = true;
+    CanvasScreens::end_Cur_Dialog();
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+    EXPECT_NE(CanvasScreens::subDialog, nullptr);
     EXPECT_FALSE(GameCanvas::AnyKey());
-    GameCanvas::currentDialog = dialog("d");
-    GameCanvas::end_Dialog();
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    EXPECT_EQ(GameCanvas::subDialog, nullptr);
+    CanvasScreens::currentDialog = dialog("d");
+    CanvasScreens::end_Dialog();
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::subDialog, nullptr);
 }
 
 // A dialog that closes itself in its own update.
@@ -608,7 +608,7 @@ class ClosingDialog : public canvasfake::Dialog {
 public:
     using Dialog::Dialog;
     void update() override {
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         // Still alive: the canvas holds it for the length of the call.
         log.add(name + ".closed");
     }
@@ -616,10 +616,10 @@ public:
 
 TEST_F(GameCanvasFrameTest, ReceiverThatClosesItselfFinishesItsUpdate) {
     showScreen();
-    GameCanvas::currentDialog = std::make_shared<ClosingDialog>(log, "closing");
+    CanvasScreens::currentDialog = std::make_shared<ClosingDialog>(log, "closing");
     canvas.update();
     EXPECT_EQ(log.lines, (Lines{"closing.closed", "screen.update"}));
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
             "notice_url_vi_2=" + server_.url("/vi2"), "--set", "notice_url_en=" + server_.url("/en")});
         ClientConfig::reload();
         GameMidlet::readNoticeLinks();
-        GameCanvas::language = 0;
+        MotherCanvas::language = 0;
         ServerList::IndexServer = 0;
         GameCanvas::infoDisConnect = "";
     }
@@ -45,7 +45,7 @@ protected:
         platform::CommandLine::set(std::vector<std::string>{"corvessa"});
         ClientConfig::reload();
         platform::DataFolder::clearOverride();
-        GameCanvas::language = 0;
+        MotherCanvas::language = 0;
         ServerList::IndexServer = 0;
     }
     static bool tickUntil(const std::function<bool()>& pred, int limitMs = 30000) {
@@ -70,7 +70,7 @@ TEST_F(NoticeFetchTest, AddressFollowsLanguageThenServer) {
     } cases[] = {{0, 0, "/vi1"}, {0, 1, "/vi2"}, {0, 5, "/vi2"}, {0, -1, "/vi2"},
                  {1, 0, "/en"},  {1, 3, "/en"},  {2, 0, "/vi1"}, {-1, 2, "/vi2"}};
     for (const auto& c : cases) {
-        GameCanvas::language = c.language;
+        MotherCanvas::language = c.language;
         ServerList::IndexServer = c.index;
         EXPECT_EQ(GameMidlet::getThongBao(), server_.url(c.path)) << int(c.language) << " " << c.index;
     }
@@ -127,7 +127,7 @@ TEST_F(NoticeFetchTest, UnsetAddressesAreEmpty) {
     ClientConfig::reload();
     GameMidlet::readNoticeLinks();
     for (int8_t lang : {0, 1}) {
-        GameCanvas::language = lang;
+        MotherCanvas::language = lang;
         EXPECT_EQ(GameMidlet::getThongBao(), "");
     }
 }

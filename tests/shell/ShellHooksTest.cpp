@@ -87,7 +87,7 @@ TEST(ShellHooksTest, StartUpFillsEveryHookSlot) {
 // and the notice ticker; clearing the chat switch hides both.
 TEST(ClientGameOverlaysTest, InboxPopUpsAndNoticesPaintWithTheStartSwitches) {
     mFont::loadmFont();
-    GameScreen::player = std::make_shared<MainObject>();
+    GameScreenState::player = std::make_shared<MainObject>();
     auto entry = std::make_shared<InfoMemList>();
     entry->name = "Tomas";
     entry->info = "Ra khơi không?";

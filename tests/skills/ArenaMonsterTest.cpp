@@ -20,7 +20,7 @@ protected:
     std::shared_ptr<Effect_Skill> areaUse(int id, int lifetimeMs, std::vector<std::pair<int, int>> spots = {}) {
         auto skill = std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id));
         skill->setTypeBuff(MainSkill::BUFF_SPEC, 0, static_cast<int16_t>(lifetimeMs));
-        skill->timeBegin = GameCanvas::timeNow;
+        skill->timeBegin = MotherCanvas::timeNow;
         mVector<std::shared_ptr<Point>> points;
         for (const auto& [px, py] : spots) points.addElement(std::make_shared<Point>(px, py));
         // Sent at the caster's middle, played facing right.
@@ -44,7 +44,7 @@ protected:
     // One frame, the clock moving on by `ms`: the impacts it posted.
     std::vector<std::shared_ptr<Effect_End>> frame(Effect_Skill& e, int ms = 0) {
         GameScreen::vecEffTam.removeAllElements();
-        GameCanvas::timeNow += ms;
+        MotherCanvas::timeNow += ms;
         e.update();
         return posted();
     }
@@ -178,7 +178,7 @@ TEST_F(ArenaMonsterTest, TheDreadnoughtsHitOnlyIdsShowTheirResultsAtTheirFirstSt
     for (const int id : {10014, 10016}) {
         SCOPED_TRACE(id);
         GameScreen::VecNum.removeAllElements();
-        GameScreen::player = nullptr;  // another's use: its results come with it
+        GameScreenState::player = nullptr;  // another's use: its results come with it
         auto e = useOn(id, {crab});
         const int fx = e->x, fy = e->y;
         ASSERT_TRUE(e->CreateEffectSkill());
@@ -192,7 +192,7 @@ TEST_F(ArenaMonsterTest, TheDreadnoughtsHitOnlyIdsShowTheirResultsAtTheirFirstSt
         frame(*e);
         EXPECT_TRUE(e->isStop);
         EXPECT_EQ(numbers().size(), 1u);
-        GameScreen::player = fighter;
+        GameScreenState::player = fighter;
     }
 }
 

@@ -33,7 +33,7 @@ protected:
         GameScreen::vecEffect.removeAllElements();
         GameScreen::VecNum.removeAllElements();
         GameScreen::typePaintGameScreen = 0;
-        GameCanvas::loadMapScr = nullptr;
+        CanvasScreens::loadMapScr = nullptr;
         PlayerFixture::TearDown();
     }
     // A live effect of the attacker on the crab, with the crab's results known.
@@ -69,14 +69,14 @@ TEST_F(AttackerRestoreTest, WhateverEndsTheEffectTheAttackerGetsItsStateBack) {
         {"its script ends it", [](Effect_Skill& e) { e.removeEff(); }, 1},
         {"its attacker dies",
          [](Effect_Skill& e) {
-             GameScreen::player->Action = MainObject::AC_DIE;
+             GameScreenState::player->Action = MainObject::AC_DIE;
              e.update();
          },
          1},
         {"the map changes",
          [](Effect_Skill&) {
-             GameCanvas::loadMapScr = std::make_shared<LoadMapScreen>();
-             GameCanvas::loadMapScr->Show();
+             CanvasScreens::loadMapScr = std::make_shared<LoadMapScreen>();
+             CanvasScreens::loadMapScr->Show();
          },
          0},
     };

@@ -286,10 +286,10 @@ TEST_F(BossBrawlTest, EveryIdSetsUpRunsToItsEndAndDrawsUnderRandomTargets) {
     for (int round = 0; round < 6; ++round) {
         for (const int id : kBossIds) {
             SCOPED_TRACE("id " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::vecPlayers.removeAllElements();
+            GameScreenState::vecPlayers.removeAllElements();
             GameScreen::vecEffect.removeAllElements();
             GameScreen::vecEffTam.removeAllElements();
-            GameScreen::vecPlayers.addElement(fighter);
+            GameScreenState::vecPlayers.addElement(fighter);
             fighter->x = pick(20, 180);
             fighter->y = 90;
             fighter->dx = fighter->dy = fighter->vx = 0;
@@ -317,7 +317,7 @@ TEST_F(BossBrawlTest, EveryIdSetsUpRunsToItsEndAndDrawsUnderRandomTargets) {
             for (; n < 150 && !e->isStop; ++n) {
                 e->update();
                 fighter->x += fighter->vx;
-                if (n == leaveAt) GameScreen::vecPlayers.removeElement(crabs.back());
+                if (n == leaveAt) GameScreenState::vecPlayers.removeElement(crabs.back());
                 testsupport::RecordingGraphics rec;
                 e->paint(rec);
                 mGraphics g;

@@ -273,7 +273,7 @@ TEST_F(BossStrikeTest, TheSwoopersCryFollowsItsBuff) {
 
 TEST_F(BossStrikeTest, TheSlidingWaveKnocksItsTargetsOnlyOnceTheirNumbersShow) {
     // Another player's use: its results are known at the start and shown at the end.
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     const auto ts = crabs(2);
     auto e = against(178, ts);
     for (auto& r : e->vecObjBeFire) r->setHP(9, 80, 0);

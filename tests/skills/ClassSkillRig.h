@@ -59,7 +59,7 @@ protected:
         fighter = placed(1, MainObject::CAT_PLAYER, 60, 90);
         fighter->hOne = 60;
         fighter->Hp = 100;
-        GameScreen::player = fighter;
+        GameScreenState::player = fighter;
         fighter->Dir = MainObject::DIR_RIGHT;
         fighter->type_left_right = 1;
         crab = placed(40, MainObject::CAT_MONSTER, 100, 90);
@@ -67,7 +67,7 @@ protected:
         crab->Hp = 100;
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
         MotherCanvas::lowGraphic = false;
         EffectRig::TearDown();
     }
@@ -147,9 +147,9 @@ protected:
 
     // The players' list with the fighter and the crab alone.
     void listFighterAndCrab() const {
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(fighter);
+        GameScreenState::vecPlayers.addElement(crab);
     }
     // The attacker of one use in a sweep: anywhere over x in [0, xMax] and y in [40, 140], at rest,
     // shown, facing any of its three ways, its pose on `plash`.
@@ -171,13 +171,13 @@ protected:
             GameScreen::vecEffTam.removeAllElements();
             if (eachTick) eachTick(n);
             if (n == crabLeavesAt) {
-                GameScreen::vecPlayers.removeElement(crab);
+                GameScreenState::vecPlayers.removeElement(crab);
                 crabLeft = true;
             }
             e.update();
             e.paint(g);
         }
-        if (crabLeft) GameScreen::vecPlayers.addElement(crab);
+        if (crabLeft) GameScreenState::vecPlayers.addElement(crab);
         return n;
     }
 

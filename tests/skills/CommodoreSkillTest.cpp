@@ -75,7 +75,7 @@ TEST_F(CommodoreSkillTest, EveryEffectEndsWithItsPackagesPresentOrAbsentAndGives
         }
         for (const int id : kIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
-            GameScreen::player = round % 2 == 1 ? nullptr : fighter;
+            GameScreenState::player = round % 2 == 1 ? nullptr : fighter;
             fighter->x = CRes::random(0, 300);
             fighter->isTanHinh = false;
             fighter->dx = fighter->dy = 0;
@@ -104,7 +104,7 @@ TEST_F(CommodoreSkillTest, EveryEffectEndsWithItsPackagesPresentOrAbsentAndGives
             EXPECT_GT(sentOf(Cmd_Message::GET_BYTE_DATA_EFF), 0) << "missing lengths are asked for";
         }
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(CommodoreSkillTest, MaelstromStrikesPostEverythingAtSetUpAndEndInTheFirstUpdate) {

@@ -30,7 +30,7 @@ protected:
         platform::DataFolder::setOverride(data.path());
         InstanceConfig::storageSubfolder.clear();
         Player::delaySkill.clear();
-        GameCanvas::timeNow = 50000;
+        MotherCanvas::timeNow = 50000;
         mFont::loadmFont();
         AvMain::fraDelay = strip("/delayskill2.png", 32);
         AvMain::fraDelay2 = strip("/delayskill3.png", 24);
@@ -80,14 +80,14 @@ TEST_F(DelaySkillTest, AShortCoolDownLastsAtLeast1200MsAndCountsDownWithTheClock
     EXPECT_EQ(DelaySkill::getDelay(8)->limit, 3200);
 
     auto me = std::make_shared<Player>();
-    GameCanvas::timeNow += 1200;
+    MotherCanvas::timeNow += 1200;
     me->updateDelay();
     EXPECT_EQ(d->value, 0);
     EXPECT_TRUE(d->isCoolDown());
-    GameCanvas::timeNow += 200;
+    MotherCanvas::timeNow += 200;
     me->updateDelay();
     EXPECT_EQ(d->value, -200);
-    GameCanvas::timeNow += 5000;
+    MotherCanvas::timeNow += 5000;
     me->updateDelay();
     EXPECT_EQ(d->value, -200) << "an idle record is no longer counted";
 }

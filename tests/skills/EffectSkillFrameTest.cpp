@@ -144,7 +144,7 @@ TEST_F(EffectSkillFrameTest, SetUpRefusesAUseWhoseAttackerOrFirstTargetIsGone) {
 }
 
 TEST_F(EffectSkillFrameTest, ACulledEffectStillAppliesItsHitsAndShowsOnlyThoseOnTheOwnPlayer) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     auto far = add(31, MainObject::CAT_PLAYER, 36 + Effect_Skill::CULL_DISTANCE, 36);
     Records recs;
     recs.addElement(hit(*crab, 20, 50));
@@ -322,7 +322,7 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
     auto e = effect(me, recs);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ++GameCanvas::gameTick;
+        ++MotherCanvas::gameTick;
         me->x = c.fromX;
         me->y = c.fromY;
         requests::RequestCapture cap;
@@ -333,7 +333,7 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
     }
 
     // A dash as long as a wide screen reports every way point.
-    ++GameCanvas::gameTick;
+    ++MotherCanvas::gameTick;
     {
         requests::RequestCapture wide;
         me->x = me->y = 0;
@@ -342,7 +342,7 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
     }
 
     // One frame: a dash far beyond any screen after five way points went out already.
-    ++GameCanvas::gameTick;
+    ++MotherCanvas::gameTick;
     requests::RequestCapture cap;
     const int far = 100 + 2 * Effect_Skill::MOVE_STEP * Effect_Skill::MAX_WAY_POINTS_PER_FRAME;
     me->x = me->y = 0;
@@ -354,7 +354,7 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
     EXPECT_EQ(me->x, far);
     e->sendMove(far, far + 40, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 1) << "only the destination once the frame's budget is spent";
-    ++GameCanvas::gameTick;
+    ++MotherCanvas::gameTick;
     e->sendMove(far + 40, far + 80, 40, 40);
     EXPECT_EQ(movesSent(cap).size(), sent.size() + 4) << "a new frame, a new budget";
 

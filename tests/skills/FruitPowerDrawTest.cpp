@@ -81,7 +81,7 @@ TEST_F(FruitPowerDrawTest, EveryPowerSetsUpRunsToItsEndAndDrawsUnderRandomTarget
             EXPECT_EQ(fighter->dy, 0);
             for (int n = 0; n < count; ++n) {
                 const auto t = MainObject::get_Object(static_cast<int16_t>(100 + n), MainObject::CAT_MONSTER);
-                if (t) GameScreen::vecPlayers.removeElement(t);
+                if (t) GameScreenState::vecPlayers.removeElement(t);
             }
             GameScreen::vecEffect.removeAllElements();
             GameScreen::vecEffTam.removeAllElements();

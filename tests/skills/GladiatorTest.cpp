@@ -41,7 +41,7 @@ protected:
     // One frame, the clock moving on by `ms`: the impacts it posted.
     std::vector<std::shared_ptr<Effect_End>> frame(Effect_Skill& e, int ms = 0) {
         GameScreen::vecEffTam.removeAllElements();
-        GameCanvas::timeNow += ms;
+        MotherCanvas::timeNow += ms;
         e.update();
         return posted();
     }
@@ -123,8 +123,8 @@ TEST_F(GladiatorTest, TheDrainFeedsOnlyOnWhoStandsNearAndTakesTurns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.near.size());
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(fighter);
         std::vector<std::shared_ptr<MainObject>> others;
         for (size_t k = 0; k < c.near.size(); ++k) others.push_back(monster(101 + static_cast<int>(k), c.near[k]));
         auto e = areaUse(10005, 30000);

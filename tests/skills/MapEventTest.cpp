@@ -44,9 +44,9 @@ protected:
     void SetUp() override {
         ClassSkillRig::SetUp();
         platform::DataFolder::setOverride(data.path());
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(fighter);
-        GameScreen::vecPlayers.addElement(crab);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(fighter);
+        GameScreenState::vecPlayers.addElement(crab);
         Player::isBlock = false;
         ground(0);
     }
@@ -87,7 +87,7 @@ protected:
     // as on the game screen), the effect steps until it has ended.
     void tick(const std::shared_ptr<Effect_Skill>& e) {
         GameScreen::vecEffTam.removeAllElements();
-        GameCanvas::timeNow += kTickMs;
+        MotherCanvas::timeNow += kTickMs;
         for (int i = 0; i < GameScreen::vecHighDataEff.size(); ++i) {
             const auto d = GameScreen::vecHighDataEff.elementAt(i);
             if (!d) continue;
@@ -143,7 +143,7 @@ TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) 
             GameScreen::vecHighDataEff.removeAllElements();
             fighter->vecDataEff.removeAllElements();
             MotherCanvas::lowGraphic = round % 4 == 3;
-            GameScreen::player = round % 3 == 2 ? nullptr : fighter;
+            GameScreenState::player = round % 3 == 2 ? nullptr : fighter;
             fighter->x = CRes::random(0, 300);
             fighter->y = CRes::random(40, 300);
             fighter->dx = fighter->dy = 0;
@@ -179,7 +179,7 @@ TEST_F(MapEventTest, EveryIdSetsUpEndsAndDrawsWithItsArtAndDataPresentOrAbsent) 
             }
         }
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(MapEventTest, ThunderStrikesOnTheClockAndHoldsPostTheGroundImpactsEveryTick) {
@@ -281,7 +281,7 @@ TEST_F(MapEventTest, TheFireExplosionCentresOnTheOwnPlayerAndEveryEndLiftsTheBlo
     pictures();
     auto other = placed(7, MainObject::CAT_PLAYER, 300, 200);
     other->hOne = 60;
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(other);
     enum class End { Runs, AttackerDies, AttackerLeaves, Dropped };
     for (const End how : {End::Runs, End::AttackerDies, End::AttackerLeaves, End::Dropped}) {
         SCOPED_TRACE(static_cast<int>(how));

@@ -151,13 +151,13 @@ TEST_F(PlashTest, TheMoneyPoseLoopsUntilItsWholeSecondsArePastAndMakesNothing) {
     cachePose(Plash::EFF_GET_MONEY, frames(3));
     auto p = pose(17, target, MainSkill::BUFF_NULL, 5);
     EXPECT_EQ(p->isNextf, Plash::NEXT_AGAIN);
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     std::vector<int> shown;
     for (int i = 0; i < 7; ++i) shown.push_back(p->update());
     EXPECT_EQ(shown, (std::vector<int>{40, 41, 42, 40, 41, 42, 40}));
-    GameCanvas::timeNow = start + 5999;
+    MotherCanvas::timeNow = start + 5999;
     EXPECT_NE(p->update(), -1);
-    GameCanvas::timeNow = start + 6000;
+    MotherCanvas::timeNow = start + 6000;
     EXPECT_EQ(p->update(), -1);
     EXPECT_EQ(skillEffectsQueued(), 0);
 }
@@ -165,13 +165,13 @@ TEST_F(PlashTest, TheMoneyPoseLoopsUntilItsWholeSecondsArePastAndMakesNothing) {
 TEST_F(PlashTest, AnAreaBuffHoldsItsLastFrameForItsLifetime) {
     cachePose(0, frames(2));
     auto p = pose(8, target, MainSkill::BUFF_SPEC, 3000);
-    const int64_t start = GameCanvas::timeNow;
+    const int64_t start = MotherCanvas::timeNow;
     EXPECT_EQ(p->update(), 40);
     EXPECT_EQ(p->update(), 41);
     EXPECT_EQ(p->update(), 41);
-    GameCanvas::timeNow = start + 2999;
+    MotherCanvas::timeNow = start + 2999;
     EXPECT_EQ(p->update(), 41);
-    GameCanvas::timeNow = start + 3000;
+    MotherCanvas::timeNow = start + 3000;
     EXPECT_EQ(p->update(), -1);
 }
 
@@ -182,10 +182,10 @@ TEST_F(PlashTest, APoseOlderThanThirtyOneSecondsEndsOnTheNextCheckTickEvenWhileH
         auto p = pose(1, target);
         p->update();
         p->isNextf = mode;
-        GameCanvas::timeNow += Plash::MAX_AGE_MS + 1;
-        GameCanvas::gameTick = 24;
+        MotherCanvas::timeNow += Plash::MAX_AGE_MS + 1;
+        MotherCanvas::gameTick = 24;
         EXPECT_NE(p->update(), -1);
-        GameCanvas::gameTick = 25;
+        MotherCanvas::gameTick = 25;
         EXPECT_EQ(p->update(), -1);
     }
 }

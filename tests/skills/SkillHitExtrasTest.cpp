@@ -56,7 +56,7 @@ protected:
         GameScreen::VecNum.removeAllElements();
         GameScreen::typePaintGameScreen = 0;
         GameScreen::isShowTextTab = false;
-        GameCanvas::chatTabScr = nullptr;
+        CanvasScreens::chatTabScr = nullptr;
         PlayerFixture::TearDown();
     }
     std::shared_ptr<Effect_Skill> effect(const std::shared_ptr<MainObject>& attacker, Records recs) {
@@ -143,7 +143,7 @@ TEST_F(SkillHitExtrasTest, TrueDamageIsNamedOverTheTarget) {
 
 TEST_F(SkillHitExtrasTest, TheTestTabGetsTheOwnPlayersHitsWhileItsSwitchIsOn) {
     auto chat = std::make_shared<RecordingChat>();
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     auto crab = monster(40, 200, 36);
     auto rival = add(30, MainObject::CAT_PLAYER, 100, 36);
     auto shown = [&](const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& target, int dmg) {

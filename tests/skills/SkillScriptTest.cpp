@@ -93,7 +93,7 @@ TEST_F(SkillScriptTest, AnOwnOnlyShakeNeedsTheOwnPlayerAsAttacker) {
     addVir(*e, 1, 6, 6, true);
     EXPECT_EQ(LoadMap::timeVibrateScreen, 6);
     LoadMap::timeVibrateScreen = 0;
-    GameScreen::player = crab;
+    GameScreenState::player = crab;
     addVir(*e, 1, 6, 9, true);
     EXPECT_EQ(LoadMap::timeVibrateScreen, 0);
     addVir(*e, 1, 6, 9, false);

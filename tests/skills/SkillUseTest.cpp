@@ -63,7 +63,7 @@ protected:
 
 TEST_F(SkillUseTest, TheOwnAttackRunsFromItsRequestsThroughThePoseAndEffectToItsNumbers) {
     const auto crab = monster(31, 80, 36);
-    GameScreen::objFocus = crab;
+    GameScreenState::objFocus = crab;
     const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
     requests::RequestCapture cap;
     ASSERT_TRUE(me->beginPlayerFire(s));

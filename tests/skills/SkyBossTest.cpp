@@ -108,7 +108,7 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
             // Every third round another player's use: its results are known and shown at the end.
-            GameScreen::player = round % 3 == 2 ? nullptr : fighter;
+            GameScreenState::player = round % 3 == 2 ? nullptr : fighter;
             MainScreen::cameraMain = round % 2 == 1 ? std::make_shared<Camera>() : nullptr;
             scatterAttacker(plash, 200);
             fighter->IdIcon = round % 4 == 1 ? 58 : 0;
@@ -139,7 +139,7 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
             expectAttackerWhole(*plash);
         }
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(SkyBossTest, TheFifthAgentEndsAtItsFirstStepAndShowsItsResults) {
@@ -466,11 +466,11 @@ TEST_F(SkyBossTest, PillarsWithNoTargetLeftEndAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gone);
         auto e = effect(250);
-        if (c.gone) GameScreen::vecPlayers.removeElement(crab);
+        if (c.gone) GameScreenState::vecPlayers.removeElement(crab);
         const auto trace = run(e);
         EXPECT_EQ(lastTick, c.endTick);
         EXPECT_EQ(ticksOf(trace, "25/4").size(), c.gone ? 0u : 1u);
-        if (c.gone) GameScreen::vecPlayers.addElement(crab);
+        if (c.gone) GameScreenState::vecPlayers.addElement(crab);
     }
 }
 
@@ -574,7 +574,7 @@ TEST_F(SkyBossTest, TheFirstQuakeLastsLongerForTheOwnPlayer) {
     auto watcher = placed(7, MainObject::CAT_PLAYER, 300, 90);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.own);
-        GameScreen::player = c.own ? fighter : watcher;
+        GameScreenState::player = c.own ? fighter : watcher;
         fighter->y = 90;
         const auto trace = run(effect(210));
         EXPECT_EQ(lastTick, c.endTick);
@@ -584,7 +584,7 @@ TEST_F(SkyBossTest, TheFirstQuakeLastsLongerForTheOwnPlayer) {
         EXPECT_EQ(ticksOf(trace, "134/"), (std::vector<int>{22, 24, 26, 28, 30, 32}));
         EXPECT_EQ(fighter->y, 93) << "the boss settles into the ground it broke";
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(SkyBossTest, TheEarthSplitShowsFromTickTwentyOneAndStaysFixedOnTheScreen) {

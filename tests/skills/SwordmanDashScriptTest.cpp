@@ -56,7 +56,7 @@ TEST_F(SwordmanDashScriptTest, TheDashMarksEachRecordOnceAndStrikesOnlyTheMarked
         EXPECT_EQ(fighter->x, 60) << "back where it stood";
         EXPECT_EQ(fighter->Dir, MainObject::DIR_LEFT);
         for (const auto& t : targets) {
-            if (t != crab) GameScreen::vecPlayers.removeElement(t);
+            if (t != crab) GameScreenState::vecPlayers.removeElement(t);
         }
     }
 }
@@ -133,7 +133,7 @@ TEST_F(SwordmanDashScriptTest, EachRecordGetsOneCutAndTheCutsWaitForTheFinalBlow
             skilltest::expectTrace({{30, got.at(30)}}, {{30, {blows, {9}, knocks}}});
         }
         for (const auto& t : targets) {
-            if (t != crab) GameScreen::vecPlayers.removeElement(t);
+            if (t != crab) GameScreenState::vecPlayers.removeElement(t);
         }
     }
 }

@@ -34,7 +34,7 @@ protected:
         listFighterAndCrab();
     }
     void TearDown() override {
-        GameCanvas::gameTickChia4 = 0;
+        CanvasDisplay::gameTickChia4 = 0;
         ClassSkillRig::TearDown();
     }
     // Every event of the trace, in tick order, as "tick:event".
@@ -62,7 +62,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
             // Every third round another player's use: its results are known and shown at the end.
-            GameScreen::player = round % 3 == 2 ? nullptr : fighter;
+            GameScreenState::player = round % 3 == 2 ? nullptr : fighter;
             scatterAttacker(plash, 200);
             plash->isNextf = Plash::NEXT_NORMAL;
             const int count = 1 + CRes::random(3);
@@ -70,7 +70,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             auto e = use(id, scatteredTargets(count, 300, round % 2 == 1));
             ASSERT_TRUE(e->CreateEffectSkill());
             // Half the time the main target leaves the map halfway through.
-            const int n = playDrawn(*e, round % 4 == 1 ? 8 : -1, [](int tick) { GameCanvas::gameTickChia4 = tick; });
+            const int n = playDrawn(*e, round % 4 == 1 ? 8 : -1, [](int tick) { CanvasDisplay::gameTickChia4 = tick; });
             EXPECT_TRUE(e->isStop);
             EXPECT_LT(n, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
@@ -78,7 +78,7 @@ TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGives
             expectAttackerWhole(*plash);
         }
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(TechniqueTest, RiftsStoppedEarlyShowTheirAttackerAgain) {
@@ -304,7 +304,7 @@ TEST_F(TechniqueTest, RiftsAreDrawnOnTheirTicksOnly) {
         auto e = effect(k.id);
         ASSERT_TRUE(e->CreateEffectSkill());
         stepTo(e, k.tick);
-        GameCanvas::gameTickChia4 = k.chia4;
+        CanvasDisplay::gameTickChia4 = k.chia4;
         g.clear();
         e->paint(g);
         EXPECT_EQ(callsOf("e426"), k.want);

@@ -84,7 +84,7 @@ TEST_F(WeaponSkillTest, EveryWeaponSkillSetsUpEndsAndDrawsUnderRandomTargetsAndG
         for (const int id : kWeaponIds) {
             SCOPED_TRACE("effect " + std::to_string(id) + " round " + std::to_string(round));
             MotherCanvas::lowGraphic = round % 4 == 3;
-            GameScreen::player = round % 3 == 2 ? nullptr : fighter;
+            GameScreenState::player = round % 3 == 2 ? nullptr : fighter;
             scatterAttacker(plash, 300);
             const int count = 1 + CRes::random(3);
             // With a record of an object that has left the map every other round.
@@ -102,12 +102,12 @@ TEST_F(WeaponSkillTest, EveryWeaponSkillSetsUpEndsAndDrawsUnderRandomTargetsAndG
             EXPECT_EQ(fighter->dx, 0);
         }
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(WeaponSkillTest, IdsWithoutBehaviourEndAtTheirFirstStepWithTheirResultsShown) {
     // Another player's use, whose hits are shown as plain numbers.
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     for (const int id : kBareIds) {
         SCOPED_TRACE("effect " + std::to_string(id));
         GameScreen::VecNum.removeAllElements();
@@ -128,7 +128,7 @@ TEST_F(WeaponSkillTest, IdsWithoutBehaviourEndAtTheirFirstStepWithTheirResultsSh
         EXPECT_EQ(numbers()[0]->valueNum, 12);
         EXPECT_EQ(crab->Hp, 88);
     }
-    GameScreen::player = fighter;
+    GameScreenState::player = fighter;
 }
 
 TEST_F(WeaponSkillTest, BladeRushJumpsToANearTargetOnlyAndStrikesOnItsFourBeats) {

@@ -50,7 +50,7 @@ TEST_F(ArenaQueueTest, TheLobbyOpensWithTheQueueCountAndSearches) {
     loadFonts();
     send(Wire().b(0).s(7));
     ASSERT_TRUE(PvPScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PvPScreen::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(PvPScreen::instance));
     EXPECT_EQ(joinedStatus(), T::PvPOpen + " 7" + T::soluongnguoicho);
     EXPECT_EQ(buttons(), (std::vector<std::shared_ptr<iCommand>>{lobby().cmdFind, lobby().cmdCancle}));
     lobby().cmdFind->perform();
@@ -60,7 +60,7 @@ TEST_F(ArenaQueueTest, TheLobbyOpensWithTheQueueCountAndSearches) {
     EXPECT_TRUE(lobby().isfind);
     EXPECT_EQ(buttons(), (std::vector<std::shared_ptr<iCommand>>{lobby().cmdFindCancle}));
     for (auto [tick, dots] : {std::pair{3, "."}, std::pair{7, ".."}, std::pair{14, "..."}, std::pair{17, ""}}) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         ASSERT_FALSE(lobby().shownLines().empty());
         EXPECT_EQ(lobby().shownLines().back(), lobby().mstrShow.back() + dots) << tick;
     }
@@ -121,13 +121,13 @@ TEST_F(ArenaQueueTest, ConfirmingLeavesTheKeysAndTheOpponentFirstKeepsTheButtons
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2].body, Wire().b(4).bytes);
     EXPECT_EQ(sent.back().body, Wire().b(5).bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(ArenaQueueTest, AnErrorShowsItsTextAndMessagesBeforeTheOpenUpdateAHiddenLobby) {
     send(Wire().b(6).t("The arena is closed"));
     ASSERT_TRUE(PvPScreen::instance);
-    EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PvPScreen::instance));
+    EXPECT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(PvPScreen::instance));
     EXPECT_EQ(joinedStatus(), "The arena is closed");
     EXPECT_EQ(buttons(), (std::vector<std::shared_ptr<iCommand>>{lobby().cmdFind, lobby().cmdCancle}));
     // Cut short: the action is not applied.

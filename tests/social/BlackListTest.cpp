@@ -34,17 +34,17 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         loadFonts();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         if (BlackList::instance) BlackList::instance->lastScreen.reset();
-        GameCanvas::isTouch = wasTouch;
+        CanvasDisplay::isTouch = wasTouch;
         SocialFixture::TearDown();
     }
     static std::vector<std::string> menuCaptions() {
         std::vector<std::string> out;
-        if (GameCanvas::menuCur && GameCanvas::menuCur->menuItems) {
-            for (const auto& c : *GameCanvas::menuCur->menuItems) out.push_back(c->caption);
+        if (CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems) {
+            for (const auto& c : *CanvasScreens::menuCur->menuItems) out.push_back(c->caption);
         }
         return out;
     }
@@ -53,7 +53,7 @@ protected:
         for (const auto& s : sentOf(Cmd_Message::LIST_FROM_SERVER)) out.push_back(s.body);
         return out;
     }
-    bool wasTouch = GameCanvas::isTouch;
+    bool wasTouch = CanvasDisplay::isTouch;
 };
 
 TEST_F(BlackListTest, EachListOpensAFreshScreenAndRefreshWaitsForTheNext) {
@@ -64,8 +64,8 @@ TEST_F(BlackListTest, EachListOpensAFreshScreenAndRefreshWaitsForTheNext) {
     ASSERT_TRUE(BlackList::instance);
     EXPECT_FALSE(PlayerListServer::instance) << "the black list is not a ranking";
     const auto first = BlackList::instance;
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(first));
-    EXPECT_EQ(first->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(first));
+    EXPECT_EQ(first->lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(first->nameList, "Shunned");
     EXPECT_EQ(first->page, 3);
     EXPECT_EQ(first->rowCount(), 1);
@@ -80,7 +80,7 @@ TEST_F(BlackListTest, EachListOpensAFreshScreenAndRefreshWaitsForTheNext) {
     EXPECT_NE(BlackList::instance, first);
     EXPECT_FALSE(BlackList::instance->isLoad);
     EXPECT_EQ(BlackList::instance->rowCount(), 2);
-    EXPECT_EQ(BlackList::instance->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(BlackList::instance->lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(BlackListTest, MenusDependOnTheDeviceAndTheRow) {
@@ -101,22 +101,22 @@ TEST_F(BlackListTest, MenusDependOnTheDeviceAndTheRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.touch) + "/" + std::to_string(c.select));
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         screen.idSelect = c.select;
         screen.doMenu();
         EXPECT_EQ(menuCaptions(), c.menu);
-        EXPECT_EQ(GameCanvas::menuCur->nameMenu, c.title);
+        EXPECT_EQ(CanvasScreens::menuCur->nameMenu, c.title);
     }
 
     screen.idSelect = 0;
     screen.doMenuTouchPlayer();
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::dichchuyen}));
-    EXPECT_EQ(GameCanvas::menuCur->nameMenu, "Grell Tarrow");
+    EXPECT_EQ(CanvasScreens::menuCur->nameMenu, "Grell Tarrow");
     // The own row opens no menu.
-    GameCanvas::menuCur->isShowMenu = false;
+    CanvasScreens::menuCur->isShowMenu = false;
     screen.idSelect = 1;
     screen.doMenuTouchPlayer();
-    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menuCur->isShowMenu);
 }
 
 TEST_F(BlackListTest, RowsPaintLikeTheFriendListAtTwoSizes) {

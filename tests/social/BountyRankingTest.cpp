@@ -57,7 +57,7 @@ TEST_F(BountyRankingTest, RowsCarryTheFigureRankAndBountyAndACutRowKeepsWhatWasR
     w.bytes.insert(w.bytes.end(), cut.bytes.begin(), cut.bytes.end());
     deliver(Cmd_Message::LIST_FROM_SERVER, w);
     ASSERT_TRUE(WantedScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(WantedScreen::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(WantedScreen::instance));
     ASSERT_EQ(screen().vecList.size(), 2);
     const auto& first = *screen().vecList.elementAt(0);
     EXPECT_EQ(first.id, 41);
@@ -111,7 +111,7 @@ TEST_F(BountyRankingTest, KeysBrowseAndCloseGoesBack) {
     deliver(Cmd_Message::LIST_FROM_SERVER, ranking({wantedRow(3, "Ivo Brack", 0, 7), wantedRow(4, "Pim Tarry", 1, 6)}));
     EXPECT_EQ(screen().idSelect, 0);
     key(kSoftRight);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(BountyRankingTest, TheBountyShowsAHundredfoldWithTheSeparatorAfterTheThousands) {

@@ -53,12 +53,12 @@ protected:
 
 TEST_F(BountyRoomTest, BountyPointsBeforeTheRoomOnlySetThePlayersBounty) {
     room(Wire().b(4).i(37));
-    EXPECT_EQ(GameScreen::player->wanted, 37);
+    EXPECT_EQ(GameScreenState::player->wanted, 37);
     EXPECT_FALSE(RoomWantedScreen::instance);
     // A countdown is an action of the room: it makes one, hidden, and shows on the find button.
     room(Wire().b(5).i(0));
     ASSERT_TRUE(RoomWantedScreen::instance);
-    EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance));
+    EXPECT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance));
     EXPECT_EQ(theRoom().cmdFind->timeCount.timeCountDown, 0);
     room(Wire().b(5).i(45));
     EXPECT_EQ(theRoom().cmdFind->timeCount.timeCountDown, 45);
@@ -67,7 +67,7 @@ TEST_F(BountyRoomTest, BountyPointsBeforeTheRoomOnlySetThePlayersBounty) {
 TEST_F(BountyRoomTest, TheRoomFollowsTheServersStatesAndSendsTheChoices) {
     room(Wire().b(0));
     ASSERT_TRUE(RoomWantedScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance));
     EXPECT_EQ(theRoom().strShow, T::wantedClick);
     EXPECT_EQ(buttons(), (std::vector<std::shared_ptr<iCommand>>{theRoom().cmdFind, theRoom().cmdClose}));
     EXPECT_EQ(theRoom().okCMD, theRoom().cmdFind);
@@ -79,7 +79,7 @@ TEST_F(BountyRoomTest, TheRoomFollowsTheServersStatesAndSendsTheChoices) {
     EXPECT_EQ(theRoom().strShow, T::wantedWait);
     EXPECT_EQ(buttons(), (std::vector<std::shared_ptr<iCommand>>{theRoom().cmdCancle, theRoom().cmdClose}));
     for (auto [tick, dots] : {std::pair{0, ""}, std::pair{6, "."}, std::pair{13, ".."}, std::pair{18, ""}}) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         EXPECT_EQ(theRoom().shownStatus(), T::wantedWait + dots) << tick;
     }
     theRoom().okCMD->perform();
@@ -96,7 +96,7 @@ TEST_F(BountyRoomTest, TheRoomFollowsTheServersStatesAndSendsTheChoices) {
     room(Wire().b(3));
     theRoom().backCMD->perform();
     EXPECT_EQ(sentOf(Cmd_Message::ROOM_WANTED).back().body, Wire().b(-1).bytes);
-    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(CanvasScreens::currentDialog);
     EXPECT_TRUE(RoomWantedScreen::instance);
 }
 
@@ -141,7 +141,7 @@ TEST_F(BountyRoomTest, ChestsFillTheirSlotsCountDownAndOpenOnlyWhenPresent) {
 }
 
 TEST_F(BountyRoomTest, KeysMoveBetweenTheTwoSlotsAndOfferTheChestOnlyWhereOneIs) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     room(Wire().b(0));
     EXPECT_EQ(theRoom().idSelect, 0);
     chest(chestIn(1, 78, 120, 0));
@@ -196,7 +196,7 @@ TEST_F(BountyRoomTest, TheRoomPaintsItsSlotsAtTwoSizesAndTheResetEmptiesIt) {
         EXPECT_TRUE(shows(r.x + 190 + 25, r.y + 125 + 25, kSlot)) << "slot 1's frame";
         theRoom().lastScreen.reset();
     }
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     CharMessages::resetPlayer();
     EXPECT_FALSE(RoomWantedScreen::instance);
     EXPECT_FALSE(Player::mChestWanted[0]);

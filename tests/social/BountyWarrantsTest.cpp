@@ -51,7 +51,7 @@ protected:
     static WantedList& list() { return *WantedList::instance; }
     static WantedPoster& thePoster() { return *WantedPoster::instance; }
     static std::string dialogText() {
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         std::string all;
         if (d) {
             for (const auto& l : d->strinfo) all += (all.empty() ? "" : " ") + l;
@@ -64,14 +64,14 @@ TEST_F(BountyWarrantsTest, TwentyThreeWarrantsPageByTenAndTheEndsSayWhereTheyAre
     loadFonts();
     send(openList(23));
     ASSERT_TRUE(WantedList::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(WantedList::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(WantedList::instance));
     EXPECT_EQ(list().nameList, T::nameWantedList);
     EXPECT_EQ(list().countPage, 3);
     EXPECT_EQ(list().listSize, 10);
     EXPECT_EQ(list().idDsCmdSelected, 0);
     list().cmdPre->perform();
     EXPECT_EQ(dialogText(), T::dialogFirstPage);
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     list().cmdNext->perform();
     list().cmdNext->perform();
     EXPECT_EQ(list().page, 2);
@@ -170,7 +170,7 @@ TEST_F(BountyWarrantsTest, PosterActionsSendTheirRequestsAndAShortPosterMakesNoS
         send(poster(c.kind, c.success, c.gift));
         thePoster().vecMenu.elementAt(0)->perform();
         EXPECT_EQ(sentOf(Cmd_Message::LENH_TRUY_NA).back().body, c.body.bytes);
-        EXPECT_EQ(GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::gameScr), c.toGame);
+        EXPECT_EQ(CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr), c.toGame);
     }
     WantedPoster::instance = nullptr;
     send(poster(1, 0, 0, 5));
@@ -215,7 +215,7 @@ TEST_F(BountyWarrantsTest, ThePosterNameIsWhiteOutlinedInBrown) {
     loadFonts();
     for (bool touch : {true, false}) {
         SCOPED_TRACE(touch);
-        GameCanvas::isTouch = touch;
+        CanvasDisplay::isTouch = touch;
         send(poster(1));
         ASSERT_TRUE(WantedPoster::instance);
         tick();

@@ -30,7 +30,7 @@ TEST_F(ChatLinesTest, EachKindReachesItsTabAsTheWindowShowsIt) {
         SCOPED_TRACE(c.name);
         remake();
         chat().addNewChat(T::tabServer, "", "welcome", 1, false);
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         ASSERT_TRUE(ChatLines::canOpen());
         ChatLines::addLine("Quill", c.kind == ChatLines::Kind::Conversation ? "" : "ahoy", c.kind);
         const auto t = tab("Quill");
@@ -40,7 +40,7 @@ TEST_F(ChatLinesTest, EachKindReachesItsTabAsTheWindowShowsIt) {
             EXPECT_EQ(textOf("Quill"), c.line);
         }
         EXPECT_EQ(chat().tabCur == t, c.selected);
-        const bool shown = GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr);
+        const bool shown = CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr);
         EXPECT_EQ(shown, c.windowShown);
         // Over itself the window does not open again.
         EXPECT_EQ(ChatLines::canOpen(), !c.windowShown);
@@ -48,12 +48,12 @@ TEST_F(ChatLinesTest, EachKindReachesItsTabAsTheWindowShowsIt) {
 }
 
 TEST_F(ChatLinesTest, WithoutAWindowNothingIsWrittenOrOpened) {
-    GameCanvas::gameScr->Show();
-    GameCanvas::chatTabScr = nullptr;
+    CanvasScreens::gameScr->Show();
+    CanvasScreens::chatTabScr = nullptr;
     EXPECT_FALSE(ChatLines::canOpen());
     ChatLines::addLine("Quill", "ahoy", ChatLines::Kind::Notice);
     ChatLines::addLine("Quill", "", ChatLines::Kind::Conversation);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     remake();
 }
 

@@ -15,11 +15,11 @@ protected:
         o->ID = static_cast<int16_t>(id);
         o->typeObject = kind;
         o->name = name;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         SocialFixture::TearDown();
     }
 };
@@ -91,9 +91,9 @@ TEST_F(ChatMessagesTest, TheServersMenuEntryIsSetAndRemoved) {
 TEST_F(ChatMessagesTest, OpenMessengerShowsTheWindowOnItsSecondTab) {
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     chat().addNewChat(T::hethong, "", "system", 1, false);
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(Cmd_Message::OPEN_MESSENGER, Wire());
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr));
     EXPECT_EQ(chat().idSelect, 1);
     EXPECT_EQ(chat().tabCur->name, T::hethong);
 }

@@ -28,10 +28,10 @@ protected:
 TEST_F(ChatOpeningTest, ChattingWithThePartnerOpensItsTabOverTheGameAndNotesTheFilter) {
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     partner("Isolde");
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     GameCommands::gI().run(15, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr));
-    EXPECT_EQ(chat().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr));
+    EXPECT_EQ(chat().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     ASSERT_TRUE(chat().tabCur);
     EXPECT_EQ(chat().tabCur->name, "Isolde");
     EXPECT_TRUE(linesOf("Isolde").empty());
@@ -47,17 +47,17 @@ TEST_F(ChatOpeningTest, ChattingWithThePartnerOpensItsTabOverTheGameAndNotesTheF
 }
 
 TEST_F(ChatOpeningTest, TheInboxAndTheFilterOpenFromTheirCommands) {
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     GameCommands::gI().run(23, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::eventScr));
-    EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::eventScr));
+    EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     // Opened from another screen, it still stands over the game screen.
-    GameCanvas::chatTabScr->Show(GameCanvas::gameScr);
+    CanvasScreens::chatTabScr->Show(CanvasScreens::gameScr);
     GameCommands::gI().run(23, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::eventScr));
-    EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::eventScr));
+    EXPECT_EQ(inbox().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     GameCommands::gI().run(57, 0);
-    EXPECT_TRUE(std::dynamic_pointer_cast<MsgSpamSetup>(GameCanvas::subDialog));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MsgSpamSetup>(CanvasScreens::subDialog));
 }
 
 TEST_F(ChatOpeningTest, TheModeratorsLockTakesOnlyOneWordNames) {

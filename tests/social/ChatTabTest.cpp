@@ -83,7 +83,7 @@ TEST_F(ChatTabTest, RelativeTimes) {
     };
     for (const auto& c : cases) {
         MainTextChat line("x", 0);
-        line.timeBegin = GameCanvas::timeNow - c.age;
+        line.timeBegin = MotherCanvas::timeNow - c.age;
         line.setTimePaint();
         EXPECT_EQ(line.textTime, c.text) << c.age;
     }

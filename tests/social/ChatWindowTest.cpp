@@ -19,8 +19,8 @@ constexpr int kSelected = 0xC8873A;
 class ChatWindowTest : public SocialFixture {
 protected:
     void openWindow() {
-        GameCanvas::gameScr->Show();
-        chat().Show(GameCanvas::gameScr);
+        CanvasScreens::gameScr->Show();
+        chat().Show(CanvasScreens::gameScr);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(ChatWindowTest, TapsOnTheStripSelectTabsButTheSelectedTabsRightHalfDoesNo
 TEST_F(ChatWindowTest, SelectingATabClearsItsInboxMark) {
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     chat().addNewChat("Ines", "Ines: ", "hi", 0, false);
-    ASSERT_EQ(GameScreen::numMess, 1);
+    ASSERT_EQ(GameScreenState::numMess, 1);
     auto entry = InfoMemList::getEvent("Ines", InfoMemList::ADD_CHAT);
     ASSERT_TRUE(entry && entry->isNew);
     chat().getCurTab(1);
@@ -92,7 +92,7 @@ TEST_F(ChatWindowTest, SelectingATabClearsItsInboxMark) {
 }
 
 TEST_F(ChatWindowTest, KeysWalkTheTabsAndTheBackKeyReturnsToTheScreenBeneath) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     remake();
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     for (const char* n : {"A", "B"}) chat().addNewChat(n, "", "x", 0, false);
@@ -127,16 +127,16 @@ TEST_F(ChatWindowTest, TheBackKeyClosesTheWindow) {
                          Case{"touch with keys", true, true, kEscape, "Brisk"},
                          Case{"touch soft key", true, false, kSoftRight, nullptr}}) {
         SCOPED_TRACE(c.name);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         GameMidlet::isPC = c.pc;
         remake();
         chat().addNewChat(T::tabServer, "", "welcome", 1, false);
         chat().addNewChat("Brisk", "", "ahoy", 0, false);
         openWindow();
         if (c.tab) chat().getCurTab(1);
-        ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr));
+        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr));
         key(c.key);
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     }
 }
 
@@ -157,14 +157,14 @@ TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
         EXPECT_TRUE(shows(chat().xBe + 30, chat().y + 6, kSelected));
         // The notice is written in the text area: without its lines the area reads otherwise.
         std::vector<uint32_t> written;
-        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+        for (int y = chat().yBe; y < chat().yBe + 2 * CanvasDisplay::hText; ++y) {
             for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) written.push_back(frame->at(x, y));
         }
         chat().tabCur->vecDetail.removeAllElements();
         paint();
         int changed = 0;
         size_t k = 0;
-        for (int y = chat().yBe; y < chat().yBe + 2 * GameCanvas::hText; ++y) {
+        for (int y = chat().yBe; y < chat().yBe + 2 * CanvasDisplay::hText; ++y) {
             for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) changed += frame->at(x, y) != written[k++] ? 1 : 0;
         }
         EXPECT_GT(changed, 40);
@@ -230,7 +230,7 @@ TEST_F(ChatWindowTest, EveryKindOfLineStandsOutFromWhatIsBehindIt) {
         ++colours[line->color];
         openWindow();
         paint();
-        const Box area{chat().xBe, chat().yBe - 3, chat().xBe + chat().wCon - 1, chat().yBe + GameCanvas::hText - 2};
+        const Box area{chat().xBe, chat().yBe - 3, chat().xBe + chat().wCon - 1, chat().yBe + CanvasDisplay::hText - 2};
         std::map<uint32_t, int> seen;
         for (int y = area.y0; y <= area.y1; ++y) {
             for (int x = area.x0; x <= area.x1; ++x) ++seen[frame->at(x, y) & 0xFFFFFF];

@@ -18,20 +18,20 @@ class CrewChatTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
         auto officer = std::make_shared<InfoMemList>(44);
         officer->name = "Orla Venn";
         officer->chucInClan = InfoMemList::CAPTION_PHO;
         crew().vecMem.addElement(officer);
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
     }
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
         SocialFixture::TearDown();
     }
-    static MainClan& crew() { return *GameScreen::player->clan; }
-    static Clan_Chat& tab() { return *GameCanvas::ClanScr->clanchat; }
+    static MainClan& crew() { return *GameScreenState::player->clan; }
+    static Clan_Chat& tab() { return *CanvasScreens::ClanScr->clanchat; }
     static std::vector<std::string> texts() {
         std::vector<std::string> out;
         for (const auto& l : crew().vecChatCLan) out.push_back(l->text);
@@ -43,7 +43,7 @@ protected:
         return n;
     }
     static std::string dialogText() {
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         if (!d) return "";
         std::string all;
         for (const auto& line : d->strinfo) all += line;
@@ -94,7 +94,7 @@ TEST_F(CrewChatTest, EachActionPicksItsBubbleNamePartAndRightText) {
 }
 
 TEST_F(CrewChatTest, TheOwnLineStartsWithYouOnTheOwnSide) {
-    tab().addOneChat(3, GameScreen::player->ID, GameScreen::player->name, "ready", Clan_Chat::EVENT_CHAT, 0);
+    tab().addOneChat(3, GameScreenState::player->ID, GameScreenState::player->name, "ready", Clan_Chat::EVENT_CHAT, 0);
     const auto& head = crew().vecChatCLan.elementAt(0);
     EXPECT_EQ(head->text, T::ban);
     EXPECT_EQ(head->color, 4);
@@ -126,7 +126,7 @@ TEST_F(CrewChatTest, RemovingAChatTakesItsWholeFirstRunOnly) {
 }
 
 TEST_F(CrewChatTest, AnOfficerAnswersTheJoinRequestTheKeysSelected) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     Player::ChucInCLan = InfoMemList::CAPTION_HOATIEU;
     tab().addOneChat(21, 90, "Ostrel Quint", "take me aboard", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
     tab().addOneChat(22, 91, "Wick Arden", "me too", Clan_Chat::EVENT_XIN_VAO_CLAN, 0);
@@ -141,7 +141,7 @@ TEST_F(CrewChatTest, AnOfficerAnswersTheJoinRequestTheKeysSelected) {
     tab().cmdView->perform();
     EXPECT_EQ(dialogText(), "Ostrel Quint" + T::muonvaoClan);
     tab().commandPointer(Clan_Chat::CMD_ACCEPT, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     tab().commandPointer(Clan_Chat::CMD_REFUSE, 0);
     const auto sent = sentOf(Cmd_Message::CLAN);
     ASSERT_EQ(sent.size(), 2u);
@@ -157,7 +157,7 @@ TEST_F(CrewChatTest, APlainMemberGetsNoJoinRequestToAnswer) {
     GameCanvas::isPointerSelect = true;
     tab().updatePointer();
     EXPECT_FALSE(tab().memCur);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     // Without a request the buttons only end the dialog.
     tab().commandPointer(Clan_Chat::CMD_VIEW, 0);
     tab().commandPointer(Clan_Chat::CMD_ACCEPT, 0);
@@ -175,7 +175,7 @@ TEST_F(CrewChatTest, TheFieldSendsCrewChatAndEmpties) {
 }
 
 TEST_F(CrewChatTest, TheFeedTakesEveryRecordAsAWhiteBubbleAndOpensAtTheTop) {
-    auto& feed = *GameCanvas::ClanScr->achi;
+    auto& feed = *CanvasScreens::ClanScr->achi;
     feed.addOneChat(5, 44, "Orla Venn", "first to the summit", Clan_Chat::EVENT_DONATE, 0);
     feed.addOneChat(6, 70, "Stray Hand", "", 1, 0);
     ASSERT_EQ(crew().vecAchi.size(), 3);
@@ -199,18 +199,18 @@ TEST_F(CrewChatTest, MessagesArePaintedAsBubblesOfTheirKindAtASmallAndALargeSize
         SCOPED_TRACE(size.first);
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
         crew().vecChatCLan.removeAllElements();
         tab().addOneChat(1, 44, "Orla Venn", "hoist the sails", Clan_Chat::EVENT_MAU_DO, 0);
         tab().addOneChat(2, 70, "Stray Hand", "a gift", Clan_Chat::EVENT_DONATE, 0);
-        GameCanvas::ClanScr->Show(GameCanvas::gameScr);
+        CanvasScreens::ClanScr->Show(CanvasScreens::gameScr);
         paint();
-        const int ht = std::max(1, GameCanvas::hText);
+        const int ht = std::max(1, CanvasDisplay::hText);
         const int x = tab().xBe + tab().wCon / 2;
         const int top = tab().yBe - tab().CamDetailChat.cmx;
         EXPECT_TRUE(shows(x, top + ht / 2, ChatDetail::colorBg[ChatDetail::BG_RED])) << "highlighted line";
         EXPECT_TRUE(shows(x, top + 2 * ht + ht / 2, ChatDetail::colorBg[ChatDetail::BG_GREEN])) << "donation";
-        GameCanvas::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr->lastScreen.reset();
     }
 }
 

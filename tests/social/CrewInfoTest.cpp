@@ -20,16 +20,16 @@ class CrewInfoTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
     }
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
         SocialFixture::TearDown();
     }
-    static MainClan& crew() { return *GameScreen::player->clan; }
-    static Clan_Info& tab() { return *GameCanvas::ClanScr->info; }
-    static void build() { GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan); }
+    static MainClan& crew() { return *GameScreenState::player->clan; }
+    static Clan_Info& tab() { return *CanvasScreens::ClanScr->info; }
+    static void build() { CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan); }
     static void keyDown() {
         MotherCanvas::keyMyHold[8] = true;
         tab().updatekey();
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(CrewInfoTest, EachSectionOffersTheCommandTheOwnRankMayUse) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     crew().pointAttri = 3;
     crew().isLevelUp = 1;
     const struct {
@@ -78,10 +78,10 @@ TEST_F(CrewInfoTest, TheOfficersActionsSendTheirRequests) {
     tab().cmdLevelUp->perform();
     tab().cmdStatus->perform();
     ASSERT_TRUE(tab().input);
-    EXPECT_EQ(GameCanvas::currentDialog, std::static_pointer_cast<MainDialog>(tab().input));
+    EXPECT_EQ(CanvasScreens::currentDialog, std::static_pointer_cast<MainDialog>(tab().input));
     tab().input->tfInput->setText("Muster at the east pier");
     tab().commandPointer(Clan_Info::CMD_SEND_STATUS, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     // An empty notice sends nothing.
     tab().cmdStatus->perform();
     tab().commandPointer(Clan_Info::CMD_SEND_STATUS, 0);
@@ -132,8 +132,8 @@ TEST_F(CrewInfoTest, TheTabIsPaintedAtASmallAndALargeSize) {
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         build();
-        GameCanvas::ClanScr->Show(GameCanvas::gameScr);
-        GameCanvas::ClanScr->getCurTab(2);
+        CanvasScreens::ClanScr->Show(CanvasScreens::gameScr);
+        CanvasScreens::ClanScr->getCurTab(2);
         paint();
         const int mid = tab().xBe + tab().wCon / 2;
         EXPECT_TRUE(shows(mid, tab().yBe + 2 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_ORANGE])) << "identity";

@@ -26,31 +26,31 @@ class CrewMemberDialogTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
         for (const char* n : {"Orla Venn", "Ysolde"}) {
             auto row = std::make_shared<InfoMemList>(static_cast<int16_t>(60 + crew().vecMem.size()));
             row->name = n;
             crew().vecMem.addElement(row);
         }
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
     }
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        if (GameCanvas::tabShopScr) GameCanvas::tabShopScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
-        GameCanvas::subDialog = nullptr;
-        GameCanvas::currentDialog = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        if (CanvasScreens::tabShopScr) CanvasScreens::tabShopScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
+        CanvasScreens::subDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         SocialFixture::TearDown();
     }
-    static MainClan& crew() { return *GameScreen::player->clan; }
+    static MainClan& crew() { return *GameScreenState::player->clan; }
     static std::shared_ptr<InfoMemList> other() { return crew().vecMem.elementAt(0); }
     static std::shared_ptr<InfoMemList> own() { return crew().vecMem.elementAt(1); }
     // Opens the card the way the member tab does, for row r.
     static std::shared_ptr<M> open(int r) {
-        auto& tab = *GameCanvas::ClanScr->member;
+        auto& tab = *CanvasScreens::ClanScr->member;
         tab.idSelect = r;
         tab.doMenuTouchPlayer();
-        return std::dynamic_pointer_cast<M>(GameCanvas::subDialog);
+        return std::dynamic_pointer_cast<M>(CanvasScreens::subDialog);
     }
     static std::vector<int> indexes(const Menu::CommandList& list) {
         std::vector<int> out;
@@ -59,8 +59,8 @@ protected:
     }
     static std::vector<int> menuEntries() {
         std::vector<int> out;
-        if (GameCanvas::menu && GameCanvas::menu->menuItems) {
-            for (const auto& c : *GameCanvas::menu->menuItems) out.push_back(c->indexMenu == M::CMD_SET_RANK ? c->subIndex : c->indexMenu);
+        if (CanvasScreens::menu && CanvasScreens::menu->menuItems) {
+            for (const auto& c : *CanvasScreens::menu->menuItems) out.push_back(c->indexMenu == M::CMD_SET_RANK ? c->subIndex : c->indexMenu);
         }
         return out;
     }
@@ -93,7 +93,7 @@ TEST_F(CrewMemberDialogTest, TheButtonsFollowTheRowAndTheOwnRank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "own " << c.ownRow << " rank " << c.rank << " touch " << c.touch);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         Player::ChucInCLan = static_cast<int8_t>(c.rank);
         auto dialog = open(c.ownRow ? 1 : 0);
         ASSERT_TRUE(dialog);
@@ -101,7 +101,7 @@ TEST_F(CrewMemberDialogTest, TheButtonsFollowTheRowAndTheOwnRank) {
         EXPECT_EQ(dialog->backCMD, dialog->cmdClose);
         // Officers and key devices get the taller card.
         const bool tall = c.rank == 0 || c.rank == 1 || !c.touch;
-        EXPECT_EQ(dialog->hDia, tall ? GameCanvas::hCommand + 150 : 140);
+        EXPECT_EQ(dialog->hDia, tall ? CanvasDisplay::hCommand + 150 : 140);
     }
 }
 
@@ -121,13 +121,13 @@ TEST_F(CrewMemberDialogTest, TheInteractionMenuAndTheRanksOfferedFollowTheOwnRan
         Player::ChucInCLan = static_cast<int8_t>(c.rank);
         auto dialog = open(0);
         ASSERT_TRUE(dialog);
-        if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
+        if (CanvasScreens::menu) CanvasScreens::menu->menuItems = nullptr;
         dialog->commandPointer(M::CMD_GIAOTIEP, 0);
         EXPECT_EQ(menuEntries(), c.interactions);
         // Another member's profile entry names the member's information, not one's own.
-        ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
-        EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->caption, T::infoMemClan);
-        if (GameCanvas::menu) GameCanvas::menu->menuItems = nullptr;
+        ASSERT_TRUE(CanvasScreens::menu && CanvasScreens::menu->menuItems);
+        EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0)->caption, T::infoMemClan);
+        if (CanvasScreens::menu) CanvasScreens::menu->menuItems = nullptr;
         dialog->commandPointer(M::CMD_PHONG_CHUC, 0);
         EXPECT_EQ(menuEntries(), c.ranks);
     }
@@ -143,7 +143,7 @@ TEST_F(CrewMemberDialogTest, ARankTheOwnRankMayNotGiveIsNotSent) {
     dialog->commandPointer(M::CMD_SET_RANK, InfoMemList::CAPTION_HOATIEU);
     ASSERT_EQ(crewSent().size(), 1u);
     EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(3).t("Orla Venn").b(2)));
-    EXPECT_EQ(GameCanvas::subDialog, dialog) << "setting a rank leaves the card open";
+    EXPECT_EQ(CanvasScreens::subDialog, dialog) << "setting a rank leaves the card open";
 }
 
 TEST_F(CrewMemberDialogTest, AGiftStaysOpenAndAKickAsksFirstThenEnds) {
@@ -153,11 +153,11 @@ TEST_F(CrewMemberDialogTest, AGiftStaysOpenAndAKickAsksFirstThenEnds) {
     dialog->cmdDonate->perform();
     ASSERT_EQ(crewSent().size(), 1u);
     EXPECT_EQ(crewSent()[0], requests::Bytes(Wire().b(2).t("Orla Venn").b(0)));
-    EXPECT_EQ(GameCanvas::subDialog, dialog);
+    EXPECT_EQ(CanvasScreens::subDialog, dialog);
 
     dialog->cmdKick->perform();
     EXPECT_EQ(crewSent().size(), 1u) << "nothing is sent before the confirmation";
-    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(ask);
     ASSERT_GT(ask->cmdList.size(), 0);
     auto yes = ask->cmdList.elementAt(0);
@@ -166,8 +166,8 @@ TEST_F(CrewMemberDialogTest, AGiftStaysOpenAndAKickAsksFirstThenEnds) {
     yes->perform();
     ASSERT_EQ(crewSent().size(), 2u);
     EXPECT_EQ(crewSent()[1], requests::Bytes(Wire().b(1).t("Orla Venn").b(0)));
-    EXPECT_FALSE(GameCanvas::subDialog);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(CrewMemberDialogTest, OwnRowActionsSendTheirRequests) {
@@ -176,11 +176,11 @@ TEST_F(CrewMemberDialogTest, OwnRowActionsSendTheirRequests) {
     ASSERT_TRUE(dialog);
     dialog->cmdGopRuby->perform();
     EXPECT_EQ(crewSent(), std::vector<requests::Bytes>{requests::Bytes(Wire().b(15))});
-    EXPECT_FALSE(GameCanvas::subDialog) << "contributing ends the card";
+    EXPECT_FALSE(CanvasScreens::subDialog) << "contributing ends the card";
 
     dialog = open(1);
     dialog->cmdLeave->perform();
-    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(ask);
     ask->cmdList.elementAt(0)->perform();
     ASSERT_EQ(crewSent().size(), 2u);
@@ -197,11 +197,11 @@ TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutWhenSent) {
     auto dialog = open(1);
     ASSERT_TRUE(dialog);
     dialog.reset();
-    auto card = GameCanvas::ClanScr->member->memDialog;
+    auto card = CanvasScreens::ClanScr->member->memDialog;
     card->cmdWorld->perform();
     auto input = card->input;
     ASSERT_TRUE(input && input->tfInput);
-    EXPECT_EQ(GameCanvas::subDialog, input);
+    EXPECT_EQ(CanvasScreens::subDialog, input);
     input->tfInput->setText("Crew muster at dusk");
     card->cmdWorld->perform();
     EXPECT_EQ(card->input, input) << "one input dialog";
@@ -210,13 +210,13 @@ TEST_F(CrewMemberDialogTest, TheWorldMessageKeepsOneInputAndGoesOutWhenSent) {
     card.reset();
     // The card is gone from the canvas but its input still reaches it: the typed line is
     // sent as it is confirmed, and both dialogs end.
-    ASSERT_TRUE(GameCanvas::ClanScr->member->memDialog);
+    ASSERT_TRUE(CanvasScreens::ClanScr->member->memDialog);
     tick(8);
     answerAmount("Crew muster at dusk");
     ASSERT_EQ(sentOf(Cmd_Message::WORLD_CHANEL).size(), 1u);
     EXPECT_EQ(sentOf(Cmd_Message::WORLD_CHANEL)[0].body, requests::Bytes(Wire().b(1).t("Crew muster at dusk")));
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(CrewMemberDialogTest, TheCrewStoreOpensOverTheWindowOnTheCrewBag) {
@@ -224,27 +224,27 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreOpensOverTheWindowOnTheCrewBag) {
     auto dialog = open(1);
     ASSERT_TRUE(dialog);
     dialog->cmdInven->perform();
-    EXPECT_FALSE(GameCanvas::subDialog);
-    ASSERT_TRUE(GameCanvas::tabShopScr);
-    EXPECT_TRUE(GameCanvas::tabShopScr->isShopClan);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::tabShopScr));
-    EXPECT_EQ(GameCanvas::tabShopScr->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr));
-    ASSERT_TRUE(GameCanvas::tabInvenClan);
-    EXPECT_EQ(GameCanvas::tabInvenClan->vecShop.get(), &Player::vecInvenClan) << "the bag itself, not a copy";
+    EXPECT_FALSE(CanvasScreens::subDialog);
+    ASSERT_TRUE(CanvasScreens::tabShopScr);
+    EXPECT_TRUE(CanvasScreens::tabShopScr->isShopClan);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::tabShopScr));
+    EXPECT_EQ(CanvasScreens::tabShopScr->lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr));
+    ASSERT_TRUE(CanvasScreens::tabInvenClan);
+    EXPECT_EQ(CanvasScreens::tabInvenClan->vecShop.get(), &Player::vecInvenClan) << "the bag itself, not a copy";
 }
 
 // The store opened from the card's button is the crew's bag page: a crew potion there offers
 // only the crew's use, which the crew answers; the player's own bag page keeps acting on the
 // player's bag afterwards.
 TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActions) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     Player::maxInventory = 20;
     Player::vecInventory = std::make_shared<tabtest::Items>();
     auto cutlass = std::make_shared<Item>(3, int16_t{501}, 7, "Reef cutlass", 0);
     Player::vecInventory->addElement(cutlass);
     auto own = std::make_shared<TabInventory>(T::tabInven, Player::vecInventory, MainTabShop::INVENTORY, MainTab::xTab);
     own->initCmd();
-    GameCanvas::tabInven = own;
+    CanvasScreens::tabInven = own;
     Player::vecInvenClan.removeAllElements();
     auto grog = std::make_shared<Potion>(MainObject::CAT_POTION_CLAN, int16_t{9}, int16_t{4}, false);
     Player::vecInvenClan.addElement(grog);
@@ -253,9 +253,9 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActio
     auto card = open(1);
     ASSERT_TRUE(card && card->cmdInven);
     tap(card->cmdInven->xCmd, card->cmdInven->yCmd);
-    const auto store = GameCanvas::tabInvenClan;
+    const auto store = CanvasScreens::tabInvenClan;
     ASSERT_TRUE(store);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::tabShopScr));
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::tabShopScr));
     EXPECT_EQ(store->typeInventory, MainTabShop::INVENTORY_CLAN);
     const auto cellX = [](const MainTabShop& p, int i) {
         return p.xCurBegin + (i % MainTabShop::maxNumItemW) * MainTab::wItem + MainTab::wItem / 2;
@@ -289,8 +289,8 @@ TEST_F(CrewMemberDialogTest, TheCrewStoreIsTheCrewsBagAndLeavesTheOwnBagItsActio
     tap(wear->xCmd, wear->yCmd);
     ASSERT_EQ(sentOf(Cmd_Message::USE_ITEM).size(), 1u);
     EXPECT_EQ(sentOf(Cmd_Message::USE_ITEM)[0].body, requests::Bytes(Wire().s(501).b(3)));
-    GameCanvas::tabInven = nullptr;
-    GameCanvas::tabInvenClan = nullptr;
+    CanvasScreens::tabInven = nullptr;
+    CanvasScreens::tabInvenClan = nullptr;
     Player::vecInvenClan.removeAllElements();
     Player::vecInventory = nullptr;
 }
@@ -301,25 +301,25 @@ TEST_F(CrewMemberDialogTest, TheKickAndLeaveQuestionsHaveOneBlank) {
     auto card = open(0);
     ASSERT_TRUE(card && card->cmdGiaoTiep);
     tap(card->cmdGiaoTiep->xCmd, card->cmdGiaoTiep->yCmd);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
     int kick = -1;
-    for (int i = 0; i < GameCanvas::menuCur->menuItems->size(); ++i) {
-        if (GameCanvas::menuCur->menuItems->elementAt(i)->indexMenu == M::CMD_KICK) kick = i;
+    for (int i = 0; i < CanvasScreens::menuCur->menuItems->size(); ++i) {
+        if (CanvasScreens::menuCur->menuItems->elementAt(i)->indexMenu == M::CMD_KICK) kick = i;
     }
     ASSERT_GE(kick, 0);
     tapMenuEntry(kick);
 
-    auto ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto ask = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(ask);
     std::string text;
     for (const auto& l : ask->strinfo) text += (text.empty() ? "" : " ") + l;
     EXPECT_EQ(text, T::banmuon + "Orla Venn " + T::khoibang);
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
 
     card = open(1);
     ASSERT_TRUE(card && card->cmdLeave);
     tap(card->cmdLeave->xCmd, card->cmdLeave->yCmd);
-    ask = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    ask = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(ask);
     text.clear();
     for (const auto& l : ask->strinfo) text += (text.empty() ? "" : " ") + l;
@@ -327,11 +327,11 @@ TEST_F(CrewMemberDialogTest, TheKickAndLeaveQuestionsHaveOneBlank) {
 }
 
 TEST_F(CrewMemberDialogTest, ASelectionOutsideTheListOpensNothing) {
-    auto& tab = *GameCanvas::ClanScr->member;
+    auto& tab = *CanvasScreens::ClanScr->member;
     for (int r : {-1, 2, 40}) {
         tab.idSelect = r;
         tab.doMenuTouchPlayer();
-        EXPECT_FALSE(GameCanvas::subDialog) << r;
+        EXPECT_FALSE(CanvasScreens::subDialog) << r;
     }
 }
 
@@ -340,16 +340,16 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaintedWithItsTitleBandAtASmallAndALargeSi
         SCOPED_TRACE(size.first);
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
         other()->Lv = 33;
         auto dialog = open(0);
         ASSERT_TRUE(dialog);
-        GameCanvas::currentScreen = GameCanvas::ClanScr;
+        CanvasScreens::currentScreen = CanvasScreens::ClanScr;
         paint();
         EXPECT_TRUE(shows(dialog->xDia + dialog->wDia / 2 - 50, dialog->yDia - 14, 0xF3B74E)) << "title band";
         EXPECT_TRUE(shows(dialog->xDia + dialog->wDia / 2 - 35, dialog->yDia - 8, 0xF3B74E)) << "title band";
-        GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::subDialog = nullptr;
+        CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::subDialog = nullptr;
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaperWithRolledEdges) {
     g.name(AvMain::imgPaperDoc[1], "roll");
     auto dialog = open(0);
     ASSERT_TRUE(dialog);
-    GameCanvas::currentScreen = GameCanvas::ClanScr;
+    CanvasScreens::currentScreen = CanvasScreens::ClanScr;
     tick();
     paintInto(g);
     const auto rolls = g.callsOf("roll");
@@ -371,7 +371,7 @@ TEST_F(CrewMemberDialogTest, TheCardIsPaperWithRolledEdges) {
 }
 
 TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFocusedOne) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     Player::ChucInCLan = InfoMemList::CAPTION_MEM;
     auto dialog = open(0);
     ASSERT_TRUE(dialog);

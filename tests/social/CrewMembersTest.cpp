@@ -15,15 +15,15 @@ class CrewMembersTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
     }
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
         SocialFixture::TearDown();
     }
-    static MainClan& crew() { return *GameScreen::player->clan; }
-    static Clan_Mem& tab() { return *GameCanvas::ClanScr->member; }
+    static MainClan& crew() { return *GameScreenState::player->clan; }
+    static Clan_Mem& tab() { return *CanvasScreens::ClanScr->member; }
     void members(std::initializer_list<const char*> names) {
         int id = 50;
         for (const char* n : names) {
@@ -31,7 +31,7 @@ protected:
             row->name = n;
             crew().vecMem.addElement(row);
         }
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(CrewMembersTest, ARefreshAsksOnceShowsTheWaitAndFocusEndsIt) {
 
 TEST_F(CrewMembersTest, KeysAndTapsSelectOnlyRowsOfTheList) {
     members({"Orla Venn", "Ostrel Quint", "Wick Arden"});
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     const struct {
         int slot;
         int want;
@@ -109,15 +109,15 @@ TEST_F(CrewMembersTest, RowsArePaintedOwnAndOthersApartAtASmallAndALargeSize) {
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         crew().vecMem.removeAllElements();
         members({"Orla Venn", "Ysolde"});
-        GameCanvas::ClanScr->Show(GameCanvas::gameScr);
-        GameCanvas::ClanScr->getCurTab(1);
+        CanvasScreens::ClanScr->Show(CanvasScreens::gameScr);
+        CanvasScreens::ClanScr->getCurTab(1);
         paint();
         const int x = tab().xBe + 12;
         EXPECT_TRUE(shows(tab().xBe + tab().wCon - 40, tab().yBe + 20, 0x98624B)) << "another member's box";
         EXPECT_TRUE(shows(tab().xBe + tab().wCon - 40, tab().yBe + Clan_Mem::ROW_H + 20, 0x40B034)) << "own box";
         EXPECT_TRUE(shows(x, tab().yBe + 4, ChatDetail::colorBg[ChatDetail::BG_BROWN])) << "another member's bubble";
         EXPECT_TRUE(shows(x, tab().yBe + Clan_Mem::ROW_H + 4, ChatDetail::colorBg[ChatDetail::BG_GREEN])) << "own bubble";
-        GameCanvas::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr->lastScreen.reset();
     }
 }
 
@@ -125,13 +125,13 @@ TEST_F(CrewMembersTest, RowsArePaintedOwnAndOthersApartAtASmallAndALargeSize) {
 TEST_F(CrewMembersTest, NamesAreWhiteOutlinedInBlack) {
     loadFonts();
     members({"Orla Venn"});
-    GameCanvas::ClanScr->Show(GameCanvas::gameScr);
-    GameCanvas::ClanScr->getCurTab(1);
+    CanvasScreens::ClanScr->Show(CanvasScreens::gameScr);
+    CanvasScreens::ClanScr->getCurTab(1);
     tick();
     testsupport::RecordingGraphics g;
     paintInto(g);
     EXPECT_EQ(g.coloursOf("Orla Venn"), testsupport::outlined(mFont::tahoma_7b_white, mFont::tahoma_7b_black));
-    GameCanvas::ClanScr->lastScreen.reset();
+    CanvasScreens::ClanScr->lastScreen.reset();
 }
 
 }  // namespace

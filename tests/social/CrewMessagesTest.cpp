@@ -18,8 +18,8 @@ using socialtest::Wire;
 class CrewMessagesTest : public SocialFixture {
 protected:
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
         SocialFixture::TearDown();
     }
     static void send(const Wire& w) { deliver(Cmd_Message::CLAN, w); }
@@ -30,13 +30,13 @@ protected:
     static Wire chat(int8_t action, int16_t id, const std::string& name, const std::string& text) {
         return Wire().b(action).s(id).s(44).t(name).t(text).i(0).i(0);
     }
-    static std::shared_ptr<MainClan> crew() { return GameScreen::player->clan; }
+    static std::shared_ptr<MainClan> crew() { return GameScreenState::player->clan; }
     static Wire crewData() {
         return Wire().b(2).s(77).t("Orla Venn").s(6).i(1200).i(3000).b(18).b(30).i(4).t("Fair winds").b(1).i(55);
     }
     void openWindow() {
         send(Wire().b(0).s(31).t("Saltmoor Band"));
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         Player::isGetDataClan = 0;
         send(crewData());
     }
@@ -53,13 +53,13 @@ TEST_F(CrewMessagesTest, TheHandshakeMakesTheCrewAndOpensTheWindowOnlyWhenAsked)
     EXPECT_EQ(crew()->maxNumMem, 30);
     EXPECT_EQ(crew()->trungsinh, 1);
     EXPECT_EQ(crew()->countAction, 55);
-    EXPECT_FALSE(GameCanvas::ClanScr);
+    EXPECT_FALSE(CanvasScreens::ClanScr);
     // Asked for: the window shows over the game screen.
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     Player::isGetDataClan = 0;
     send(crewData());
-    ASSERT_TRUE(GameCanvas::ClanScr);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr));
+    ASSERT_TRUE(CanvasScreens::ClanScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr));
     EXPECT_EQ(Player::isGetDataClan, 1);
 }
 
@@ -94,10 +94,10 @@ TEST_F(CrewMessagesTest, MembersAreAddedUpdatedRankedAndRemoved) {
     send(Wire().b(1).t("Orla Venn").b(2));
     EXPECT_EQ(orla->chucInClan, 2);
     // Kind 1 of an unknown name only marks the tab.
-    GameCanvas::ClanScr->getCurTab(0);
+    CanvasScreens::ClanScr->getCurTab(0);
     send(Wire().b(12).b(1).t("Nobody"));
     EXPECT_EQ(crew()->vecMem.size(), 2);
-    EXPECT_TRUE(GameCanvas::ClanScr->member->isNew);
+    EXPECT_TRUE(CanvasScreens::ClanScr->member->isNew);
     send(Wire().b(12).b(1).t("Orla Venn"));
     EXPECT_EQ(crew()->vecMem.size(), 1);
     Wire add = Wire().b(12).b(0);
@@ -126,13 +126,13 @@ TEST_F(CrewMessagesTest, ChatAndFeedRecordsReachTheirTabs) {
     append(feed, chat(0, 9, "Orla Venn", "first to the summit"));
     send(feed);
     EXPECT_EQ(crew()->vecAchi.size(), 3);
-    GameCanvas::ClanScr->getCurTab(0);
+    CanvasScreens::ClanScr->getCurTab(0);
     send(Wire().b(20));
     EXPECT_EQ(crew()->vecAchi.size(), 0);
-    EXPECT_TRUE(GameCanvas::ClanScr->achi->isNew);
+    EXPECT_TRUE(CanvasScreens::ClanScr->achi->isNew);
     send(Wire().b(14).t("Muster at dawn"));
     EXPECT_EQ(crew()->strVoice, "Muster at dawn");
-    EXPECT_EQ(GameCanvas::ClanScr->info->strInfo, (std::vector<std::string>{"Muster at dawn"}));
+    EXPECT_EQ(CanvasScreens::ClanScr->info->strInfo, (std::vector<std::string>{"Muster at dawn"}));
 }
 
 TEST_F(CrewMessagesTest, WindowOpsDropTheirFieldsWithoutAWindow) {
@@ -147,22 +147,22 @@ TEST_F(CrewMessagesTest, WindowOpsDropTheirFieldsWithoutAWindow) {
 }
 
 TEST_F(CrewMessagesTest, LeavingTheCrewDropsTheWindowAndItsFlagWhereverThePlayerIs) {
-    GameScreen::vecPlayers.addElement(GameScreen::player);
+    GameScreenState::vecPlayers.addElement(GameScreenState::player);
     for (bool showing : {true, false}) {
         SCOPED_TRACE(showing);
         openWindow();
-        ASSERT_TRUE(GameCanvas::ClanScr);
-        if (!showing) GameCanvas::gameScr->Show();
-        send(Wire().b(10).s(GameScreen::player->ID));
+        ASSERT_TRUE(CanvasScreens::ClanScr);
+        if (!showing) CanvasScreens::gameScr->Show();
+        send(Wire().b(10).s(GameScreenState::player->ID));
         EXPECT_FALSE(crew());
-        EXPECT_FALSE(GameCanvas::ClanScr);
+        EXPECT_FALSE(CanvasScreens::ClanScr);
         EXPECT_EQ(Player::isGetDataClan, -1);
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     }
     // Another player's badge goes with the same op; an unknown object changes nothing.
     auto other = std::make_shared<MainObject>();
     other->ID = 90;
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(other);
     send(Wire().b(5).s(90).s(31).s(77).b(2).b(1));
     ASSERT_TRUE(other->clan);
     EXPECT_EQ(other->clan->chucvu, 2);
@@ -173,7 +173,7 @@ TEST_F(CrewMessagesTest, LeavingTheCrewDropsTheWindowAndItsFlagWhereverThePlayer
     EXPECT_TRUE(other->clan);
     send(Wire().b(10).s(90));
     EXPECT_FALSE(other->clan);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 TEST_F(CrewMessagesTest, FiguresInvitationsAndTheDonationClock) {

@@ -12,13 +12,13 @@ class CrewModelTest : public SocialFixture {
 protected:
     // The own player's crew with members of the given ids and names, in order.
     MainClan& crewOf(std::initializer_list<std::pair<int, const char*>> members) {
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
         for (const auto& [id, name] : members) {
             auto row = std::make_shared<InfoMemList>(id);
             row->name = name;
-            GameScreen::player->clan->vecMem.addElement(row);
+            GameScreenState::player->clan->vecMem.addElement(row);
         }
-        return *GameScreen::player->clan;
+        return *GameScreenState::player->clan;
     }
 };
 
@@ -94,11 +94,11 @@ TEST_F(CrewModelTest, MemberLookupsFindTheFirstMatchAndNeverAnIdlessRow) {
 }
 
 TEST_F(CrewModelTest, WithoutACrewTheLookupsFindNothingAndChangeNothing) {
-    GameScreen::player->clan = nullptr;
+    GameScreenState::player->clan = nullptr;
     EXPECT_FALSE(Clan_Screen::getMemInCLan(int16_t{8}));
     EXPECT_FALSE(Clan_Screen::getMemInCLan(std::string("Hesk")));
     Clan_Screen::getRemoveMemInCLan("Hesk");
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     EXPECT_FALSE(Clan_Screen::getMemInCLan(std::string("Hesk")));
     Clan_Screen::getRemoveMemInCLan("Hesk");
 }

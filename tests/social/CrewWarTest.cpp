@@ -47,12 +47,12 @@ TEST_F(CrewWarTest, CaptionsCutLongNamesByCharacters) {
 }
 
 TEST_F(CrewWarTest, TheChallengeMenuSendsTheChosenCrew) {
-    ASSERT_TRUE(GameCanvas::menuCur);
+    ASSERT_TRUE(CanvasScreens::menuCur);
     send(Wire().b(0).b(2).s(31).t("Gullstone Crew").s(4).s(9).s(32).t("Tidewrack Crew").s(5).s(3));
-    ASSERT_TRUE(GameCanvas::menuCur->isShowMenu);
-    ASSERT_TRUE(GameCanvas::menuCur->menuItems);
-    ASSERT_EQ(GameCanvas::menuCur->menuItems->size(), 2);
-    auto second = GameCanvas::menuCur->menuItems->elementAt(1);
+    ASSERT_TRUE(CanvasScreens::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur->menuItems);
+    ASSERT_EQ(CanvasScreens::menuCur->menuItems->size(), 2);
+    auto second = CanvasScreens::menuCur->menuItems->elementAt(1);
     EXPECT_EQ(second->caption, "Tidewrack Crew " + T::Lv + " 3");
     EXPECT_EQ(second->idIconClan, 5);
     second->perform();
@@ -61,11 +61,11 @@ TEST_F(CrewWarTest, TheChallengeMenuSendsTheChosenCrew) {
 }
 
 TEST_F(CrewWarTest, EmptyOrCutCrewListsShowNoMenu) {
-    ASSERT_TRUE(GameCanvas::menuCur);
+    ASSERT_TRUE(CanvasScreens::menuCur);
     for (const Wire& w : {Wire().b(0).b(0), Wire().b(0).b(2).s(31).t("Gullstone Crew").s(4).s(9).s(32)}) {
-        GameCanvas::menuCur->isShowMenu = false;
+        CanvasScreens::menuCur->isShowMenu = false;
         send(w);
-        EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+        EXPECT_FALSE(CanvasScreens::menuCur->isShowMenu);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(CrewWarTest, AChallengeBecomesAnInboxEntryAndAnErrorADialog) {
     EXPECT_EQ(e->priceFight, 5);
     EXPECT_EQ(e->typeFight, 2);
     send(Wire().b(4).t("Your crew is already at war"));
-    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(CanvasScreens::currentDialog);
 }
 
 TEST_F(CrewWarTest, TheRosterOpensAsTheCrewWarListRankedByPosition) {
@@ -87,7 +87,7 @@ TEST_F(CrewWarTest, TheRosterOpensAsTheCrewWarListRankedByPosition) {
     auto& l = *PlayerListServer::instance;
     EXPECT_EQ(l.type, PaintListScreen::LIST_MEM_FIGHT_CLAN);
     EXPECT_EQ(l.nameList, T::listMemClanFight);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PlayerListServer::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(PlayerListServer::instance));
     ASSERT_EQ(l.rowCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(l.vecPlayer->elementAt(i)->rank, i);
     EXPECT_EQ(l.vecPlayer->elementAt(0)->info, T::Lv + " 40");

@@ -23,20 +23,20 @@ class CrewWindowTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+        GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
     }
     void TearDown() override {
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
         SocialFixture::TearDown();
     }
-    static MainClan& crew() { return *GameScreen::player->clan; }
-    static Clan_Screen& window() { return *GameCanvas::ClanScr; }
+    static MainClan& crew() { return *GameScreenState::player->clan; }
+    static Clan_Screen& window() { return *CanvasScreens::ClanScr; }
     static bool windowShown() {
-        return GameCanvas::ClanScr && GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(GameCanvas::ClanScr);
+        return CanvasScreens::ClanScr && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
     }
     void openCrew() {
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         GameCommands::gI().run(40, 0);
     }
     void addMembers(int n) {
@@ -59,7 +59,7 @@ TEST_F(CrewWindowTest, TheWindowFitsTheScreenAndSplitsTheStripInFour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sw);
         canvasfake::setScreen(c.sw, c.sh);
-        Clan_Screen s(GameScreen::player->clan);
+        Clan_Screen s(GameScreenState::player->clan);
         EXPECT_EQ(s.w, c.w);
         EXPECT_EQ(s.h, c.h);
         EXPECT_EQ(s.wPaintTab, c.wPaintTab);
@@ -69,12 +69,12 @@ TEST_F(CrewWindowTest, TheWindowFitsTheScreenAndSplitsTheStripInFour) {
     }
     // A screen too low for the window gives it what is left above the command bar.
     canvasfake::setScreen(320, 200);
-    Clan_Screen low(GameScreen::player->clan);
-    EXPECT_EQ(low.h, 200 - GameCanvas::hCommand - 10);
+    Clan_Screen low(GameScreenState::player->clan);
+    EXPECT_EQ(low.h, 200 - CanvasDisplay::hCommand - 10);
 }
 
 TEST_F(CrewWindowTest, TheFourTabsShowTheCrewsOwnLists) {
-    Clan_Screen s(GameScreen::player->clan);
+    Clan_Screen s(GameScreenState::player->clan);
     ASSERT_EQ(s.vecTabChat.size(), 4);
     EXPECT_EQ(s.vecTabChat.elementAt(0), std::static_pointer_cast<ChatDetail>(s.clanchat));
     EXPECT_EQ(s.vecTabChat.elementAt(1), std::static_pointer_cast<ChatDetail>(s.member));
@@ -87,10 +87,10 @@ TEST_F(CrewWindowTest, TheFourTabsShowTheCrewsOwnLists) {
         EXPECT_EQ(t->wCon, s.wCon);
         EXPECT_EQ(t->hCon, s.hCon);
     }
-    EXPECT_EQ(s.member->clan, GameScreen::player->clan);
-    EXPECT_EQ(s.info->clan, GameScreen::player->clan);
-    EXPECT_EQ(s.clanchat->clan, GameScreen::player->clan);
-    EXPECT_EQ(s.achi->clan, GameScreen::player->clan);
+    EXPECT_EQ(s.member->clan, GameScreenState::player->clan);
+    EXPECT_EQ(s.info->clan, GameScreenState::player->clan);
+    EXPECT_EQ(s.clanchat->clan, GameScreenState::player->clan);
+    EXPECT_EQ(s.achi->clan, GameScreenState::player->clan);
     ASSERT_EQ(s.vecCmd.size(), 1);
     EXPECT_EQ(s.vecCmd.elementAt(0), Clan_Screen::cmdClose);
     EXPECT_EQ(s.backCMD, Clan_Screen::cmdClose);
@@ -102,28 +102,28 @@ TEST_F(CrewWindowTest, TheFirstOpeningAsksOnceAndALaterOneShowsAtOnce) {
     ASSERT_EQ(sentOf(Cmd_Message::CLAN).size(), 1u);
     EXPECT_EQ(sentOf(Cmd_Message::CLAN)[0].body, requests::Bytes(Wire().b(9)));
     EXPECT_EQ(Player::isGetDataClan, 0);
-    EXPECT_FALSE(GameCanvas::ClanScr);
+    EXPECT_FALSE(CanvasScreens::ClanScr);
     // The data came: the next opening builds the window and sends nothing.
     Player::isGetDataClan = 1;
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     openCrew();
     EXPECT_EQ(sentOf(Cmd_Message::CLAN).size(), 1u);
     ASSERT_TRUE(windowShown());
-    EXPECT_EQ(window().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(window().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     // Closed and opened again it is the same window on the tab left last.
-    const auto first = GameCanvas::ClanScr;
+    const auto first = CanvasScreens::ClanScr;
     window().getCurTab(2);
     window().commandPointer(Clan_Screen::CMD_CLOSE, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     openCrew();
-    EXPECT_EQ(GameCanvas::ClanScr, first);
+    EXPECT_EQ(CanvasScreens::ClanScr, first);
     EXPECT_EQ(window().tabCur, window().vecTabChat.elementAt(2));
     // Without a crew the fetched data opens nothing.
-    GameCanvas::gameScr->Show();
-    GameScreen::player->clan = nullptr;
-    GameCanvas::ClanScr = nullptr;
+    CanvasScreens::gameScr->Show();
+    GameScreenState::player->clan = nullptr;
+    CanvasScreens::ClanScr = nullptr;
     openCrew();
-    EXPECT_FALSE(GameCanvas::ClanScr);
+    EXPECT_FALSE(CanvasScreens::ClanScr);
     EXPECT_EQ(sentOf(Cmd_Message::CLAN).size(), 1u);
 }
 
@@ -132,8 +132,8 @@ TEST_F(CrewWindowTest, ShowingTheWindowAgainTrimsOnlyALongMemberList) {
         SCOPED_TRACE(c.first);
         crew().vecMem.removeAllElements();
         addMembers(c.first);
-        auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-        s->Show(GameCanvas::gameScr);
+        auto s = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+        s->Show(CanvasScreens::gameScr);
         EXPECT_EQ(crew().vecMem.size(), c.second);
         // The newest rows stay.
         EXPECT_EQ(crew().vecMem.elementAt(crew().vecMem.size() - 1)->id, 100 + c.first - 1);
@@ -142,9 +142,9 @@ TEST_F(CrewWindowTest, ShowingTheWindowAgainTrimsOnlyALongMemberList) {
 }
 
 TEST_F(CrewWindowTest, NewsMarksAnotherTabAndAlwaysTheCrewButton) {
-    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-    GameCanvas::ClanScr = s;
-    s->Show(GameCanvas::gameScr);
+    auto s = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+    CanvasScreens::ClanScr = s;
+    s->Show(CanvasScreens::gameScr);
     ASSERT_EQ(s->tabCur, std::static_pointer_cast<ChatDetail>(s->clanchat));
     s->setIsNewTab(s->member);
     EXPECT_TRUE(s->member->isNew);
@@ -163,9 +163,9 @@ TEST_F(CrewWindowTest, NewsMarksAnotherTabAndAlwaysTheCrewButton) {
 }
 
 TEST_F(CrewWindowTest, KeysAndStripTapsStayInsideTheFourTabs) {
-    GameCanvas::isTouch = false;
-    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-    s->Show(GameCanvas::gameScr);
+    CanvasDisplay::isTouch = false;
+    auto s = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+    s->Show(CanvasScreens::gameScr);
     struct Step {
         int keyMove;
         int want;
@@ -183,7 +183,7 @@ TEST_F(CrewWindowTest, KeysAndStripTapsStayInsideTheFourTabs) {
     s->getCurTab(7);
     EXPECT_EQ(s->tabCur, s->vecTabChat.elementAt(2));
     // A tap on the strip picks the tab under it.
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     const int stripY = s->y + s->wItem - 24 + 10;
     for (int i = 0; i < 4; ++i) {
         GameCanvas::px = s->xBe - s->miniItem + i * s->wPaintTab + 3;
@@ -210,9 +210,9 @@ TEST_F(CrewWindowTest, TheWindowIsPaintedWithItsStripAtASmallAndALargeSize) {
             tabtest::picture(23, 16 * 10, [](int, int y) { return tabtest::opaque(0x101080 + 0x100000 * (y / 16)); }),
             23, 16);
         MainEvent::imgNew = tabtest::solid(6, 6, tabtest::opaque(0xFF00FF));
-        GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
+        CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
         auto& s = window();
-        s.Show(GameCanvas::gameScr);
+        s.Show(CanvasScreens::gameScr);
         s.getCurTab(1);
         s.setIsNewTab(s.achi);
         paint();
@@ -227,37 +227,37 @@ TEST_F(CrewWindowTest, TheWindowIsPaintedWithItsStripAtASmallAndALargeSize) {
         EXPECT_TRUE(shows(s.xBe + 3 * s.wPaintTab - s.miniItem + 7, s.y + 9, 0xFF00FF)) << "new mark on the feed";
         EXPECT_FALSE(shows(s.xBe + 2 * s.wPaintTab - s.miniItem + 7, s.y + 9, 0xFF00FF));
         s.lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
+        CanvasScreens::ClanScr = nullptr;
     }
 }
 
 TEST_F(CrewWindowTest, TheGameScreenSetsTheCrewMarkAgainOnlyForATabThatKeepsItsMark) {
-    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-    GameCanvas::ClanScr = s;
-    s->Show(GameCanvas::gameScr);
+    auto s = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+    CanvasScreens::ClanScr = s;
+    s->Show(CanvasScreens::gameScr);
     // News on the current tab: the mark goes when the game screen comes back.
     s->setIsNewTab(s->clanchat);
     ASSERT_TRUE(Clan_Screen::isNew);
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     EXPECT_FALSE(Clan_Screen::isNew);
     // News on another tab stays until that tab is looked at.
-    s->Show(GameCanvas::gameScr);
+    s->Show(CanvasScreens::gameScr);
     s->setIsNewTab(s->member);
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     EXPECT_TRUE(Clan_Screen::isNew);
     // Without a crew nothing keeps the mark.
-    GameScreen::player->clan = nullptr;
-    GameCanvas::gameScr->Show();
+    GameScreenState::player->clan = nullptr;
+    CanvasScreens::gameScr->Show();
     EXPECT_FALSE(Clan_Screen::isNew);
 }
 
 TEST_F(CrewWindowTest, TheChatTabTakesTheTypingBackWhenItIsSelected) {
-    auto s = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-    GameCanvas::ClanScr = s;
+    auto s = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+    CanvasScreens::ClanScr = s;
     // Another field took the typing meanwhile (the game's chat line, say).
     TField other(0, 0, 40);
     other.setFocus(true);
-    s->Show(GameCanvas::gameScr);
+    s->Show(CanvasScreens::gameScr);
     ASSERT_TRUE(s->clanchat->tfchat);
     EXPECT_EQ(TField::currentTField, s->clanchat->tfchat.get());
     other.setFocus(true);

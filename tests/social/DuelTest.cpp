@@ -48,7 +48,7 @@ TEST_F(DuelTest, ARankedChallengeIsOfferedAsRankedInBothLanguages) {
         const auto e = entryOf("Corwin Slate");
         ASSERT_TRUE(e);
         e->setAction();
-        const auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        const auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(d);
         std::string text;
         for (const auto& line : d->strinfo) text += line + " ";
@@ -56,7 +56,7 @@ TEST_F(DuelTest, ARankedChallengeIsOfferedAsRankedInBothLanguages) {
         EXPECT_NE(text.find("450"), std::string::npos) << text;
         EXPECT_NE(text.find(c.ranked), std::string::npos) << text;
         EXPECT_EQ(text.find(c.friendly), std::string::npos) << text;
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
     T::loadT();
 }

@@ -45,7 +45,7 @@ protected:
 TEST_F(DungeonLobbyTest, TheLeaderStartsAndOthersConfirm) {
     open(0);
     ASSERT_TRUE(ListDungeon::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(ListDungeon::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(ListDungeon::instance));
     EXPECT_TRUE(ListDungeon::isKey);
     EXPECT_EQ(lobby().cmdReady->caption, T::start);
     EXPECT_EQ(markOf(0), 1);
@@ -69,27 +69,27 @@ TEST_F(DungeonLobbyTest, TheLeaderStartsAndOthersConfirm) {
 // The buttons are tapped where the lobby draws them: ready answers, cancel declines and
 // leaves; the back key only closes the list, so one press declines nothing for the group.
 TEST_F(DungeonLobbyTest, TheButtonsAnswerAndTheBackKeyOnlyCloses) {
-    GameCanvas::isTouch = true;
-    GameCanvas::gameScr->Show();
+    CanvasDisplay::isTouch = true;
+    CanvasScreens::gameScr->Show();
     open(1);
     tick();
     tapCommand(lobby().cmdReady);
     EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).back().body, Wire().b(1).s(77).bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(ListDungeon::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(ListDungeon::instance));
     tapCommand(lobby().cmdCancle);
     EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).back().body, Wire().b(2).s(77).bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 
     for (bool touch : {true, false}) {
         SCOPED_TRACE(touch);
-        GameCanvas::isTouch = touch;
+        CanvasDisplay::isTouch = touch;
         open(1);
         tick();
         const size_t before = sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).size();
         key(touch ? -7 : -27);  // the soft back key, or the desktop's escape
         tick(2);
         EXPECT_EQ(sentOf(Cmd_Message::CHECK_LIST_PHO_BANG).size(), before) << "no request";
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(DungeonLobbyTest, TheEndEmptiesTheLobbyAndShowsTheText) {
     open(0);
     send(Wire().b(2).s(82).t("The vault door stays shut"));
     EXPECT_EQ(ListDungeon::vecDungeon->size(), 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
+    EXPECT_TRUE(CanvasScreens::currentDialog);
 }
 
 constexpr int kFilledSocket = 0x30A0A0;
@@ -121,7 +121,7 @@ TEST_F(DungeonLobbyTest, MarksArePaintedAtTwoSizes) {
         paint();
         const auto& l = lobby();
         const int x = l.xSub + 30;
-        const int top = l.ySub + GameCanvas::hCommand + PaintListScreen::ROW_TOP;
+        const int top = l.ySub + CanvasDisplay::hCommand + PaintListScreen::ROW_TOP;
         EXPECT_TRUE(shows(x + 8, top + 6, kReadyMark)) << "the leader";
         EXPECT_TRUE(shows(x + 8, top + l.hItem + 6, 0x808080)) << "not answered";
         EXPECT_TRUE(shows(x + 8, top + 2 * l.hItem + 6, kDeclinedMark)) << "declined";

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         loadFonts();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         if (FriendList::instance) FriendList::instance->lastScreen.reset();
@@ -41,8 +41,8 @@ protected:
     }
     static std::vector<std::string> menuCaptions() {
         std::vector<std::string> out;
-        if (GameCanvas::menuCur && GameCanvas::menuCur->menuItems) {
-            for (const auto& c : *GameCanvas::menuCur->menuItems) out.push_back(c->caption);
+        if (CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems) {
+            for (const auto& c : *CanvasScreens::menuCur->menuItems) out.push_back(c->caption);
         }
         return out;
     }
@@ -52,25 +52,25 @@ TEST_F(FriendListScreenTest, ASilentListStaysHiddenUntilTheMenuAsksForIt) {
     // Before any list the entry asks the server.
     GameCommands::gI().run(21, 0);
     EXPECT_EQ(friendRequests(), (std::vector<requests::Bytes>{Wire().b(2).i(0)}));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 
     MsgSpamSetup::isDontShowFriendList = true;
     deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12)}));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr) << "asked for by the filter";
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr) << "asked for by the filter";
     ASSERT_TRUE(FriendList::instance);
     EXPECT_EQ(FriendList::instance->rowCount(), 1);
 
     GameCommands::gI().run(21, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, FriendList::instance);
-    EXPECT_EQ(FriendList::instance->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, FriendList::instance);
+    EXPECT_EQ(FriendList::instance->lastScreen, CanvasScreens::gameScr);
     EXPECT_EQ(friendRequests().size(), 1u) << "the list came already";
 
     // A list asked for from the menu shows the same screen, now over the new rows.
     const auto screen = FriendList::instance;
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(Cmd_Message::FRIEND, listOf({row(7, "Tamsin Reedholt", 12), row(8, "Ivo Marrowby", 3)}));
     EXPECT_EQ(FriendList::instance, screen);
-    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(CanvasScreens::currentScreen, screen);
     EXPECT_EQ(screen->rowCount(), 2);
     // A removal for an id not in the list changes nothing; a known id goes.
     deliver(Cmd_Message::FRIEND, Wire().b(1).i(99));
@@ -85,12 +85,12 @@ TEST_F(FriendListScreenTest, MenusAndCommandsActOnTheSelectedFriend) {
     auto& screen = *FriendList::instance;
     screen.doMenu();
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::update})) << "no row selected";
-    EXPECT_EQ(GameCanvas::menuCur->nameMenu, T::menu);
+    EXPECT_EQ(CanvasScreens::menuCur->nameMenu, T::menu);
 
     screen.idSelect = 0;
     screen.doMenuTouchPlayer();
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::chat, T::delFriend, T::dichchuyen}));
-    EXPECT_EQ(GameCanvas::menuCur->nameMenu, "Tamsin Reedholt");
+    EXPECT_EQ(CanvasScreens::menuCur->nameMenu, "Tamsin Reedholt");
     screen.doMenu();
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::chat, T::delFriend, T::dichchuyen, T::update}));
 
@@ -99,10 +99,10 @@ TEST_F(FriendListScreenTest, MenusAndCommandsActOnTheSelectedFriend) {
     EXPECT_EQ(friendRequests(), (std::vector<requests::Bytes>{Wire().b(1).i(7), Wire().b(2).i(0)}));
 
     // The own row opens no menu.
-    GameCanvas::menuCur->isShowMenu = false;
+    CanvasScreens::menuCur->isShowMenu = false;
     screen.idSelect = 1;
     screen.doMenuTouchPlayer();
-    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menuCur->isShowMenu);
 }
 
 TEST_F(FriendListScreenTest, RowsShowTheLevelOnlyWhenKnownAtTwoSizes) {

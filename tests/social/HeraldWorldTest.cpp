@@ -50,12 +50,12 @@ protected:
         world.placeCharacter(1, kCape, 16 * 24, 9 * 24);
         world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(kCape));
         world.takeNotes();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
-        if (GameCanvas::currentScreen) GameCanvas::currentScreen->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::subDialog = nullptr;
+        if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->lastScreen.reset();
+        CanvasScreens::currentDialog = nullptr;
+        CanvasScreens::subDialog = nullptr;
         TabFixture::TearDown();
     }
     static void toClient(const std::vector<Outgoing>& out) {
@@ -80,21 +80,21 @@ TEST_F(HeraldWorldTest, HisMenuOpensEveryBoardOnTheClient) {
     };
     const std::vector<Case> cases = {
         {0, "wanted", [] { return WantedList::instance && WantedList::instance->vecPlayer->size() == 3; }},
-        {1, "bountyRoom", [] { return RoomWantedScreen::instance && GameCanvas::currentScreen == std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance); }},
-        {2, "matchTable", [] { return std::dynamic_pointer_cast<MsgTableMatch>(GameCanvas::subDialog) != nullptr; }},
+        {1, "bountyRoom", [] { return RoomWantedScreen::instance && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance); }},
+        {2, "matchTable", [] { return std::dynamic_pointer_cast<MsgTableMatch>(CanvasScreens::subDialog) != nullptr; }},
         {3, "dungeonLobby", [] { return ListDungeon::instance && ListDungeon::vecDungeon->size() == 3; }},
-        {4, "crewWar", [] { return GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu && GameCanvas::menuCur->menuItems->size() >= 3; }},
+        {4, "crewWar", [] { return CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu && CanvasScreens::menuCur->menuItems->size() >= 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::gameScr->Show();
-        GameCanvas::subDialog = nullptr;
+        CanvasScreens::gameScr->Show();
+        CanvasScreens::subDialog = nullptr;
         const auto out = choose(c.entry);
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{std::string("herald ") + c.name + " opened for 1"}));
         toClient(out);
         EXPECT_TRUE(c.shown()) << "the client's screen of the board";
-        if (GameCanvas::menuCur) GameCanvas::menuCur->isShowMenu = false;
+        if (CanvasScreens::menuCur) CanvasScreens::menuCur->isShowMenu = false;
     }
     EXPECT_TRUE(choose(5).empty());
     EXPECT_EQ(world.takeNotes().size(), 1u) << "no such entry";
@@ -108,7 +108,7 @@ TEST_F(HeraldWorldTest, AScriptedPlayersProfileOpensItsDialog) {
     const auto profile = harbour.handle(0, PROFILE, BodyWriter().utf("Tomas").take());
     ASSERT_EQ(of(profile, PROFILE).size(), 1u);
     toClient(profile);
-    const auto dialog = std::dynamic_pointer_cast<MsgOtherCharInfo>(GameCanvas::currentDialog);
+    const auto dialog = std::dynamic_pointer_cast<MsgOtherCharInfo>(CanvasScreens::currentDialog);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->obj);
     EXPECT_EQ(dialog->obj->name, "Tomas");
@@ -134,7 +134,7 @@ TEST_F(HeraldWorldTest, TheMasterAndDiscipleWindowShowsItsGroup) {
     EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"master and disciple type=2 of 1 members",
                                                            "master and disciple type=3 of 1 standing"}));
     EXPECT_TRUE(world.handle(0, -108, ws::Bytes{9}).empty());
-    GameCanvas::SudoScr = nullptr;
+    CanvasScreens::SudoScr = nullptr;
 }
 
 TEST_F(HeraldWorldTest, AWorldChannelLineReachesEveryoneInTheGameUnderItsSendersName) {

@@ -14,7 +14,7 @@ protected:
     static int entries() { return Player::vecEvent.size(); }
     static int popUps() { return Interface_Game::vecEventShow.size(); }
     static std::string dialogText() {
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         if (!d) return "";
         std::string all;
         for (const auto& line : d->strinfo) all += line;
@@ -34,7 +34,7 @@ TEST_F(InboxEntriesTest, ARepeatedFriendRequestRefreshesItsEntryWithoutASecondPo
     EXPECT_EQ(e->info, "again");
     EXPECT_TRUE(e->isNew);
     EXPECT_EQ(popUps(), 1);
-    EXPECT_EQ(GameScreen::numMess, 1);
+    EXPECT_EQ(GameScreenState::numMess, 1);
 }
 
 TEST_F(InboxEntriesTest, TheServerConversationIsMadeOnceNeverUnreadAndNeverPopsUp) {
@@ -43,7 +43,7 @@ TEST_F(InboxEntriesTest, TheServerConversationIsMadeOnceNeverUnreadAndNeverPopsU
     EXPECT_FALSE(Player::vecEvent.elementAt(0)->isNew);
     EXPECT_EQ(Player::vecEvent.elementAt(0)->typeEvent, InfoMemList::ADD_CHAT);
     EXPECT_EQ(popUps(), 0);
-    EXPECT_EQ(GameScreen::numMess, 0);
+    EXPECT_EQ(GameScreenState::numMess, 0);
     // A private line is unread and pops up.
     chat().addNewChat("Brannoc", "Brannoc: ", "ahoy", 0, false);
     EXPECT_EQ(entries(), 2);
@@ -114,7 +114,7 @@ TEST_F(InboxEntriesTest, ABraceInAChallengersNameIsShownAsItStands) {
     const std::string text = dialogText();
     EXPECT_NE(text.find("{1}Vex{0}"), std::string::npos) << text;
     EXPECT_NE(text.find("250"), std::string::npos) << text;
-    EXPECT_EQ(GameScreen::numMess, 0);
+    EXPECT_EQ(GameScreenState::numMess, 0);
 }
 
 TEST_F(InboxEntriesTest, OpeningEachKindShowsItsButtons) {
@@ -139,7 +139,7 @@ TEST_F(InboxEntriesTest, OpeningEachKindShowsItsButtons) {
         e->name = "Orla";
         e->isNew = true;
         e->setAction();
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(d);
         for (const auto& b : c.buttons) {
             bool found = false;
@@ -147,7 +147,7 @@ TEST_F(InboxEntriesTest, OpeningEachKindShowsItsButtons) {
             EXPECT_TRUE(found);
         }
         EXPECT_FALSE(e->isNew);
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
     }
 }
 

@@ -19,7 +19,7 @@ protected:
         return Player::vecEvent.elementAt(Player::vecEvent.size() - 1);
     }
     void openInbox() {
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         GameCommands::gI().run(23, 0);
     }
 };
@@ -102,43 +102,43 @@ TEST_F(InboxScreenTest, DeletingAChatEntryRemovesItsTab) {
     inbox().commandPointer(MainEvent::CMD_DEL_EVENT, 0);
     EXPECT_FALSE(tab("Ines"));
     EXPECT_FALSE(InfoMemList::getEvent("Ines", InfoMemList::ADD_CHAT));
-    EXPECT_EQ(GameScreen::numMess, 0);
+    EXPECT_EQ(GameScreenState::numMess, 0);
 }
 
 TEST_F(InboxScreenTest, TheMenuOnTheFirstRowOffersOnlyView) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     remake();
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     entry(80, InfoMemList::ADD_FRIEND, "Garrow");
     openInbox();
-    ASSERT_TRUE(GameCanvas::menuCur);
+    ASSERT_TRUE(CanvasScreens::menuCur);
     for (int row : {0, 1}) {
         inbox().idSelect = row;
         inbox().doMenu();
-        ASSERT_TRUE(GameCanvas::menuCur->menuItems);
+        ASSERT_TRUE(CanvasScreens::menuCur->menuItems);
         bool view = false, del = false;
-        for (const auto& item : *GameCanvas::menuCur->menuItems) {
+        for (const auto& item : *CanvasScreens::menuCur->menuItems) {
             view = view || item == inbox().cmdSetEvent;
             del = del || item == inbox().cmdDelEvent;
         }
         EXPECT_TRUE(view);
         EXPECT_EQ(del, row != 0);
-        GameCanvas::menuCur->isShowMenu = false;
+        CanvasScreens::menuCur->isShowMenu = false;
     }
 }
 
 TEST_F(InboxScreenTest, OpeningTheServerConversationOnAKeyDeviceOpensTheChatWindow) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     remake();
     chat().addNewChat(T::tabServer, "", "welcome", 1, false);
     openInbox();
     inbox().idSelect = 0;
     inbox().commandPointer(MainEvent::CMD_SET_EVENT, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::chatTabScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr));
     EXPECT_EQ(chat().tabCur->name, T::tabServer);
     // Back to the inbox, and the window returns there.
     chat().commandPointer(1, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::eventScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::eventScr));
 }
 
 TEST_F(InboxScreenTest, TheInboxAndItsBannerArePaintedAtASmallAndALargeSize) {

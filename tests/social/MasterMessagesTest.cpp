@@ -20,16 +20,16 @@ class MasterMessagesTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameScreen::vecPlayers.addElement(GameScreen::player);
+        GameScreenState::vecPlayers.addElement(GameScreenState::player);
     }
     void TearDown() override {
-        for (auto* w : {&GameCanvas::SudoScr}) {
+        for (auto* w : {&CanvasScreens::SudoScr}) {
             if (*w) (*w)->lastScreen.reset();
             w->reset();
         }
-        if (GameCanvas::ClanScr) GameCanvas::ClanScr->lastScreen.reset();
-        GameCanvas::ClanScr = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        if (CanvasScreens::ClanScr) CanvasScreens::ClanScr->lastScreen.reset();
+        CanvasScreens::ClanScr = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         SocialFixture::TearDown();
     }
     static void send(const Wire& w) { deliver(Cmd_Message::SUDO, w); }
@@ -49,14 +49,14 @@ protected:
     }
     static bool windowShown() { return Sudo_Screen::shown(); }
     void openWindow() {
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         Sudo_Screen::open();
     }
     std::shared_ptr<MainObject> other(int16_t id) {
         auto o = std::make_shared<MainObject>();
         o->ID = id;
         o->name = "Corvin Hale";
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
 };
@@ -88,7 +88,7 @@ TEST_F(MasterMessagesTest, TheMemberListReplacesTheRowsAndTellsTheOwnRole) {
 
 TEST_F(MasterMessagesTest, ALongListMovesTheMemberTabsLimitOnlyWhenItOverflows) {
     openWindow();
-    auto& tab = *GameCanvas::SudoScr->member;
+    auto& tab = *CanvasScreens::SudoScr->member;
     const int before = tab.CamDetailChat.cmxLim;
     send(list({member("Brannoc Weir", 1)}));
     EXPECT_EQ(tab.CamDetailChat.cmxLim, before);
@@ -97,7 +97,7 @@ TEST_F(MasterMessagesTest, ALongListMovesTheMemberTabsLimitOnlyWhenItOverflows) 
     send(many);
     EXPECT_EQ(tab.CamDetailChat.cmxLim, 9 * Sudo_Mem::ROW_H - tab.hCon);
     // Without a window the list is only stored.
-    GameCanvas::SudoScr = nullptr;
+    CanvasScreens::SudoScr = nullptr;
     send(list({member("Brannoc Weir", 1)}));
     EXPECT_EQ(names(), (std::vector<std::string>{"Brannoc Weir"}));
 }
@@ -150,9 +150,9 @@ TEST_F(MasterMessagesTest, TheOwnInformationShowsTheWindowOnlyForAGroupMember) {
         EXPECT_EQ(e[3].label + e[3].value, T::Lv + ": 31");
         EXPECT_EQ(e[4].label, "Knots tied: 12");
         EXPECT_EQ(e[5].label, "Tides read: 3");
-        EXPECT_EQ(GameCanvas::SudoScr->info->hplus, 3);
+        EXPECT_EQ(CanvasScreens::SudoScr->info->hplus, 3);
         EXPECT_TRUE(windowShown());
-        EXPECT_EQ(GameCanvas::SudoScr->lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_EQ(CanvasScreens::SudoScr->lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(MasterMessagesTest, WithoutAWindowTheInformationIsOnlyStored) {
     send(Wire().b(3).b(1).b(2).s(10).s(5).b(-4));
     EXPECT_EQ(Player::ChucInSudo, 1);
     EXPECT_EQ(Sudo_Info::vecInfoCanhan.size(), 4u);
-    EXPECT_FALSE(GameCanvas::SudoScr);
+    EXPECT_FALSE(CanvasScreens::SudoScr);
     // A cut information message keeps what was stored before the cut: the role read first
     // stands, the information list stays the old one.
     Sudo_Info::vecInfoCanhan = {{"kept", ""}};
@@ -181,14 +181,14 @@ TEST_F(MasterMessagesTest, ADiscipleRequestBecomesAnInboxEntry) {
 TEST_F(MasterMessagesTest, LeavingDropsTheRecordAndTheWindowOnlyWhileItShows) {
     for (bool showing : {true, false}) {
         SCOPED_TRACE(showing);
-        GameScreen::player->sudo = std::make_shared<MainSudo>(int16_t{4}, 2);
+        GameScreenState::player->sudo = std::make_shared<MainSudo>(int16_t{4}, 2);
         openWindow();
-        if (showing) GameCanvas::SudoScr->Show(GameCanvas::gameScr);
-        const auto window = GameCanvas::SudoScr;
-        send(Wire().b(10).s(GameScreen::player->ID));
-        EXPECT_FALSE(GameScreen::player->sudo);
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
-        EXPECT_EQ(GameCanvas::SudoScr, showing ? nullptr : window);
+        if (showing) CanvasScreens::SudoScr->Show(CanvasScreens::gameScr);
+        const auto window = CanvasScreens::SudoScr;
+        send(Wire().b(10).s(GameScreenState::player->ID));
+        EXPECT_FALSE(GameScreenState::player->sudo);
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
+        EXPECT_EQ(CanvasScreens::SudoScr, showing ? nullptr : window);
     }
     // Another player's record goes the same way; an unknown object changes nothing.
     auto o = other(77);
@@ -218,9 +218,9 @@ TEST_F(MasterMessagesTest, AGroupRecordIsMadeOrUpdatedWithoutTouchingTheOwnRanks
     // The own player: the record changes, the crew rank and the group role do not.
     Player::ChucInCLan = 2;
     Player::ChucInSudo = 1;
-    send(Wire().b(13).s(GameScreen::player->ID).s(12).b(2).s(6).t("10"));
-    ASSERT_TRUE(GameScreen::player->sudo);
-    EXPECT_EQ(GameScreen::player->sudo->chucvu, 2);
+    send(Wire().b(13).s(GameScreenState::player->ID).s(12).b(2).s(6).t("10"));
+    ASSERT_TRUE(GameScreenState::player->sudo);
+    EXPECT_EQ(GameScreenState::player->sudo->chucvu, 2);
     EXPECT_EQ(Player::ChucInCLan, 2);
     EXPECT_EQ(Player::ChucInSudo, 1);
     // An unknown object reads nothing more; a cut record changes nothing.
@@ -230,9 +230,9 @@ TEST_F(MasterMessagesTest, AGroupRecordIsMadeOrUpdatedWithoutTouchingTheOwnRanks
 }
 
 TEST_F(MasterMessagesTest, TheSharedOpsActOnTheCrewExactlyAsTheCrewMessage) {
-    GameScreen::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
-    GameCanvas::ClanScr = std::make_shared<Clan_Screen>(GameScreen::player->clan);
-    auto& crew = *GameScreen::player->clan;
+    GameScreenState::player->clan = std::make_shared<MainClan>(int16_t{31}, "Saltmoor Band");
+    CanvasScreens::ClanScr = std::make_shared<Clan_Screen>(GameScreenState::player->clan);
+    auto& crew = *GameScreenState::player->clan;
     send(Wire().b(0).s(44).t("Gullwing"));
     EXPECT_EQ(crew.ID, 44);
     EXPECT_EQ(crew.name, "Gullwing");
@@ -254,8 +254,8 @@ TEST_F(MasterMessagesTest, TheSharedOpsActOnTheCrewExactlyAsTheCrewMessage) {
     send(Wire().b(12).b(1).t("Ostrel Quint"));
     EXPECT_EQ(crew.vecMem.size(), 0);
     send(Wire().b(21).t("The vault is shut"));
-    EXPECT_TRUE(GameCanvas::currentDialog);
-    GameCanvas::end_Dialog();
+    EXPECT_TRUE(CanvasScreens::currentDialog);
+    CanvasScreens::end_Dialog();
     // A crew chat line lands in the crew chat tab as with the crew message.
     const auto chatLine = [](const std::string& text) { return Wire().b(-1).s(3).s(44).t("Orla Venn").t(text).i(0).i(0); };
     Wire viaGroup = Wire().b(8);

@@ -23,16 +23,16 @@ using socialtest::Wire;
 class MasterWindowTest : public SocialFixture {
 protected:
     void TearDown() override {
-        GameCanvas::subDialog = nullptr;
-        GameCanvas::currentDialog = nullptr;
-        if (GameCanvas::SudoScr) GameCanvas::SudoScr->lastScreen.reset();
-        GameCanvas::SudoScr = nullptr;
+        CanvasScreens::subDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
+        if (CanvasScreens::SudoScr) CanvasScreens::SudoScr->lastScreen.reset();
+        CanvasScreens::SudoScr = nullptr;
         SocialFixture::TearDown();
     }
-    static Sudo_Screen& window() { return *GameCanvas::SudoScr; }
+    static Sudo_Screen& window() { return *CanvasScreens::SudoScr; }
     static Sudo_Mem& members() { return *window().member; }
     void open() {
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         GameCommands::gI().run(63, 0);
     }
     static std::shared_ptr<InfoMemList> row(const std::string& name, int8_t role, int lv = 12) {
@@ -50,7 +50,7 @@ protected:
         for (const auto& r : rows) Sudo_Mem::vecSudo.addElement(r);
     }
     static std::shared_ptr<MsgInfoMemSudo> dialog() {
-        return std::dynamic_pointer_cast<MsgInfoMemSudo>(GameCanvas::subDialog);
+        return std::dynamic_pointer_cast<MsgInfoMemSudo>(CanvasScreens::subDialog);
     }
     static std::vector<std::string> captions(const mVector<std::shared_ptr<iCommand>>& cmds) {
         std::vector<std::string> out;
@@ -61,19 +61,19 @@ protected:
 
 TEST_F(MasterWindowTest, OpeningBuildsAHiddenWindowThatAsksForTheListAndTheOwnInformation) {
     open();
-    ASSERT_TRUE(GameCanvas::SudoScr);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    ASSERT_TRUE(CanvasScreens::SudoScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     const auto sent = sentOf(Cmd_Message::SUDO);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].body, requests::Bytes(Wire().b(2)));
     EXPECT_EQ(sent[1].body, requests::Bytes(Wire().b(3)));
     EXPECT_EQ(Sudo_Info::instance, window().info);
     // A second opening replaces the window and asks again.
-    const auto first = GameCanvas::SudoScr;
-    GameScreen::player->sudo = std::make_shared<MainSudo>(int16_t{9}, 1);
+    const auto first = CanvasScreens::SudoScr;
+    GameScreenState::player->sudo = std::make_shared<MainSudo>(int16_t{9}, 1);
     open();
-    EXPECT_NE(GameCanvas::SudoScr, first);
-    EXPECT_EQ(window().sudo, GameScreen::player->sudo);
+    EXPECT_NE(CanvasScreens::SudoScr, first);
+    EXPECT_EQ(window().sudo, GameScreenState::player->sudo);
     EXPECT_EQ(sentOf(Cmd_Message::SUDO).size(), 4u);
     EXPECT_EQ(Sudo_Info::instance, window().info);
 }
@@ -103,9 +103,9 @@ TEST_F(MasterWindowTest, TheWindowHasTheCrewGeometryAndTwoTabs) {
 }
 
 TEST_F(MasterWindowTest, KeysStayOnTheTwoTabsAndCloseShowsTheGameScreen) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     open();
-    window().Show(GameCanvas::gameScr);
+    window().Show(CanvasScreens::gameScr);
     const struct {
         int slot, want;
     } steps[] = {{4, 0}, {6, 1}, {6, 1}, {4, 0}};
@@ -117,7 +117,7 @@ TEST_F(MasterWindowTest, KeysStayOnTheTwoTabsAndCloseShowsTheGameScreen) {
         EXPECT_EQ(window().tabCur, window().vecTabChat.elementAt(st.want));
     }
     window().commandPointer(Sudo_Screen::CMD_CLOSE, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize) {
@@ -133,9 +133,9 @@ TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize
         AvMain::imgBorderIcon = tabtest::solid(24, 24, tabtest::opaque(0xFF00FF));
         AvMain::imgLvClan = tabtest::solid(16, 16, tabtest::opaque(0x00FFFF));
         group({row("Brannoc Weir", 1), row("Ysolde", 2)});
-        GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+        CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
         auto& s = window();
-        s.Show(GameCanvas::gameScr);
+        s.Show(CanvasScreens::gameScr);
         paint();
         const int iconY = s.y + s.wItem / 2 + 3;
         const int frames[2][2] = {{2, 3}, {8, 9}};
@@ -170,7 +170,7 @@ TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize
         EXPECT_TRUE(shows(info.xBe + 3, info.yBe + info.wItem / 2, ChatDetail::colorBg[ChatDetail::BG_ORANGE]))
             << "the player section's bubble";
         s.lastScreen.reset();
-        GameCanvas::SudoScr = nullptr;
+        CanvasScreens::SudoScr = nullptr;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(MasterWindowTest, TheTextsOfARowAndOfTheInformationAreDrawn) {
     group({row("Brannoc Weir", 1, 31)});
     Sudo_Info::vecInfoCanhan = {{T::chucDanh, T::deTu}, {T::capDoSudo, "4"}, {T::diemSudoCanhan, ""},
                                 {T::Lv, ": 31"},        {"Lanterns lit: 9", ""}};
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     testsupport::RecordingGraphics g;
     members().paint(g);
     const auto rowTexts = g.textList();
@@ -190,7 +190,7 @@ TEST_F(MasterWindowTest, TheTextsOfARowAndOfTheInformationAreDrawn) {
     window().info->paint(g);
     const auto infoTexts = g.textList();
     for (const std::string& t : {T::player, T::tabInfo, T::chiso, T::chucDanh + T::deTu, T::capDoSudo, std::string("4"),
-                                 std::string("- Lanterns lit: 9"), GameScreen::player->name}) {
+                                 std::string("- Lanterns lit: 9"), GameScreenState::player->name}) {
         EXPECT_NE(std::find(infoTexts.begin(), infoTexts.end(), t), infoTexts.end()) << t;
     }
 }
@@ -198,7 +198,7 @@ TEST_F(MasterWindowTest, TheTextsOfARowAndOfTheInformationAreDrawn) {
 TEST_F(MasterWindowTest, EachInformationSectionHasItsOwnBannerRow) {
     SocialPictures::gI().need();
     ASSERT_TRUE(AvMain::imgBannerClan);
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     testsupport::RecordingGraphics g;
     g.name(AvMain::imgBannerClan, "banner");
     auto& info = *window().info;
@@ -213,7 +213,7 @@ TEST_F(MasterWindowTest, EachInformationSectionHasItsOwnBannerRow) {
 }
 
 TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     auto& info = *window().info;
     const struct {
         int entries, hplus;
@@ -226,7 +226,7 @@ TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
         EXPECT_EQ(info.CamDetailChat.cmxLim, std::max(0, info.wItem * (8 + 5 + c.hplus + 2) - info.hCon + 5));
     }
     // Up and down stay within the four sections.
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     const struct {
         int slot, want;
     } steps[] = {{2, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 3}, {2, 2}};
@@ -241,10 +241,10 @@ TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
 
 TEST_F(MasterWindowTest, FiveMembersAllListAndTheLastCanBeScrolledTo) {
     group({row("A", 1), row("B", 2), row("C", 2), row("D", 2), row("E", 2)});
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     EXPECT_EQ(Sudo_Mem::rows(), 5);
     EXPECT_EQ(members().CamDetailChat.cmxLim, std::max(0, 5 * Sudo_Mem::ROW_H - members().hCon));
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     for (int i = 0; i < 6; ++i) {
         MotherCanvas::keyMyHold[8] = true;
         members().updatekey();
@@ -257,7 +257,7 @@ TEST_F(MasterWindowTest, FiveMembersAllListAndTheLastCanBeScrolledTo) {
 
 TEST_F(MasterWindowTest, ARefreshAsksForTheListAndAPullDownOnlyWithoutAWait) {
     group({row("A", 1)});
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     const size_t base = sentOf(Cmd_Message::SUDO).size();
     members().cmdUpdate->perform();
     ASSERT_EQ(sentOf(Cmd_Message::SUDO).size(), base + 1);
@@ -281,16 +281,16 @@ TEST_F(MasterWindowTest, ARefreshAsksForTheListAndAPullDownOnlyWithoutAWait) {
 
 TEST_F(MasterWindowTest, ARowOpensItsDialogAndASelectionOutsideTheListNone) {
     group({row("Brannoc Weir", 1), row("Ysolde", 2)});
-    GameCanvas::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
+    CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     members().idSelect = 1;
     members().cmdView->perform();
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->mem->name, "Ysolde");
-    GameCanvas::subDialog = nullptr;
+    CanvasScreens::subDialog = nullptr;
     for (int sel : {2, -1}) {
         members().idSelect = sel;
         members().cmdView->perform();
-        EXPECT_FALSE(GameCanvas::subDialog) << sel;
+        EXPECT_FALSE(CanvasScreens::subDialog) << sel;
     }
     // A tap on a row opens it.
     members().CamDetailChat.cmx = 0;
@@ -303,11 +303,11 @@ TEST_F(MasterWindowTest, ARowOpensItsDialogAndASelectionOutsideTheListNone) {
 }
 
 TEST_F(MasterWindowTest, ATapOnARowOfTheShownWindowOpensTheDialogThatThenTakesTheInput) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     Player::ChucInSudo = 1;
     group({row("Brannoc Weir", 2)});
     open();
-    window().Show(GameCanvas::gameScr);
+    window().Show(CanvasScreens::gameScr);
     tap(members().xBe + 60, members().yBe + 20);
     auto d = dialog();
     ASSERT_TRUE(d);
@@ -316,10 +316,10 @@ TEST_F(MasterWindowTest, ATapOnARowOfTheShownWindowOpensTheDialogThatThenTakesTh
     for (int i = 0; i < 40; ++i) tick();
     auto button = d->cmdGiaoTiep;
     tap(button->xCmd, button->yCmd);
-    ASSERT_TRUE(GameCanvas::menu);
-    ASSERT_TRUE(GameCanvas::menu->menuItems);
-    EXPECT_EQ(GameCanvas::menu->menuItems->size(), 4);
-    EXPECT_EQ(GameCanvas::subDialog, std::static_pointer_cast<MainDialog>(d));
+    ASSERT_TRUE(CanvasScreens::menu);
+    ASSERT_TRUE(CanvasScreens::menu->menuItems);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->size(), 4);
+    EXPECT_EQ(CanvasScreens::subDialog, std::static_pointer_cast<MainDialog>(d));
 }
 
 TEST_F(MasterWindowTest, TheDialogOffersWhatTheOwnRoleAllows) {
@@ -338,11 +338,11 @@ TEST_F(MasterWindowTest, TheDialogOffersWhatTheOwnRoleAllows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " role " + std::to_string(c.ownRole) + (c.touch ? " touch" : " keys"));
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         Player::ChucInSudo = c.ownRole;
         MsgInfoMemSudo d(row(c.name, c.ownRole == 1 ? 2 : 1));
         EXPECT_EQ(captions(d.cmdList), c.buttons);
-        EXPECT_EQ(d.hDia, c.touch ? MsgInfoMemSudo::HEIGHT : GameCanvas::hCommand + 150);
+        EXPECT_EQ(d.hDia, c.touch ? MsgInfoMemSudo::HEIGHT : CanvasDisplay::hCommand + 150);
         EXPECT_EQ(d.wDia, MsgInfoMemSudo::WIDTH);
         EXPECT_EQ(d.xDia, MotherCanvas::hw - MsgInfoMemSudo::WIDTH / 2);
         EXPECT_EQ(d.backCMD, d.cmdEnd);
@@ -359,14 +359,14 @@ TEST_F(MasterWindowTest, OnlyAMastersMenuOnAMemberOffersKick) {
         SCOPED_TRACE(role);
         Player::ChucInSudo = role;
         auto d = std::make_shared<MsgInfoMemSudo>(row("Brannoc Weir", role == 1 ? 2 : 1));
-        GameCanvas::subDialog = d;
+        CanvasScreens::subDialog = d;
         d->cmdGiaoTiep->perform();
-        ASSERT_TRUE(GameCanvas::menu);
+        ASSERT_TRUE(CanvasScreens::menu);
         std::vector<std::string> want{T::infoMemClan, T::TroChuyen, T::addFriend};
         if (role == 1) want.push_back(T::kickClan);
-        ASSERT_TRUE(GameCanvas::menu->menuItems);
-        EXPECT_EQ(captions(*GameCanvas::menu->menuItems), want);
-        GameCanvas::menu = nullptr;
+        ASSERT_TRUE(CanvasScreens::menu->menuItems);
+        EXPECT_EQ(captions(*CanvasScreens::menu->menuItems), want);
+        CanvasScreens::menu = nullptr;
     }
 }
 
@@ -385,10 +385,10 @@ TEST_F(MasterWindowTest, KickAndLeaveAskFirstAndSendTheirBytesOnConfirmation) {
         const size_t base = sentOf(Cmd_Message::SUDO).size();
         Player::ChucInSudo = c.ownRole;
         auto d = std::make_shared<MsgInfoMemSudo>(row(c.name, c.ownRole == 1 ? 2 : 1));
-        GameCanvas::subDialog = d;
+        CanvasScreens::subDialog = d;
         d->commandPointer(c.ask, 0);
         EXPECT_EQ(sentOf(Cmd_Message::SUDO).size(), base);
-        auto confirm = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto confirm = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(confirm);
         ASSERT_GT(confirm->cmdList.size(), 0);
         auto yes = confirm->cmdList.elementAt(0);
@@ -396,25 +396,25 @@ TEST_F(MasterWindowTest, KickAndLeaveAskFirstAndSendTheirBytesOnConfirmation) {
         yes->perform();
         ASSERT_EQ(sentOf(Cmd_Message::SUDO).size(), base + 1);
         EXPECT_EQ(sentOf(Cmd_Message::SUDO).back().body, requests::Bytes(c.bytes));
-        EXPECT_FALSE(GameCanvas::subDialog);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
     // A confirmation that outlives its dialog does nothing when pressed.
     const size_t base = sentOf(Cmd_Message::SUDO).size();
     Player::ChucInSudo = 1;
     auto d = std::make_shared<MsgInfoMemSudo>(row("Brannoc Weir", 2));
     d->commandPointer(MsgInfoMemSudo::CMD_KICK, 0);
-    auto yes = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog)->cmdList.elementAt(0);
+    auto yes = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog)->cmdList.elementAt(0);
     d.reset();
     yes->perform();
     EXPECT_EQ(sentOf(Cmd_Message::SUDO).size(), base);
 }
 
 TEST_F(MasterWindowTest, LeftAndRightWrapOverTheButtonsAndFirePerformsTheFocusedOne) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     Player::ChucInSudo = 2;
     auto d = std::make_shared<MsgInfoMemSudo>(row("Ysolde", 2));
-    GameCanvas::subDialog = d;
+    CanvasScreens::subDialog = d;
     ASSERT_EQ(d->cmdList.size(), 2);
     const struct {
         int slot, want;
@@ -430,7 +430,7 @@ TEST_F(MasterWindowTest, LeftAndRightWrapOverTheButtonsAndFirePerformsTheFocused
     MotherCanvas::keyMyHold[5] = true;
     d->updatekey();
     EXPECT_FALSE(MotherCanvas::keyMyHold[5]);
-    auto confirm = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+    auto confirm = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->cmdList.elementAt(0)->caption, T::leaveSudo);
 }

@@ -27,7 +27,7 @@ protected:
         }
         return w;
     }
-    static std::shared_ptr<MsgTableMatch> table() { return std::dynamic_pointer_cast<MsgTableMatch>(GameCanvas::subDialog); }
+    static std::shared_ptr<MsgTableMatch> table() { return std::dynamic_pointer_cast<MsgTableMatch>(CanvasScreens::subDialog); }
 };
 
 TEST_F(MatchTableTest, TheTableSizesItselfToItsRowsAndTheScreen) {
@@ -40,7 +40,7 @@ TEST_F(MatchTableTest, TheTableSizesItselfToItsRowsAndTheScreen) {
                           Case{320, 200, 3, 190, 174, 3 * 80 - 174 + 15}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " rows " + std::to_string(c.rows));
         canvasfake::setScreen(c.w, c.h);
-        GameCanvas::subDialog = nullptr;
+        CanvasScreens::subDialog = nullptr;
         send(rows(c.rows));
         ASSERT_TRUE(table());
         EXPECT_EQ(table()->wDia, c.wDia);
@@ -66,7 +66,7 @@ TEST_F(MatchTableTest, RowsCarryTheirKindsNamesAndACutMessageKeepsTheWholeRows) 
     EXPECT_EQ(table()->vecMatch[1]->mname, (std::vector<std::string>{"Salt Dogs", "Reef Cats"}));
     EXPECT_TRUE(table()->vecMatch[2]->mname.empty());
 
-    GameCanvas::subDialog = nullptr;
+    CanvasScreens::subDialog = nullptr;
     send(Wire().b(0));
     EXPECT_FALSE(table());
     send(Wire().b(2).b(0).t("Eda"));
@@ -79,7 +79,7 @@ TEST_F(MatchTableTest, ATapBesideTheTableClosesItWithoutReachingTheScreenBelow) 
     ASSERT_TRUE(table());
     paint();
     tap(4, 4);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     EXPECT_TRUE(sentOf(Cmd_Message::TABLE_MATCH).empty());
 }
 

@@ -36,14 +36,14 @@ protected:
     void SetUp() override {
         T::loadT();
         chat = std::make_shared<RecordingChat>();
-        GameCanvas::chatTabScr = chat;
+        CanvasScreens::chatTabScr = chat;
         me = std::make_shared<MainObject>();
         me->name = "Mira";
-        GameScreen::player = me;
+        GameScreenState::player = me;
     }
     void TearDown() override {
-        GameCanvas::chatTabScr = nullptr;
-        GameScreen::player = nullptr;
+        CanvasScreens::chatTabScr = nullptr;
+        GameScreenState::player = nullptr;
         ChatTextField::resetStatics();
     }
     std::shared_ptr<RecordingChat> chat;

@@ -87,8 +87,8 @@ class PaintListScreenTest : public tabtest::TabFixture {
 protected:
     std::shared_ptr<FriendList> open(std::shared_ptr<Rows> rows) {
         auto list = std::make_shared<FriendList>(log, std::move(rows));
-        GameCanvas::gameScr->Show();
-        list->Show(GameCanvas::gameScr);
+        CanvasScreens::gameScr->Show();
+        list->Show(CanvasScreens::gameScr);
         return list;
     }
     // The row whose colour the frame shows at (x, y), or -1.
@@ -99,7 +99,7 @@ protected:
         return -1;
     }
     void TearDown() override {
-        if (auto chat = GameCanvas::chatTabScr) chat->lastScreen.reset();
+        if (auto chat = CanvasScreens::chatTabScr) chat->lastScreen.reset();
         TabFixture::TearDown();
     }
 };
@@ -280,9 +280,9 @@ TEST_F(PaintListScreenTest, ClosingReturnsBehindOrToTheGameScreen) {
             default: EXPECT_FALSE(list->keyBack()); break;
         }
         if (c.withBehind) {
-            EXPECT_EQ(GameCanvas::currentScreen, behind);
+            EXPECT_EQ(CanvasScreens::currentScreen, behind);
         } else {
-            EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+            EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
         }
         list->lastScreen.reset();
     }
@@ -290,16 +290,16 @@ TEST_F(PaintListScreenTest, ClosingReturnsBehindOrToTheGameScreen) {
 
 TEST_F(PaintListScreenTest, BackWithAnOpenDialogClosesOnlyTheDialog) {
     auto list = open(rowsOf({"a"}));
-    GameCanvas::currentDialog = std::make_shared<MsgDialog>();
+    CanvasScreens::currentDialog = std::make_shared<MsgDialog>();
     EXPECT_FALSE(list->keyBack());
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-    EXPECT_EQ(GameCanvas::currentScreen, list);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+    EXPECT_EQ(CanvasScreens::currentScreen, list);
 }
 
 TEST_F(PaintListScreenTest, PlayerCommandsActOnTheChosenRowOnly) {
     auto list = open(rowsOf({"Mira", "Tomas"}));
     auto chat = std::make_shared<ChatWindow>(log);
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     for (const auto& cmd : {list->cmdAddFriend, list->cmdMove, list->cmdInfoPlayer, list->cmdChat}) cmd->perform();
     EXPECT_TRUE(requests.sent().empty());
     EXPECT_TRUE(log.lines.empty());
@@ -321,8 +321,8 @@ TEST_F(PaintListScreenTest, PlayerCommandsActOnTheChosenRowOnly) {
     log.clear();
     list->cmdChat->perform();
     EXPECT_EQ(log.lines, std::vector<std::string>{"chat Tomas|||0|focus"});
-    EXPECT_EQ(GameCanvas::currentScreen, chat);
-    EXPECT_EQ(chat->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, chat);
+    EXPECT_EQ(chat->lastScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(PaintListScreenTest, BehindTheChatWindowOnlyTheScreenBehindIsPainted) {
@@ -332,7 +332,7 @@ TEST_F(PaintListScreenTest, BehindTheChatWindowOnlyTheScreenBehindIsPainted) {
     behind->Show();
     list->Show(behind);
     auto chat = std::make_shared<ChatWindow>(log);
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     chat->Show(list);
     frame->clear();
     list->paint(*canvas->g);
@@ -361,7 +361,7 @@ TEST_F(PaintListScreenTest, WhileLoadingTheWaitingAnimationTurnsAtTheFirstRow) {
     const int cy = list->ySub + 25 + 10 + list->hItem;
     for (const int tick : {0, 6, 12}) {
         SCOPED_TRACE(tick);
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         paint();
         const int shown = (tick / 6) % 2;
         EXPECT_EQ(boxOf(static_cast<int>(colours[shown] & 0xFFFFFF)), (Box{cx - 10, cy - 10, cx + 10, cy + 10}));

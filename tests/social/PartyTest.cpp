@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         if (PartyScreen::instance) PartyScreen::instance->lastScreen.reset();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         SocialFixture::TearDown();
     }
     static Wire block(const std::string& name, int map, int leader, int area) {
@@ -55,8 +55,8 @@ protected:
     }
     static std::vector<std::string> menuCaptions() {
         std::vector<std::string> out;
-        if (GameCanvas::menuCur && GameCanvas::menuCur->menuItems) {
-            for (const auto& c : *GameCanvas::menuCur->menuItems) out.push_back(c->caption);
+        if (CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems) {
+            for (const auto& c : *CanvasScreens::menuCur->menuItems) out.push_back(c->caption);
         }
         return out;
     }
@@ -67,7 +67,7 @@ protected:
         o->Hp = hp;
         o->maxHp = maxHp;
         o->Lv = level;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     std::vector<requests::Bytes> partyRequests() const {
@@ -106,11 +106,11 @@ TEST_F(PartyTest, MembersComeGoAndTakeTheirHpFromTheMap) {
     GameCommands::gI().run(10, 0);
     const auto screen = PartyScreen::instance;
     ASSERT_TRUE(screen);
-    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(CanvasScreens::currentScreen, screen);
     EXPECT_EQ(screen->rowCount(), 2);
 
     // An update of a known member keeps the count; a member away from this map keeps its HP.
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     deliver(Cmd_Message::PARTY, one(41, "Corin Saltmarsh", 1));
     EXPECT_EQ(Player::vecParty.size(), 2);
     EXPECT_EQ(corin->hp, 300);
@@ -120,7 +120,7 @@ TEST_F(PartyTest, MembersComeGoAndTakeTheirHpFromTheMap) {
 
     // HP updates of the map reach the rows every hundred ticks.
     onMap(43, 80, 90, 6);
-    GameCanvas::gameTick = 200;
+    MotherCanvas::gameTick = 200;
     screen->update();
     EXPECT_EQ(Player::vecParty.elementAt(2)->hp, 80);
 
@@ -162,7 +162,7 @@ TEST_F(PartyTest, KickIsOfferedOnlyToTheLeader) {
     screen.idSelect = 0;
     screen.doMenuTouchPlayer();
     EXPECT_EQ(menuCaptions(), (std::vector<std::string>{T::info, T::chat, T::addFriend, T::kickParty}));
-    EXPECT_EQ(GameCanvas::menuCur->nameMenu, "Corin Saltmarsh");
+    EXPECT_EQ(CanvasScreens::menuCur->nameMenu, "Corin Saltmarsh");
 
     screen.cmdRemoveMem->perform();
     screen.cmdLeave->perform();
@@ -185,7 +185,7 @@ TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }
         EXPECT_LE(PartyScreen::instance->wSub, 180);
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
 }
 
@@ -210,21 +210,21 @@ TEST_F(PartyTest, AMapChangeDropsTheScreenButKeepsTheMembers) {
 }
 
 TEST_F(PartyTest, WithoutAPartyThePartyCommandOpensNothing) {
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     ASSERT_EQ(Player::vecParty.size(), 0);
-    GameCanvas::gameScr->commandPointer(10, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    CanvasScreens::gameScr->commandPointer(10, 0);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_FALSE(PartyScreen::instance);
 }
 
 TEST_F(PartyTest, TheGameCommandsOpenTheScreensAndHpUpdatesReachTheRows) {
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     auto corin = onMap(41, 250, 500, 17);
     corin->isInfo = true;
     deliver(Cmd_Message::PARTY, listOf({member(41, "Corin Saltmarsh", 1), member(5, "Ysolde", 0)}));
     GameCommands::gI().run(10, 0);
     ASSERT_TRUE(PartyScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PartyScreen::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(PartyScreen::instance));
     EXPECT_EQ(Player::vecParty.elementAt(0)->hp, 250);
 
     // The member is hit on the map: his row follows at once.
@@ -234,12 +234,12 @@ TEST_F(PartyTest, TheGameCommandsOpenTheScreensAndHpUpdatesReachTheRows) {
     EXPECT_EQ(Player::vecParty.elementAt(1)->hp, 0) << "another member's row is left alone";
 
     // The friend entry opens its screen once the list came.
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     FriendList::vecFriend.removeAllElements();
     FriendList::isGetListFriend = true;
     GameCommands::gI().run(21, 0);
     ASSERT_TRUE(FriendList::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(FriendList::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(FriendList::instance));
     FriendList::instance->lastScreen.reset();
 }
 

@@ -17,9 +17,9 @@ using socialtest::Wire;
 class PlayerMenuTest : public SocialFixture {
 protected:
     void TearDown() override {
-        GameScreen::objFocus = nullptr;
+        GameScreenState::objFocus = nullptr;
         GameScreen::objGiaotiep = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         SocialFixture::TearDown();
     }
     std::vector<requests::Bytes> bodiesOf(int8_t command) const {
@@ -33,7 +33,7 @@ TEST_F(PlayerMenuTest, TheMenuEntriesActOnTheFocusedPlayer) {
     auto tomas = std::make_shared<Other_Player>(901, MainObject::CAT_PLAYER, "Tomas", 90, 60);
     tomas->isInfo = true;
     GameScreen::addPlayer(tomas);
-    GameScreen::objFocus = tomas;
+    GameScreenState::objFocus = tomas;
     GameScreen::objGiaotiep = nullptr;
     // Without a menu opened the entries have nobody to act on.
     GameCommands::gI().run(11, 0);
@@ -41,7 +41,7 @@ TEST_F(PlayerMenuTest, TheMenuEntriesActOnTheFocusedPlayer) {
 
     GameCommands::gI().run(9, 0);
     EXPECT_EQ(GameScreen::objGiaotiep, tomas);
-    EXPECT_EQ(GameScreen::objFocus, tomas);
+    EXPECT_EQ(GameScreenState::objFocus, tomas);
     GameCommands::gI().run(11, 0);
     GameCommands::gI().run(20, 0);
     GameCommands::gI().run(35, 0);

@@ -61,24 +61,24 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         loadFonts();
-        GameCanvas::gameScr->Show();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::gameScr->Show();
+        CanvasScreens::currentDialog = nullptr;
     }
     void TearDown() override {
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::isTouch = wasTouch;
+        CanvasScreens::currentDialog = nullptr;
+        CanvasDisplay::isTouch = wasTouch;
         for (int slot : {2, 4, 6, 8}) MotherCanvas::keyMyHold[slot] = false;
         SocialFixture::TearDown();
     }
     static std::shared_ptr<MsgOtherCharInfo> shown() {
-        return std::dynamic_pointer_cast<MsgOtherCharInfo>(GameCanvas::currentDialog);
+        return std::dynamic_pointer_cast<MsgOtherCharInfo>(CanvasScreens::currentDialog);
     }
     static void press(MsgOtherCharInfo& d, int slot) {
         MotherCanvas::keyMyHold[slot] = true;
         d.updatekey();
         MotherCanvas::keyMyHold[slot] = false;
     }
-    bool wasTouch = GameCanvas::isTouch;
+    bool wasTouch = CanvasDisplay::isTouch;
 };
 
 TEST_F(ProfileTest, EmptySlotsReadOneByteEachAndExtraSlotsAreDropped) {
@@ -118,14 +118,14 @@ TEST_F(ProfileTest, CutOrNegativeBodiesShowNothing) {
     testsupport::LogCapture log;
     for (const Wire& bad : {cut, negative, Wire().t("Marro")}) {
         deliver(Cmd_Message::SHOW_PLAYER_INFO, bad);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
     // The dispatcher reports a command's faults once.
     EXPECT_FALSE(log.text().empty()) << "the dropped message is logged";
 }
 
 TEST_F(ProfileTest, AcceptingTheInboxDuelSendsItAndClosingForgetsIt) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto challenge = std::make_shared<InfoMemList>(33);
     challenge->name = "Marro Venn";
     Player::vecEvent.addElement(challenge);
@@ -148,18 +148,18 @@ TEST_F(ProfileTest, AcceptingTheInboxDuelSendsItAndClosingForgetsIt) {
     ASSERT_EQ(fights.size(), 1u);
     EXPECT_EQ(fights[0].body, (Wire().b(1).s(33).b(0).bytes));
     EXPECT_EQ(Player::vecEvent.size(), 0);
-    EXPECT_EQ(GameCanvas::currentDialog, d) << "the dialog stays open";
+    EXPECT_EQ(CanvasScreens::currentDialog, d) << "the dialog stays open";
 
     tapCommand(d->cmdClose);
     EXPECT_FALSE(MsgOtherCharInfo::infoFight);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     d->commandPointer(MsgOtherCharInfo::CMD_FIGHT, 0);
     EXPECT_EQ(sentOf(Cmd_Message::FIGHT).size(), 1u) << "without a pending duel accept does nothing";
 }
 
 // On a key device the close and accept commands are soft keys, drawn with the dialog.
 TEST_F(ProfileTest, KeyDevicesSeeTheSoftKeys) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto challenge = std::make_shared<InfoMemList>(33);
     challenge->name = "Marro Venn";
     MsgOtherCharInfo::infoFight = challenge;
@@ -184,7 +184,7 @@ TEST_F(ProfileTest, ATallFigureGrowsTheDialog) {
     for (const Case c : {Case{80, 0, true, 28, 153}, Case{52, 0, true, 0, 140}, Case{53, 1, true, 16, 141},
                          Case{80, 0, false, 28, 163}}) {
         SCOPED_TRACE(c.tall);
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         auto obj = std::make_shared<Other_Player>(0, MainObject::CAT_PLAYER, "Marro Venn", 0, 0);
         obj->hOne = c.tall;
         obj->indexFullSet = static_cast<int8_t>(c.fullSet);
@@ -195,7 +195,7 @@ TEST_F(ProfileTest, ATallFigureGrowsTheDialog) {
 }
 
 TEST_F(ProfileTest, KeysWalkTheSlotsAndSkipEmptyLowerOnes) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     std::vector<Slot> slots(10);
     slots[0] = {true, 41};
     slots[6] = {true, 1};
@@ -246,11 +246,11 @@ TEST_F(ProfileTest, PaintsTheBannerLevelAndSlotsAtTwoSizes) {
 }
 
 TEST_F(ProfileTest, TapsChooseSlotsAndTheMapLendsTheAchievements) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto onMap = std::make_shared<Other_Player>(44, MainObject::CAT_PLAYER, "Marro Venn", 10, 10);
     onMap->thanhtichLv = 2;
     onMap->thanhtichPvP = -1;
-    GameScreen::vecPlayers.addElement(onMap);
+    GameScreenState::vecPlayers.addElement(onMap);
     std::vector<Slot> slots(10);
     slots[2] = {true, 5};
     deliver(Cmd_Message::SHOW_PLAYER_INFO, profile("Marro Venn", slots));
@@ -276,7 +276,7 @@ TEST_F(ProfileTest, TapsChooseSlotsAndTheMapLendsTheAchievements) {
     tapAt(d->mposEquip[8][0] + 5, d->mposEquip[8][1] + 5);
     EXPECT_EQ(d->idSelect, -1);
     EXPECT_FALSE(d->itemCur);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
 }
 
 }  // namespace

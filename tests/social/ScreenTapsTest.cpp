@@ -31,29 +31,29 @@ class ScreenTapsTest : public SocialFixture {
 protected:
     void SetUp() override {
         SocialFixture::SetUp();
-        GameCanvas::isTouch = true;
-        GameCanvas::gameScr->Show();
+        CanvasDisplay::isTouch = true;
+        CanvasScreens::gameScr->Show();
         tick();
     }
     void TearDown() override {
-        if (auto s = GameCanvas::currentScreen) s->lastScreen.reset();
+        if (auto s = CanvasScreens::currentScreen) s->lastScreen.reset();
         for (auto* list : {&FriendList::instance}) {
             if (*list) (*list)->lastScreen.reset();
         }
         Player::vecParty.removeAllElements();
-        GameCanvas::isTouch = wasTouch;
+        CanvasDisplay::isTouch = wasTouch;
         SocialFixture::TearDown();
     }
     // A tap in the middle of row i of a list screen as the list base draws it.
     void tapRow(const PaintListScreen& s, int i) {
-        tap(s.xSub + 40, s.ySub + GameCanvas::hCommand + PaintListScreen::ROW_TOP + s.hItem * i + s.hItem / 2 - s.list.cmx);
+        tap(s.xSub + 40, s.ySub + CanvasDisplay::hCommand + PaintListScreen::ROW_TOP + s.hItem * i + s.hItem / 2 - s.list.cmx);
     }
     std::vector<requests::Bytes> bodies(int8_t command) const {
         std::vector<requests::Bytes> out;
         for (const auto& s : sentOf(command)) out.push_back(s.body);
         return out;
     }
-    bool wasTouch = GameCanvas::isTouch;
+    bool wasTouch = CanvasDisplay::isTouch;
 };
 
 TEST_F(ScreenTapsTest, TheFriendListRefreshesAndRemovesByTaps) {
@@ -61,13 +61,13 @@ TEST_F(ScreenTapsTest, TheFriendListRefreshesAndRemovesByTaps) {
     playerRow(w, 70, "Quill Harrow");
     deliver(Cmd_Message::FRIEND, w);
     auto& list = FriendList::gI();
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(FriendList::instance));
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(FriendList::instance));
     tick();
     tapCommand(list.cmdRefresh);
     EXPECT_EQ(bodies(Cmd_Message::FRIEND), (std::vector<requests::Bytes>{Wire().b(2).i(0).bytes}));
     // A tap on the friend opens its menu; remove is its third entry.
     tapRow(list, 0);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     tapMenuEntry(2);
     EXPECT_EQ(bodies(Cmd_Message::FRIEND).back(), Wire().b(1).i(70).bytes);
 }
@@ -79,7 +79,7 @@ TEST_F(ScreenTapsTest, ARowOfTheBlackListAsksForItsProfile) {
     ASSERT_TRUE(BlackList::instance);
     tick();
     tapRow(*BlackList::instance, 0);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     tapMenuEntry(0);
     EXPECT_EQ(bodies(Cmd_Message::SHOW_PLAYER_INFO), (std::vector<requests::Bytes>{Wire().t("Sorrel Vane").bytes}));
 }
@@ -93,7 +93,7 @@ TEST_F(ScreenTapsTest, TheLeaderKicksAMemberFromItsRowMenu) {
     PartyScreen::open();
     tick();
     tapRow(PartyScreen::gI(), 1);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     tapMenuEntry(3);
     EXPECT_EQ(bodies(Cmd_Message::PARTY), (std::vector<requests::Bytes>{Wire().b(2).s(72).bytes}));
 }
@@ -105,17 +105,17 @@ TEST_F(ScreenTapsTest, AServerListTurnsItsPageFromTheFunctionMenu) {
     ASSERT_TRUE(PlayerListServer::instance);
     tick();
     tapCommand(PlayerListServer::instance->cmdMenu);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu);
     tapMenuEntry(0);
     EXPECT_EQ(bodies(Cmd_Message::LIST_FROM_SERVER), (std::vector<requests::Bytes>{Wire().b(3).b(4).b(3).bytes}));
 }
 
 TEST_F(ScreenTapsTest, AFriendRequestIsAcceptedFromTheInbox) {
     InfoMemList::setTypeEvent(74, InfoMemList::ADD_FRIEND, "Lark Penhale", T::eventAddFriend, 0, 0);
-    inbox().Show(GameCanvas::gameScr);
+    inbox().Show(CanvasScreens::gameScr);
     tick();
     tapRow(inbox(), 0);
-    ASSERT_TRUE(GameCanvas::currentDialog) << "the entry's dialog";
+    ASSERT_TRUE(CanvasScreens::currentDialog) << "the entry's dialog";
     tick(8);
     tapDialogButton(MainEvent::CMD_ADD_FRIEND);
     EXPECT_EQ(bodies(Cmd_Message::FRIEND), (std::vector<requests::Bytes>{Wire().b(3).i(74).bytes}));
@@ -150,7 +150,7 @@ TEST_F(ScreenTapsTest, TheWarrantListAndThePosterAnswerTheirButtons) {
     tick();
     tapCommand(WantedPoster::instance->cmdNhan);
     EXPECT_EQ(bodies(Cmd_Message::LENH_TRUY_NA).back(), Wire().b(2).s(44).bytes);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     if (auto l = WantedList::instance) l->lastScreen.reset();
     if (auto p = WantedPoster::instance) p->lastScreen.reset();
     WantedList::instance = nullptr;

@@ -63,8 +63,8 @@ TEST_F(ServerListsTest, APlayerRankingOpensOverTheGameScreenAndPagesBothWays) {
             listOf(PaintListScreen::PLAYER_LIST_LV, "Top Sailors", 0,
                    {playerRow(71, "Brine Halloway", 0), playerRow(72, "Ysolde", 1), playerRow(73, "Cask Murrow", 12)}));
     ASSERT_TRUE(PlayerListServer::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(PlayerListServer::instance));
-    EXPECT_EQ(list().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(PlayerListServer::instance));
+    EXPECT_EQ(list().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     ASSERT_EQ(list().rowCount(), 3);
     EXPECT_TRUE(list().vecPlayer->elementAt(1)->isMe);
     EXPECT_EQ(list().vecPlayer->elementAt(2)->rank, 12);
@@ -92,18 +92,18 @@ TEST_F(ServerListsTest, RowMenusOfferInfoOnlyForOthersOnline) {
     deliver(Cmd_Message::LIST_FROM_SERVER,
             listOf(PaintListScreen::PLAYER_LIST_PVP, "Arena", 0,
                    {playerRow(71, "Brine Halloway", 0), playerRow(72, "Ysolde", 1), playerRow(73, "Cask Murrow", 2, 0)}));
-    ASSERT_TRUE(GameCanvas::menuCur);
+    ASSERT_TRUE(CanvasScreens::menuCur);
     struct Case {
         int row;
         bool menu;
     };
     for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
         SCOPED_TRACE(c.row);
-        GameCanvas::menuCur->isShowMenu = false;
+        CanvasScreens::menuCur->isShowMenu = false;
         list().memCur = nullptr;
         list().idSelect = c.row;
         list().doMenuTouchPlayer();
-        EXPECT_EQ(GameCanvas::menuCur->isShowMenu, c.menu);
+        EXPECT_EQ(CanvasScreens::menuCur->isShowMenu, c.menu);
         EXPECT_EQ(list().memCur != nullptr, c.menu);
     }
 }
@@ -134,9 +134,9 @@ TEST_F(ServerListsTest, TheCrewWarRosterIsReorderedAndSentInTheNewOrder) {
     EXPECT_EQ(list().center, list().cmdPosFightClan);
     EXPECT_EQ(list().left, list().cmdSendListMem);
     list().idSelect = 0;
-    ASSERT_TRUE(GameCanvas::menuCur);
+    ASSERT_TRUE(CanvasScreens::menuCur);
     list().doMenuTouchPlayer();
-    ASSERT_TRUE(GameCanvas::menuCur->isShowMenu);
+    ASSERT_TRUE(CanvasScreens::menuCur->isShowMenu);
     // Position 3 is sub-index 2: the first row takes rank 2, the row that had it rank 0.
     list().commandPointer(16, 2);
     EXPECT_EQ(list().vecPlayer->elementAt(0)->rank, 2);
@@ -144,7 +144,7 @@ TEST_F(ServerListsTest, TheCrewWarRosterIsReorderedAndSentInTheNewOrder) {
     list().commandPointer(17, 0);
     EXPECT_EQ(bodiesOf(Cmd_Message::CLAN_FIGHT),
               (std::vector<requests::Bytes>{Wire().b(6).b(4).s(303).s(302).s(301).s(304).bytes}));
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(ServerListsTest, EmptyCutAndRefusedLists) {
@@ -190,7 +190,7 @@ TEST_F(ServerListsTest, ListsArePaintedWithMedalsCellsAndSelectionAtTwoSizes) {
         l.timeShowFocus = 5;
         paint();
         const int x = l.xSub + 30;
-        const int top = l.ySub + GameCanvas::hCommand + PaintListScreen::ROW_TOP;
+        const int top = l.ySub + CanvasDisplay::hCommand + PaintListScreen::ROW_TOP;
         EXPECT_TRUE(shows(x + 14, top + 14, 0x1020F0)) << "gold medal";
         EXPECT_TRUE(shows(x + 14, top + 2 * l.hItem + 14, 0x1020F0 + 0x600000)) << "badge of ranks 4 to 10";
         EXPECT_TRUE(shows(x + 36, top + 4, 0x8F7C5C)) << "inner cell of the first row";

@@ -40,22 +40,22 @@ protected:
         auto me = std::make_shared<MainObject>();
         me->name = "Ysolde";
         me->ID = 5;
-        GameScreen::player = me;
+        GameScreenState::player = me;
     }
     void TearDown() override {
-        if (auto chat = GameCanvas::chatTabScr) chat->lastScreen.reset();
-        if (auto inbox = GameCanvas::eventScr) inbox->lastScreen.reset();
-        GameScreen::player = nullptr;
+        if (auto chat = CanvasScreens::chatTabScr) chat->lastScreen.reset();
+        if (auto inbox = CanvasScreens::eventScr) inbox->lastScreen.reset();
+        GameScreenState::player = nullptr;
         TabFixture::TearDown();
     }
     // The chat window and inbox for the current screen size.
     void remake() {
-        GameCanvas::chatTabScr = std::make_shared<ChatTabScreen>();
-        GameCanvas::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
+        CanvasScreens::chatTabScr = std::make_shared<ChatTabScreen>();
+        CanvasScreens::eventScr = std::make_shared<MainEvent>(PaintListScreen::EVENT_LIST, Player::vecEvent);
         Player::vecEvent.removeAllElements();
     }
-    static ChatTabScreen& chat() { return *GameCanvas::chatTabScr; }
-    static MainEvent& inbox() { return *GameCanvas::eventScr; }
+    static ChatTabScreen& chat() { return *CanvasScreens::chatTabScr; }
+    static MainEvent& inbox() { return *CanvasScreens::eventScr; }
     static std::shared_ptr<ChatDetail> tab(const std::string& name) { return chat().tabOf(name); }
     static std::vector<std::string> linesOf(const std::string& name) {
         std::vector<std::string> out;

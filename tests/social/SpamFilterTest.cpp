@@ -16,7 +16,7 @@ protected:
     }
     static std::shared_ptr<MsgSpamSetup> openDialog() {
         GameCommands::gI().run(57, 0);
-        return std::dynamic_pointer_cast<MsgSpamSetup>(GameCanvas::subDialog);
+        return std::dynamic_pointer_cast<MsgSpamSetup>(CanvasScreens::subDialog);
     }
     static void friendOf(const std::string& name) {
         auto row = std::make_shared<InfoMemList>(9);
@@ -78,7 +78,7 @@ TEST_F(SpamFilterTest, ReopeningTheDialogShowsTheChoicesMadeBefore) {
     tap(d->xDia + 40, d->yDia + 5 + 24 * MsgSpamSetup::CHECK_ADD_FRIEND + 10);
     EXPECT_EQ((*MsgSpamSetup::valueSetup)[MsgSpamSetup::CHECK_ADD_FRIEND], 0);
     d->commandPointer(MsgDialog::CMD_CLOSE_MSG_SPAM, 0);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     InfoMemList::setTypeEvent(31, InfoMemList::ADD_FRIEND, "Lark", "", 0, 0);
     EXPECT_EQ(Player::vecEvent.size(), 0);
     auto again = openDialog();
@@ -89,20 +89,20 @@ TEST_F(SpamFilterTest, ReopeningTheDialogShowsTheChoicesMadeBefore) {
 // On a touch screen Done is the close icon by the paper; the corner of the screen, where a
 // key device's right soft key lies, does not close the dialog.
 TEST_F(SpamFilterTest, OnTouchScreensDoneIsTheCloseIconAlone) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     auto d = openDialog();
     ASSERT_TRUE(d);
     tick(20);
     tap(MotherCanvas::w - 5, MotherCanvas::h - 5);
-    EXPECT_EQ(GameCanvas::subDialog, d);
+    EXPECT_EQ(CanvasScreens::subDialog, d);
     ASSERT_EQ(d->cmdList.size(), 1);
     const auto done = d->cmdList.elementAt(0);
     tap(done->xCmd, done->yCmd);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(SpamFilterTest, KeysMoveWithinTheSixRowsAndFireToggles) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto d = openDialog();
     ASSERT_TRUE(d);
     tick(20);
@@ -133,7 +133,7 @@ TEST_F(SpamFilterTest, TheDialogPaintsACheckMarkPerRowAtBothSizes) {
             const int y = d->yDia + 12 + 24 * row + 5;
             EXPECT_TRUE(shows(d->xDia + 20, y, row == 0 || row == 3 ? 0xD02020 : 0x20D020)) << row;
         }
-        GameCanvas::end_Dialog();
+        CanvasScreens::end_Dialog();
         MsgSpamSetup::valueSetup = nullptr;
     }
 }

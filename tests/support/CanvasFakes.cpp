@@ -11,7 +11,7 @@ void resetCanvas() {
     StaticState::resetAll();
     // What these tests use in place of the start values: soft keys as wide as after start-up,
     // the phone keypad's multi-tap entry, a 240 x 160 logical screen.
-    GameCanvas::wCommand = 40;
+    CanvasDisplay::wCommand = 40;
     TField::isQwerty = false;
     setScreen(240, 160);
 }

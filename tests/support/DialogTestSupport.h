@@ -79,7 +79,7 @@ protected:
         return list;
     }
     static std::shared_ptr<MsgDialog> current() {
-        return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
     }
 
     void ticks(int n) {

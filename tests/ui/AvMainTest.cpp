@@ -38,7 +38,7 @@ protected:
 
     // A command without listener: performing it reaches the current screen's commandTab.
     static std::shared_ptr<iCommand> cmd(int index) { return std::make_shared<iCommand>("", index); }
-    static void hold(int slot) { GameCanvas::keyMyHold[slot] = GameCanvas::keyMyPressed[slot] = true; }
+    static void hold(int slot) { MotherCanvas::keyMyHold[slot] = MotherCanvas::keyMyPressed[slot] = true; }
     void tap(int x, int y) {
         canvas.onPointerPressed(x, y);
         canvas.onPointerReleased(x, y);
@@ -77,7 +77,7 @@ TEST_F(AvMainTest, HeldSoftKeysPerformTheFirstHeldKeysCommand) {
         EXPECT_EQ(log.lines, c.performed);
         std::vector<int> still;
         for (int slot : {5, 12, 13, 40, 41}) {
-            if (GameCanvas::keyMyHold[slot]) still.push_back(slot);
+            if (MotherCanvas::keyMyHold[slot]) still.push_back(slot);
         }
         EXPECT_EQ(still, c.stillHeld);
     }
@@ -108,7 +108,7 @@ TEST_F(AvMainTest, ShortcutKeysPerformOkMenuAndBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameCanvas::clearAll();
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         screen->okCMD = cmd(7);
         screen->menuCMD = cmd(8);
         screen->backCMD = cmd(9);
@@ -178,7 +178,7 @@ TEST_F(AvMainTest, PositionedSoftKeyTakesItsOwnTapsNotTheDocks) {
     screen->AvMain::updatePointer();
     EXPECT_EQ(log.lines, Lines{"screen.commandTab 1 -1"});
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     log.clear();
     tap(0, 50);
     screen->AvMain::updatePointer();
@@ -239,9 +239,9 @@ TEST_F(AvMainTest, NoSoftKeysWhileADialogOrTheMenuShows) {
     HeadlessFrame frame(240, 160);
     for (int open = 0; open < 3; ++open) {
         SCOPED_TRACE(open);
-        GameCanvas::currentDialog = open == 0 ? std::make_shared<canvasfake::Dialog>(log, "d") : nullptr;
-        GameCanvas::subDialog = open == 1 ? std::make_shared<canvasfake::Dialog>(log, "s") : nullptr;
-        GameCanvas::menuCur->isShowMenu = open == 2;
+        CanvasScreens::currentDialog = open == 0 ? std::make_shared<canvasfake::Dialog>(log, "d") : nullptr;
+        CanvasScreens::subDialog = open == 1 ? std::make_shared<canvasfake::Dialog>(log, "s") : nullptr;
+        CanvasScreens::menuCur->isShowMenu = open == 2;
         screen->center = cmd(1);
         frame.clear();
         screen->AvMain::paint(*canvas.g);
@@ -262,7 +262,7 @@ TEST_F(AvMainTest, DockPlacementOfCommands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pos) + (c.notched ? " notched" : ""));
-        GameCanvas::isTaiTho = c.notched;
+        CanvasDisplay::isTaiTho = c.notched;
         auto placed = std::make_shared<iCommand>("OK", 1);
         EXPECT_EQ(AvMain::setPosCMD(placed, c.pos), placed);
         EXPECT_EQ(placed->xCmd, c.x);

@@ -107,7 +107,7 @@ TEST_F(CanvasGameTest, TheGameRunsAroundTheReceiverOfEachTickAndFrame) {
               (Lines{"screen.paint", "game.ageBandHeight", "game.paintWithoutDialog", "game.paintOverlays"}));
 
     // An open dialog takes the input and is painted over everything the game paints under it.
-    GameCanvas::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
+    CanvasScreens::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
     log.clear();
     canvas.update();
     EXPECT_EQ(log.lines, (Lines{"game.updateBeforeInput", "dialog.update", "screen.update", "game.updateAfterScreen"}));
@@ -124,26 +124,26 @@ TEST_F(CanvasGameTest, TheCanvasAsksTheGameItsRules) {
     EXPECT_EQ(log.count("game.onPlayerActivity"), 2);
 
     GameMidlet::isPC = false;
-    EXPECT_FALSE(GameCanvas::isTouchAndKey());
+    EXPECT_FALSE(CanvasDisplay::isTouchAndKey());
     game->focusKeys = true;
-    EXPECT_TRUE(GameCanvas::isTouchAndKey());
+    EXPECT_TRUE(CanvasDisplay::isTouchAndKey());
     GameMidlet::isPC = true;
 
     // Only a WP phone on a map of kind 2 or 6 counts as low graphics beside the setting.
     GameMidlet::DEVICE = GameMidlet::WP;
     for (const int kind : {0, 2, 6, 7}) {
         game->kind = kind;
-        EXPECT_EQ(GameCanvas::isLowGraOrWP_PvP(), kind == 2 || kind == 6) << kind;
+        EXPECT_EQ(CanvasDisplay::isLowGraOrWP_PvP(), kind == 2 || kind == 6) << kind;
     }
 
     // No reconnect dialog while a login attempt is in flight; otherwise the login screen first.
     game->inFlight = true;
-    GameCanvas::Start_ReConect_DiaLog("lost", GameCanvas::CommandList(), true, true);
-    EXPECT_EQ(GameCanvas::currentDialog, nullptr);
+    CanvasScreens::Start_ReConect_DiaLog("lost", GameCanvas::CommandList(), true, true);
+    EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
     game->inFlight = false;
     log.clear();
-    GameCanvas::Start_ReConect_DiaLog("lost", GameCanvas::CommandList(), true, true);
-    EXPECT_NE(GameCanvas::currentDialog, nullptr);
+    CanvasScreens::Start_ReConect_DiaLog("lost", GameCanvas::CommandList(), true, true);
+    EXPECT_NE(CanvasScreens::currentDialog, nullptr);
     EXPECT_EQ(log.lines, Lines{"game.showLoginScreen"});
 
     log.clear();

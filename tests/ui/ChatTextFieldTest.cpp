@@ -40,10 +40,10 @@ protected:
         T::chat = "Chat";
         player = std::make_shared<MainObject>();
         player->name = "Ann";
-        GameScreen::player = player;
+        GameScreenState::player = player;
     }
     void TearDown() override {
-        GameScreen::player.reset();
+        GameScreenState::player.reset();
         FieldTest::TearDown();
         T::chat = savedChat;
     }
@@ -98,7 +98,7 @@ TEST_F(ChatLineTest, EnterSendsTheTypedLineShowsTheBubbleAndClosesTheLine) {
     EXPECT_EQ(chat->tfChat->text, "");
     EXPECT_FALSE(ChatTextField::isShow);
     EXPECT_FALSE(chat->tfChat->isFocused());
-    EXPECT_FALSE(GameCanvas::keyMyPressed[5]) << "the enter key is not also a game key";
+    EXPECT_FALSE(MotherCanvas::keyMyPressed[5]) << "the enter key is not also a game key";
     EXPECT_FALSE(GameCanvas::isSendChatpopup);
     canvas.keyReleased(-5);
 }
@@ -155,7 +155,7 @@ TEST_F(ChatLineTest, WhileADialogIsShownTheLineTakesNothingAndIsNotPainted) {
     const Box box = frame.box(fieldFill);
     EXPECT_EQ(box, (Box{11, 123, 120, 151})) << "the field's box at (10, 122), 110 wide";
 
-    GameCanvas::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
+    CanvasScreens::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
     type("cd");
     press('x');
     tick(3);
@@ -163,7 +163,7 @@ TEST_F(ChatLineTest, WhileADialogIsShownTheLineTakesNothingAndIsNotPainted) {
     EXPECT_TRUE(frame.box(fieldFill).empty());
     EXPECT_TRUE(log.has("dialog.keypress 120"));
 
-    GameCanvas::currentDialog.reset();
+    CanvasScreens::currentDialog.reset();
     tick();
     EXPECT_TRUE(ChatTextField::isShow) << "it stays open underneath";
     EXPECT_EQ(chat->tfChat->text, "ab");
@@ -205,11 +205,11 @@ TEST_F(ChatLineTest, TheSendCommandSendsAndTheCloseCommandEmptiesTheLine) {
     chat = open();
     type("draft");
     tick();
-    GameCanvas::keyMyHold[3] = true;
+    MotherCanvas::keyMyHold[3] = true;
     chat->commandTab(0, -1);
     EXPECT_EQ(chat->tfChat->text, "");
     EXPECT_FALSE(ChatTextField::isShow);
-    EXPECT_FALSE(GameCanvas::keyMyHold[3]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[3]);
 }
 
 TEST_F(ChatLineTest, SuperWithAChangedHairAsksForTheHairFirst) {
@@ -225,7 +225,7 @@ TEST_F(ChatLineTest, SuperWithAChangedHairAsksForTheHairFirst) {
 }
 
 TEST_F(ChatLineTest, WithoutAPlayerTheLineStillSends) {
-    GameScreen::player.reset();
+    GameScreenState::player.reset();
     auto chat = open();
     type("hello");
     tick();
@@ -248,7 +248,7 @@ public:
 
 TEST_F(ChatLineTest, EnterInAChatTabSendsToItsReceiver) {
     auto window = std::make_shared<ChatWindow>();
-    GameCanvas::chatTabScr = window;
+    CanvasScreens::chatTabScr = window;
     window->tabCur = std::make_shared<ChatDetail>("Bob", ChatDetail::TYPE_CHAT);
     window->tabCur->tfchat = std::make_shared<TField>(10, 100, 150);
     window->tabCur->tfchat->setFocus(true);
@@ -269,7 +269,7 @@ TEST_F(ChatLineTest, EnterInAChatTabSendsToItsReceiver) {
 
 TEST_F(ChatLineTest, EnterInACrewChatTabSendsCrewChat) {
     auto window = std::make_shared<ChatWindow>();
-    GameCanvas::ClanScr = window;
+    CanvasScreens::ClanScr = window;
     window->tabCur = std::make_shared<ChatDetail>("Crew", ChatDetail::TYPE_CLAN_CHAT);
     window->tabCur->tfchat = std::make_shared<TField>(10, 100, 150);
     window->tabCur->tfchat->setFocus(true);

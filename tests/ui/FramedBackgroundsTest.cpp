@@ -100,7 +100,7 @@ TEST_F(FramedBackgroundsTest, NoticeFrameIsClosedAtEverySize) {
     }
     // In low graphics a flat panel, and the tiles stay unloaded.
     AvMain::mimgBgB.clear();
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     const Pixels flat = shot([&] { AvMain::paintRectLowGraphic(g, x, y, 100, 80, 1); });
     EXPECT_EQ(shot([&] { AvMain::paintThongThao(g, x, y, 100, 80); }), flat);
     EXPECT_TRUE(AvMain::mimgBgB.empty());
@@ -154,7 +154,7 @@ TEST_F(FramedBackgroundsTest, FramesWithoutTheirTilesFallBackToFlatPanels) {
          [&](mGraphics& gr) { AvMain::paintRectLowGraphic(gr, x + 16, y + 16, w - 32, h - 32, 1); }},
     };
     for (bool low : {false, true}) {
-        GameCanvas::lowGraphic = low;
+        MotherCanvas::lowGraphic = low;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (low ? " in low graphics" : ""));
             const Pixels flat = shot([&] { c.flat(g); });
@@ -188,7 +188,7 @@ TEST_F(FramedBackgroundsTest, PostersPeekFromBehindByType) {
 TEST_F(FramedBackgroundsTest, LowGraphicsPostersAreTwoFlatPanelsWithoutThePicture) {
     // A poster loaded before the switch to low graphics.
     AvMain::imgWanted = solid(130, 154, pieceColor(9));
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     const int x = 80, y = 40, w = AvMain::wWanted;
     const Pixels panels = shot([&] {
         AvMain::paintRectLowGraphic(g, x - 8, y - 3, w, 154, 5);

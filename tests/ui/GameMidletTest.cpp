@@ -97,11 +97,11 @@ TEST(GameMidletTest, NoticeAddressByLanguageAndServer) {
     };
     for (const Case& c : {Case{0, 0, "vi-1"}, Case{0, 1, "vi-2"}, Case{0, -1, "vi-2"}, Case{1, 0, "en"},
                           Case{1, 3, "en"}}) {
-        GameCanvas::language = c.language;
+        MotherCanvas::language = c.language;
         ServerList::IndexServer = c.server;
         EXPECT_EQ(GameMidlet::getThongBao(), c.expected) << int(c.language) << "/" << c.server;
     }
-    GameCanvas::language = 0;
+    MotherCanvas::language = 0;
     ServerList::IndexServer = 0;
 }
 

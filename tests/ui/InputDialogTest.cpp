@@ -144,10 +144,10 @@ protected:
 
 TEST_F(InputFormLoopbackTest, AServerFormIsTypedAndAnsweredWithTheFieldsInOrder) {
     serverSends(Cmd_Message::INPUT_SERVER, formBody(0x1234, "Đổi tên", {"Tên mới", "Tuổi"}),
-                [] { return GameCanvas::subDialog != nullptr; });
-    auto form = inputOf(GameCanvas::subDialog);
+                [] { return CanvasScreens::subDialog != nullptr; });
+    auto form = inputOf(CanvasScreens::subDialog);
     ASSERT_TRUE(form);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_EQ(form->name, "Đổi tên");
     EXPECT_EQ(form->IDInputserver, 0x1234);
     ASSERT_EQ(form->mtfInput.size(), 2u);
@@ -167,7 +167,7 @@ TEST_F(InputFormLoopbackTest, AServerFormIsTypedAndAnsweredWithTheFieldsInOrder)
     press(dialogtest::kFire);
 
     EXPECT_EQ(answer(), concat({Bytes{0x12, 0x34, 0x02}, Server::utf("Hải"), Server::utf("42")}));
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     auto waiting = current();
     ASSERT_TRUE(waiting);
     EXPECT_EQ(waiting->type, MsgDialog::WAITING);
@@ -178,8 +178,8 @@ TEST_F(InputFormLoopbackTest, AServerFormIsTypedAndAnsweredWithTheFieldsInOrder)
 TEST_F(InputFormLoopbackTest, APasswordFormIsMaskedSentOnceClearedAndNeverLogged) {
     const std::string secret = "s3cretPw";
     serverSends(Cmd_Message::INPUT_PASSWORD, formBody(-2, "Mật khẩu cấp 2", {"Mật khẩu"}),
-                [] { return GameCanvas::currentDialog != nullptr; });
-    auto form = inputOf(GameCanvas::currentDialog);
+                [] { return CanvasScreens::currentDialog != nullptr; });
+    auto form = inputOf(CanvasScreens::currentDialog);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->mtfInput.size(), 1u);
     const auto field = form->mtfInput[0];
@@ -208,20 +208,20 @@ TEST_F(InputFormLoopbackTest, AFormWithANegativeCountIsDroppedWithALogLine) {
         Session_ME::update();
         return capture.contains("negative caption count");
     }));
-    EXPECT_FALSE(GameCanvas::subDialog);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(InputDialogTest, ATallFormScrollsSoTheFocusedFieldStaysInView) {
     std::vector<std::string> captions;
     for (int i = 0; i < 8; ++i) captions.push_back("Dòng " + std::to_string(i));
-    auto form = GameCanvas::Start_Input_Dialog_Server(captions, "Form", 3);
-    GameCanvas::currentDialog = form;
+    auto form = CanvasScreens::Start_Input_Dialog_Server(captions, "Form", 3);
+    CanvasScreens::currentDialog = form;
     ASSERT_TRUE(form->listnew);
     const int step = TField::getHeight() + 18;
-    const int full = GameCanvas::hCommand + 8 * step + InputDialog::hTouch + InputDialog::istouchMore + 6;
+    const int full = CanvasDisplay::hCommand + 8 * step + InputDialog::hTouch + InputDialog::istouchMore + 6;
     // Touch screen: limited to the screen height less one command bar.
-    EXPECT_EQ(form->hDia, MotherCanvas::h - GameCanvas::hCommand);
+    EXPECT_EQ(form->hDia, MotherCanvas::h - CanvasDisplay::hCommand);
     const int lim = full - form->hDia;
     EXPECT_EQ(form->listnew->cmxLim, lim);
 
@@ -243,21 +243,21 @@ TEST_F(InputDialogTest, ATallFormScrollsSoTheFocusedFieldStaysInView) {
 }
 
 TEST_F(InputDialogTest, ANoteAddsOneTextLinePerLineUnderTheFields) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto plain = std::make_shared<InputDialog>();
     plain->setinfo(std::vector<std::string>{"A"}, "T", 0, nullptr, "");
     auto noted = std::make_shared<InputDialog>();
     noted->setinfo(std::vector<std::string>{"A"}, "T", 0, nullptr, "Ghi chú");
     ASSERT_EQ(noted->mStrNote.size(), 1u);
-    EXPECT_EQ(noted->hDia, plain->hDia + GameCanvas::hText);
+    EXPECT_EQ(noted->hDia, plain->hDia + CanvasDisplay::hText);
     EXPECT_FALSE(noted->listnew);
 
     // The note is painted in white bold below the last field.
-    GameCanvas::currentDialog = noted;
+    CanvasScreens::currentDialog = noted;
     paintFrame();
-    const int yNote = noted->yDia + InputDialog::istouchMore + GameCanvas::hCommand - 5 + TField::getHeight() + 18;
+    const int yNote = noted->yDia + InputDialog::istouchMore + CanvasDisplay::hCommand - 5 + TField::getHeight() + 18;
     bool inkBelow = false;
-    for (int y = yNote; y < yNote + GameCanvas::hText && !inkBelow; ++y) {
+    for (int y = yNote; y < yNote + CanvasDisplay::hText && !inkBelow; ++y) {
         for (int x = noted->xDia + 5; x < noted->xDia + noted->wDia; ++x) {
             if (dialogtest::near(frame.at(x, y), 0xFFFFFF, 20)) {
                 inkBelow = true;
@@ -269,10 +269,10 @@ TEST_F(InputDialogTest, ANoteAddsOneTextLinePerLineUnderTheFields) {
 }
 
 TEST_F(InputDialogTest, WithoutTouchTheRightSoftKeyClearsTheFocusedField) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto form = std::make_shared<InputDialog>();
     form->setinfo(std::vector<std::string>{"A", "B", "C"}, "T", 1, nullptr, "");
-    GameCanvas::currentDialog = form;
+    CanvasScreens::currentDialog = form;
     EXPECT_EQ(form->center, InputDialog::cmdInputServer);
     EXPECT_EQ(form->left, form->cmdClose);
     EXPECT_EQ(form->right, form->mtfInput[0]->cmdClear);
@@ -282,19 +282,19 @@ TEST_F(InputDialogTest, WithoutTouchTheRightSoftKeyClearsTheFocusedField) {
     press(dialogtest::kUp);
     EXPECT_EQ(form->right, form->mtfInput[2]->cmdClear);
 
-    auto prompt = GameCanvas::Start_Input_Dialog("Số lượng", command("OK", 5), true, "Rương");
+    auto prompt = CanvasScreens::Start_Input_Dialog("Số lượng", command("OK", 5), true, "Rương");
     EXPECT_EQ(prompt->tfInput->inputType, TField::INPUT_TYPE_NUMERIC);
     prompt->right.reset();
-    GameCanvas::currentDialog = prompt;
+    CanvasScreens::currentDialog = prompt;
     ticks(1);
     EXPECT_EQ(prompt->right, prompt->tfInput->cmdClear);
 }
 
 TEST_F(InputDialogTest, APromptsOwnCommandGoesToItsListenerWhichReadsTheField) {
     recordRequests();
-    auto prompt = GameCanvas::Start_Input_Dialog("Nhập số lượng", command("Lấy", 6), true, "Vàng");
-    EXPECT_FALSE(GameCanvas::currentDialog) << "made, not shown";
-    GameCanvas::subDialog = prompt;
+    auto prompt = CanvasScreens::Start_Input_Dialog("Nhập số lượng", command("Lấy", 6), true, "Vàng");
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "made, not shown";
+    CanvasScreens::subDialog = prompt;
     EXPECT_EQ(prompt->tfInput->maxTextLenght, 100);
     EXPECT_EQ(prompt->name, "Vàng");
     ticks(1);
@@ -304,43 +304,43 @@ TEST_F(InputDialogTest, APromptsOwnCommandGoesToItsListenerWhichReadsTheField) {
     EXPECT_EQ(recorder.lines, (dialogtest::Lines{"6 -1"}));
     EXPECT_EQ(prompt->tfInput->text, "12");
     EXPECT_TRUE(requests().empty());
-    EXPECT_EQ(GameCanvas::subDialog, prompt);
+    EXPECT_EQ(CanvasScreens::subDialog, prompt);
 
     // Its close command takes it off the layer it is on, and only that.
     auto other = std::make_shared<MsgDialog>();
-    GameCanvas::currentDialog = other;
+    CanvasScreens::currentDialog = other;
     prompt->commandTab(-1, 0);
-    EXPECT_FALSE(GameCanvas::subDialog);
-    EXPECT_EQ(GameCanvas::currentDialog, other);
+    EXPECT_FALSE(CanvasScreens::subDialog);
+    EXPECT_EQ(CanvasScreens::currentDialog, other);
 }
 
 TEST_F(InputDialogTest, SubmittingSendsTheFormOrTheFieldAndNothingWithNeither) {
     recordRequests();
     auto empty = std::make_shared<InputDialog>();
-    GameCanvas::currentDialog = empty;
+    CanvasScreens::currentDialog = empty;
     empty->commandTab(0, 0);
     EXPECT_TRUE(requests().empty());
-    EXPECT_EQ(GameCanvas::currentDialog, empty);
+    EXPECT_EQ(CanvasScreens::currentDialog, empty);
 
-    auto form = GameCanvas::Start_Input_Dialog_Server({"Số Serial", "Mã Thẻ"}, "Nạp thẻ", command("Gửi", 9));
+    auto form = CanvasScreens::Start_Input_Dialog_Server({"Số Serial", "Mã Thẻ"}, "Nạp thẻ", command("Gửi", 9));
     EXPECT_EQ(form->IDInputserver, 0);
     form->setNameDefaul({"111", "222", "ignored"});
     EXPECT_EQ(form->mtfInput[1]->text, "222");
-    GameCanvas::currentDialog = form;
+    CanvasScreens::currentDialog = form;
     form->commandTab(0, 0);
     auto sentNow = requests();
     ASSERT_EQ(sentNow.size(), 1u);
     EXPECT_EQ(sentNow[0].first, Cmd_Message::INPUT_SERVER);
     EXPECT_EQ(sentNow[0].second, concat({Bytes{0x00, 0x00, 0x02}, Server::utf("111"), Server::utf("222")}));
 
-    auto prompt = GameCanvas::Start_Input_Dialog("Tên", command("OK", 0), false, "Tên");
+    auto prompt = CanvasScreens::Start_Input_Dialog("Tên", command("OK", 0), false, "Tên");
     prompt->tfInput->setText("Bảo");
-    GameCanvas::subDialog = prompt;
+    CanvasScreens::subDialog = prompt;
     prompt->commandTab(0, 0);
     sentNow = requests();
     ASSERT_EQ(sentNow.size(), 2u);
     EXPECT_EQ(sentNow[1].second, concat({Bytes{0x00, 0x00, 0x01}, Server::utf("Bảo")}));
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
     EXPECT_EQ(current()->type, MsgDialog::WAITING);
 }
 

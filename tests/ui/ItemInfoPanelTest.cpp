@@ -110,7 +110,7 @@ TEST_F(ItemInfoPanelTest, AnItemThatFitsStopsTheSharedClock) {
 
 TEST_F(ItemInfoPanelTest, LinesThatFitAreNotClippedOverflowingOnesScrollInsideThePanel) {
     loadFonts();
-    const int hText = GameCanvas::hText;
+    const int hText = CanvasDisplay::hText;
     // Which rows show line text.
     auto textRows = [&]() {
         std::vector<bool> r(kH, false);
@@ -216,12 +216,12 @@ TEST_F(ItemInfoPanelTest, SocketsAreSpreadAroundTheCentreTheLastOnesInTheSecondC
         item->mDaKham = std::make_shared<std::vector<int16_t>>(std::vector<int16_t>{5});
         paintPanel(item);
         const int cx = kX + item->wInfo / 2;
-        const int rowTop = kY + GameCanvas::hText + (perfect ? 14 : 0);
+        const int rowTop = kY + CanvasDisplay::hText + (perfect ? 14 : 0);
         EXPECT_TRUE(shows(cx - 22, rowTop + 10, first));
         EXPECT_TRUE(shows(cx, rowTop + 10, first));
         EXPECT_TRUE(shows(cx + 22, rowTop + 10, second));
         EXPECT_FALSE(shows(cx - 44, rowTop + 10, first));
-        EXPECT_EQ(shows(cx, kY + GameCanvas::hText + 4, star), perfect);
+        EXPECT_EQ(shows(cx, kY + CanvasDisplay::hText + 4, star), perfect);
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(ItemInfoPanelTest, SetLinesLightUpForAWearerWithEnoughPieces) {
             wearer->indexFullSet = static_cast<int8_t>(c.pieces);
         }
         paintPanel(item, nullptr, wearer);
-        const int lineTop = kY + GameCanvas::hText - 4;
+        const int lineTop = kY + CanvasDisplay::hText - 4;
         EXPECT_EQ(!rows(greenText, lineTop, lineTop + 18).empty(), c.green);
         EXPECT_EQ(!rows(redText, lineTop, lineTop + 18).empty(), !c.green);
     }
@@ -255,7 +255,7 @@ TEST_F(ItemInfoPanelTest, ComparedBaseLinesShowTheOtherValueAfterTheText) {
     MainTab::InfoLines other;
     other.addElement(std::make_shared<infoShow>(-1, 0, "(+15)", AvMain::COLOR_GREEN, -1));
     paintPanel(item, &other);
-    const int lineTop = kY + GameCanvas::hText - 4;
+    const int lineTop = kY + CanvasDisplay::hText - 4;
     const Box red = rows(redText, lineTop, lineTop + 18);
     const Box green = rows(greenText, lineTop, lineTop + 18);
     ASSERT_FALSE(red.empty());
@@ -276,8 +276,8 @@ TEST_F(ItemInfoPanelTest, ASpecialAttackPutsItsIconBeforeTheFirstLine) {
     auto item = itemWithLines(2, AvMain::COLOR_WHITE);
     item->valueKickAn = 5;
     paintPanel(item);
-    EXPECT_TRUE(shows(kX + 6, kY + GameCanvas::hText + 5, icon));
-    EXPECT_FALSE(shows(kX + 6, kY + 2 * GameCanvas::hText + 5, icon));
+    EXPECT_TRUE(shows(kX + 6, kY + CanvasDisplay::hText + 5, icon));
+    EXPECT_FALSE(shows(kX + 6, kY + 2 * CanvasDisplay::hText + 5, icon));
 }
 
 }  // namespace

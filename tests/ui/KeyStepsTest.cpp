@@ -15,7 +15,7 @@ class KeyStepsTest : public ::testing::Test {
 protected:
     void SetUp() override { canvasfake::resetCanvas(); }
     void TearDown() override { canvasfake::resetCanvas(); }
-    static void hold(int slot) { GameCanvas::keyMyHold[slot] = true; }
+    static void hold(int slot) { MotherCanvas::keyMyHold[slot] = true; }
 };
 
 TEST_F(KeyStepsTest, AHeldArrowStepsOnceAndTheEndsHoldOrWrap) {
@@ -36,7 +36,7 @@ TEST_F(KeyStepsTest, AHeldArrowStepsOnceAndTheEndsHoldOrWrap) {
         EXPECT_EQ(stepByKeys(index, 3, c.ends), c.key == kLeft ? -1 : 1);
         EXPECT_EQ(index, c.result);
         // The press is used up: the next update leaves the choice where it is.
-        EXPECT_FALSE(GameCanvas::keyMyHold[c.key]);
+        EXPECT_FALSE(MotherCanvas::keyMyHold[c.key]);
         EXPECT_EQ(stepByKeys(index, 3, c.ends), 0);
         EXPECT_EQ(index, c.result);
     }
@@ -47,16 +47,16 @@ TEST_F(KeyStepsTest, UpAndDownStepOnlyARowThatTakesEveryArrow) {
     hold(kUp);
     EXPECT_EQ(stepByKeys(index, 3, StepEnds::Clamp), 0);
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(GameCanvas::keyMyHold[kUp]);
+    EXPECT_TRUE(MotherCanvas::keyMyHold[kUp]);
     EXPECT_EQ(stepByKeys(index, 3, StepEnds::Clamp, StepKeys::AnyArrow), -1);
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(GameCanvas::keyMyHold[kUp]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[kUp]);
     // Down with right held as well: one step, and both keys of that side are used up.
     hold(kDown);
     hold(kRight);
     EXPECT_EQ(stepByKeys(index, 3, StepEnds::Clamp, StepKeys::AnyArrow), 1);
     EXPECT_EQ(index, 1);
-    EXPECT_FALSE(GameCanvas::keyMyHold[kDown] || GameCanvas::keyMyHold[kRight]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[kDown] || MotherCanvas::keyMyHold[kRight]);
 }
 
 TEST_F(KeyStepsTest, AStepOfAGridRowWrapsAndAStepOfNoneBringsTheChoiceBackIntoTheRow) {

@@ -28,11 +28,11 @@ protected:
         return std::make_shared<canvasfake::Dialog>(log, name);
     }
     void openEverything() {
-        GameCanvas::currentDialog = dialog("dialog");
-        GameCanvas::subDialog = dialog("sub");
-        GameCanvas::menuCur->isShowMenu = true;
-        GameCanvas::keyMyHold[5] = GameCanvas::keyMyPressed[5] = true;
-        GameCanvas::keyMyPressed[22] = true;
+        CanvasScreens::currentDialog = dialog("dialog");
+        CanvasScreens::subDialog = dialog("sub");
+        CanvasScreens::menuCur->isShowMenu = true;
+        MotherCanvas::keyMyHold[5] = MotherCanvas::keyMyPressed[5] = true;
+        MotherCanvas::keyMyPressed[22] = true;
     }
 
     CallLog log;
@@ -56,21 +56,21 @@ TEST_F(MainScreenTest, ShowingClosesTheDialogsAndClearsTheKeys) {
         game->left->timeSelect = 5;
         tab->center = std::make_shared<iCommand>("C", 2);
         tab->center->timeSelect = 3;
-        GameCanvas::xPlus12 = GameCanvas::yPlus12 = 9;
+        CanvasDisplay::xPlus12 = CanvasDisplay::yPlus12 = 9;
         openEverything();
         if (c.withLast) {
             tab->Show(game);
         } else {
             tab->Show();
         }
-        EXPECT_EQ(GameCanvas::currentScreen, tab);
-        EXPECT_EQ(GameCanvas::currentDialog, nullptr);
-        EXPECT_EQ(GameCanvas::subDialog, nullptr);
+        EXPECT_EQ(CanvasScreens::currentScreen, tab);
+        EXPECT_EQ(CanvasScreens::currentDialog, nullptr);
+        EXPECT_EQ(CanvasScreens::subDialog, nullptr);
         EXPECT_FALSE(GameCanvas::AnyKey());
-        EXPECT_EQ(GameCanvas::menuCur->isShowMenu, c.menuStaysOpen);
+        EXPECT_EQ(CanvasScreens::menuCur->isShowMenu, c.menuStaysOpen);
         EXPECT_EQ(tab->center->timeSelect, 0);
-        EXPECT_EQ(GameCanvas::xPlus12, 2);
-        EXPECT_EQ(GameCanvas::yPlus12, 2);
+        EXPECT_EQ(CanvasDisplay::xPlus12, 2);
+        EXPECT_EQ(CanvasDisplay::yPlus12, 2);
         // Show () ends the dialogs while the old screen is still current.
         EXPECT_EQ(game->left->timeSelect, c.withLast ? 5 : 0);
         game->left.reset();
@@ -90,7 +90,7 @@ TEST_F(MainScreenTest, ReturnTargets) {
 
     // Closing the tab screen returns to the game screen, which keeps its own return target.
     tab->lastScreen->Show(tab->lastScreen->lastScreen);
-    EXPECT_EQ(GameCanvas::currentScreen, game);
+    EXPECT_EQ(CanvasScreens::currentScreen, game);
     EXPECT_EQ(game->lastScreen, other);
 }
 
@@ -118,17 +118,17 @@ TEST_F(MainScreenTest, BackKeyClosesDialogsThenTheMenu) {
         canvasfake::resetCanvas();
         game->Show();
         if (c.dialog) {
-            GameCanvas::currentDialog = dialog("dialog");
-            GameCanvas::currentDialog->isBack = c.dialogIsBack;
+            CanvasScreens::currentDialog = dialog("dialog");
+            CanvasScreens::currentDialog->isBack = c.dialogIsBack;
         }
         if (c.sub) {
-            GameCanvas::subDialog = dialog("sub");
-            GameCanvas::subDialog->isBack = c.subIsBack;
+            CanvasScreens::subDialog = dialog("sub");
+            CanvasScreens::subDialog->isBack = c.subIsBack;
         }
-        GameCanvas::menuCur->isShowMenu = c.menu;
+        CanvasScreens::menuCur->isShowMenu = c.menu;
         EXPECT_EQ(game->keyBack(), c.taken);
-        EXPECT_EQ(!GameCanvas::currentDialog && !GameCanvas::subDialog, c.dialogsClosed);
-        EXPECT_EQ(GameCanvas::menuCur->isShowMenu, c.menuOpen);
+        EXPECT_EQ(!CanvasScreens::currentDialog && !CanvasScreens::subDialog, c.dialogsClosed);
+        EXPECT_EQ(CanvasScreens::menuCur->isShowMenu, c.menuOpen);
     }
 }
 

@@ -36,7 +36,7 @@ TEST_F(MainTabTest, MetricsFollowTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         canvasfake::setScreen(c.w, c.h);
-        GameCanvas::isShortH = c.shortH;
+        CanvasDisplay::isShortH = c.shortH;
         measure();
         EXPECT_EQ(MainTab::wTab, c.wTab);
         EXPECT_EQ(MainTab::hTab, c.hTab);
@@ -192,7 +192,7 @@ TEST_F(MainTabTest, TheMoneyBoxShowsItsRowsByKind) {
 }
 
 TEST_F(MainTabTest, OnAShortScreenOnlyTheShortPlayerPanelIsPainted) {
-    GameCanvas::isShortH = true;
+    CanvasDisplay::isShortH = true;
     frame->clear();
     MainTab::paintInfo_Money_Player(*canvas->g, false, mVector<std::shared_ptr<MainTab>>());
     frame->grab();
@@ -208,17 +208,17 @@ TEST_F(MainTabTest, OnAShortScreenOnlyTheShortPlayerPanelIsPainted) {
     shop->typeNPCShop = 118;
     mVector<std::shared_ptr<MainTab>> pages;
     pages.addElement(shop);
-    GameScreen::h12plus = 12;
+    GameScreenState::h12plus = 12;
     frame->clear();
     MainTab::paintInfo_Money_Player(*canvas->g, false, pages);
     frame->grab();
     EXPECT_TRUE(shows(kW - 78 + 50, 12 + 4 + 20, AvMain::colorRect[2][0]));
-    GameScreen::h12plus = 0;
+    GameScreenState::h12plus = 0;
 }
 
 TEST_F(MainTabTest, EachTabScreenAsksItsOwnPagesForTheFullPanel) {
-    GameCanvas::isShortH = true;
-    GameScreen::h12plus = 12;
+    CanvasDisplay::isShortH = true;
+    GameScreenState::h12plus = 12;
     // The exchange shop with the own bag beside it, then the character screen's bag, built
     // later and alive at the same time.
     auto shop = std::make_shared<MainTabShop>("shop", nullptr, 10, MainTab::xTab);
@@ -250,7 +250,7 @@ TEST_F(MainTabTest, EachTabScreenAsksItsOwnPagesForTheFullPanel) {
         frame->grab();
         EXPECT_EQ(shows(boxX, boxY, AvMain::colorRect[2][0]), c.moneyBox);
     }
-    GameScreen::h12plus = 0;
+    GameScreenState::h12plus = 0;
 }
 
 TEST_F(MainTabTest, ManyTabsAreCentredOnThePageAndTapsFindThem) {

@@ -24,7 +24,7 @@ constexpr int kButtonFace = 0x87715B;
 
 class MenuTest : public MenuFixture {
 protected:
-    std::shared_ptr<Menu> menu() const { return GameCanvas::menu; }
+    std::shared_ptr<Menu> menu() const { return CanvasScreens::menu; }
     // The twelve-entry centred list of a 320 × 240 touch screen: rows 32 high from (100, 60).
     std::shared_ptr<CommandList> openTwelve(int pos = 2) {
         auto items = entries(12);
@@ -55,7 +55,7 @@ TEST_F(MenuTest, TwelveEntriesOnA320x240TouchScreen) {
     EXPECT_EQ(m->menuSelectedItem, -1) << "no selection on a pure pointer device";
     EXPECT_TRUE(m->isShowMenu);
     EXPECT_TRUE(m->isLoadData);
-    EXPECT_EQ(GameCanvas::menuCur, m);
+    EXPECT_EQ(CanvasScreens::menuCur, m);
     EXPECT_EQ(m->menuItems, items) << "the opener's vector itself";
     // The close command is a picture at the title's right end, not a row.
     EXPECT_EQ(items->size(), 12);
@@ -88,7 +88,7 @@ TEST_F(MenuTest, PlacementCodes) {
 }
 
 TEST_F(MenuTest, WithoutPointerInputTheCloseEntryIsTheLastRowAndTheKeysWrap) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto items = openTwelve(0);
     auto m = menu();
     EXPECT_EQ(m->menuW, 25);
@@ -128,7 +128,7 @@ TEST_F(MenuTest, WithoutPointerInputTheCloseEntryIsTheLastRowAndTheKeysWrap) {
 }
 
 TEST_F(MenuTest, EasingClosesAQuarterOfTheGapEachUpdate) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     openTwelve(0);
     auto m = menu();
     for (int i = 0; i < 6; ++i) key(-2);
@@ -327,16 +327,16 @@ TEST_F(MenuTest, ServerDefinedListEmptyShowsOnlyItsCloseAndAbsentShowsNothing) {
     EXPECT_EQ(menu()->menuItems->size(), 0);
     EXPECT_EQ(menu()->right, menu()->cmdClose);
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     menu()->setinfoDynamic(std::make_shared<CommandList>(), 2, 1, 2, "Empty");
     ASSERT_EQ(menu()->menuItems->size(), 1);
     EXPECT_EQ(menu()->menuItems->elementAt(0), menu()->cmdClose);
 
     auto fresh = std::make_shared<Menu>();
-    auto before = GameCanvas::menuCur;
+    auto before = CanvasScreens::menuCur;
     fresh->setinfoDynamic(nullptr, 2, 1, 2, "None");
     EXPECT_FALSE(fresh->isShowMenu);
-    EXPECT_EQ(GameCanvas::menuCur, before);
+    EXPECT_EQ(CanvasScreens::menuCur, before);
 }
 
 TEST_F(MenuTest, AnOpeningWithNoEntriesLeavesNothingShown) {
@@ -350,7 +350,7 @@ TEST_F(MenuTest, AnOpeningWithNoEntriesLeavesNothingShown) {
 }
 
 TEST_F(MenuTest, ReopeningWithTheHeldVectorKeepsItsEntries) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto items = entries(3);
     menu()->startAt(items, 2, "A");
     ASSERT_EQ(items->size(), 4);
@@ -368,7 +368,7 @@ TEST_F(MenuTest, ReopeningWithTheHeldVectorKeepsItsEntries) {
 
 TEST_F(MenuTest, OpeningMakesTheOwnPlayerDropItsAction) {
     auto player = std::make_shared<menutest::CountingPlayer>();
-    GameScreen::player = player;
+    GameScreenState::player = player;
     openTwelve();
     EXPECT_EQ(player->resets, 1);
     menu()->startAt_NPC(entries(1), "Hi", 1, 2, false, 0, false);
@@ -408,7 +408,7 @@ TEST_F(MenuTest, TalkBoxWithoutItsCharacterShowsOnlyTheBoxButItsButtonsAnswer) {
     auto other = std::make_shared<MainObject>();
     other->ID = 55;
     other->typeObject = 0;  // same id, another kind
-    GameScreen::vecPlayers.addElement(other);
+    GameScreenState::vecPlayers.addElement(other);
     paintFrame();
     EXPECT_TRUE(shows(160, 180, kTalkBox));
     EXPECT_EQ(countOf(kButtonFace), 0);
@@ -431,7 +431,7 @@ TEST_F(MenuTest, TalkBoxWithItsCharacterPaintsTheButtons) {
     npc->ID = 55;
     npc->typeObject = 2;
     npc->name = "Bosun";
-    GameScreen::vecPlayers.addElement(npc);
+    GameScreenState::vecPlayers.addElement(npc);
     paintFrame();
     for (int x : {84, 160, 236}) EXPECT_TRUE(shows(x, 190, kButtonFace)) << x;
 }
@@ -497,14 +497,14 @@ TEST_F(MenuTest, EmbeddedListIsSizedByItsOwnerAndNotMadeCurrent) {
         tab->wUni = 150;
         tab->menuW = c.row;
         tab->menuH = c.height;
-        auto before = GameCanvas::menuCur;
+        auto before = CanvasScreens::menuCur;
         tab->startTabMenu(entries(c.n));
         EXPECT_EQ(tab->sizeMenu, c.sizeMenu);
         EXPECT_EQ(tab->cmxLim, c.cmxLim);
         EXPECT_TRUE(tab->isShowMenu);
         EXPECT_TRUE(tab->isLoadData);
         EXPECT_EQ(tab->menuSelectedItem, -1);
-        EXPECT_EQ(GameCanvas::menuCur, before);
+        EXPECT_EQ(CanvasScreens::menuCur, before);
     }
 }
 
@@ -590,7 +590,7 @@ TEST_F(MenuTextTest, WidthFollowsTheTitleAndTheWidestEntry) {
 TEST_F(MenuTextTest, TalkTextIsSplitToTheBoxAndTypedOut) {
     const std::string text =
         "Chào thuyền trưởng, gió đã nổi và biển đang chờ, hãy chọn con đường của ngươi trước khi trời tối";
-    auto m = GameCanvas::menu;
+    auto m = CanvasScreens::menu;
     m->startAt_NPC(entries(1), text, 3, 2, true, 0, false);
     ASSERT_GT(m->mStrTalk.size(), 1u);
     for (const auto& line : m->mStrTalk) EXPECT_LE(mFont::tahoma_7_black->getWidthExactOf(line), 280) << line;

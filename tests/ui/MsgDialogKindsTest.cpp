@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<MsgDialog> show(const std::function<void(MsgDialog&)>& setUp) {
         auto d = std::make_shared<MsgDialog>();
         setUp(*d);
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         return d;
     }
 };
@@ -158,7 +158,7 @@ TEST_F(MsgDialogKindsTest, SideQuestCancelSendsTheRequestAndEnds) {
 
     tap(*d->cmdList.elementAt(0));
     EXPECT_EQ(sent.commands, (std::vector<int8_t>{-23}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
@@ -185,7 +185,7 @@ TEST_F(MsgDialogKindsTest, SkillInformationFitsOrIsCutToTheScreen) {
     press(kRight);
     tap(*d->cmdList.elementAt(0));
     EXPECT_EQ(sent.commands, (std::vector<int8_t>{-28}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 // A skill whose information has these lines.
@@ -336,10 +336,10 @@ TEST_F(MsgDialogKindsTest, CloseIconsUseTheSmallClosePictureAndItsHitBox) {
         // 25 pixels left of its centre was inside the old button, and is outside the picture.
         tap(close.xCmd - 25, close.yCmd);
         ticks(8);
-        EXPECT_EQ(GameCanvas::currentDialog, d);
+        EXPECT_EQ(CanvasScreens::currentDialog, d);
         tap(close);
         ticks(8);
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
 
@@ -366,9 +366,9 @@ TEST_F(MsgDialogKindsTest, PartyBonusLinesAndItsCloseIcon) {
     EXPECT_EQ(d->cmdClose->yCmd, d->yDia + 12);
     tap(*d->cmdClose);
     ticks(8);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     MsgDialog keys;
     keys.setinfoParty(att);
     EXPECT_EQ(keys.hDia, 45 + 30);
@@ -391,7 +391,7 @@ TEST_F(MsgDialogKindsTest, CrewInformationBoxAndClose) {
     paintFrame();
     EXPECT_FALSE(boxOf(AvMain::LOR_NEN_TIEU_DE).empty());
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     MsgDialog keys;
     keys.setinfoClan(clan);
     EXPECT_EQ(keys.right, keys.cmdClose) << "the close is the right soft key";
@@ -406,12 +406,12 @@ TEST_F(MsgDialogKindsTest, ItemDialogGrowsByItsListedItems) {
     EXPECT_EQ(d->wDia, 180);
     EXPECT_EQ(d->hDia, 35 + 22 * 2 + 15 + 5);
 
-    GameCanvas::subDialog = d;
+    CanvasScreens::subDialog = d;
     MsgDialog empty;
     empty.setinfoItem("Found", items, GameCanvas::CommandList(), false);
     EXPECT_FALSE(empty.isFilled());
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(MsgDialogKindsTest, AnOpenedChestOffersOpenNextWhileTheBagHoldsMoreOfIt) {
@@ -458,10 +458,10 @@ TEST_F(MsgDialogKindsTest, GiftCommands) {
     MsgShowGift::gift.reset();
     press(kFire);
     EXPECT_TRUE(sent.commands.empty());
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
     MsgShowGift::gift = std::make_shared<MainItem>(4, 1, 9);
-    GameCanvas::currentDialog = d;
+    CanvasScreens::currentDialog = d;
     press(kFire);
     EXPECT_EQ(sent.commands, (std::vector<int8_t>{-13}));
     MsgShowGift::gift.reset();
@@ -471,10 +471,10 @@ TEST_F(MsgDialogKindsTest, GiftCommands) {
     next->idNPC = 5;
     Player::questMainNew = next;
     Player::idNPCQuestCur = 5;
-    GameCanvas::menuCur->isShowMenu = true;
+    CanvasScreens::menuCur->isShowMenu = true;
     d->commandPointer(MsgDialog::CMD_CLOSE_GIFT, 0);
     EXPECT_EQ(Player::idNPCQuestCur, -1);
-    EXPECT_FALSE(GameCanvas::menuCur->isShowMenu);
+    EXPECT_FALSE(CanvasScreens::menuCur->isShowMenu);
     Player::questMainNew.reset();
 }
 

@@ -68,8 +68,8 @@ TEST_F(MsgDialogTest, NormalDialogBoxAndButtonRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::end_Dialog();
-        GameCanvas::Start_Normal_DiaLog("Hello", commands(c.captions), c.close);
+        CanvasScreens::end_Dialog();
+        CanvasScreens::Start_Normal_DiaLog("Hello", commands(c.captions), c.close);
         auto d = current();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->type, MsgDialog::NORMAL);
@@ -90,14 +90,14 @@ TEST_F(MsgDialogTest, NormalDialogBoxAndButtonRows) {
     MotherCanvas::w = 180;
     MotherCanvas::hw = 90;
     MsgDialog::hPlus = 15;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hello");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Hello");
     EXPECT_EQ(current()->wDia, 150);
     EXPECT_EQ(current()->xDia, 15);
     EXPECT_EQ(current()->hDia, 65);
 }
 
 TEST_F(MsgDialogTest, OpensInSixUpdatesAloneAndAtFullWidthOverAnother) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hello");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Hello");
     std::vector<int> widths{current()->wShowPaper};
     for (int i = 0; i < 7; ++i) {
         canvas.update();
@@ -106,13 +106,13 @@ TEST_F(MsgDialogTest, OpensInSixUpdatesAloneAndAtFullWidthOverAnother) {
     EXPECT_EQ(widths, (std::vector<int>{5, 11, 32, 68, 119, 185, 200, 200}));
     EXPECT_EQ(current()->vShow, 30);
 
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Replaced");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Replaced");
     EXPECT_EQ(current()->wShowPaper, 200);
 }
 
 TEST_F(MsgDialogTest, TheCloseButtonShrinksThePaperAndTheDialogLeaves) {
     auto other = std::make_shared<MsgDialog>();
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hello");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Hello");
     auto d = current();
     ticks(6);
     ASSERT_EQ(d->wShowPaper, 200);
@@ -122,11 +122,11 @@ TEST_F(MsgDialogTest, TheCloseButtonShrinksThePaperAndTheDialogLeaves) {
     for (int i = 0; i < 4; ++i) {
         canvas.update();
         widths.push_back(d->wShowPaper);
-        EXPECT_EQ(GameCanvas::currentDialog, d);
+        EXPECT_EQ(CanvasScreens::currentDialog, d);
     }
     EXPECT_EQ(widths, (std::vector<int>{170, 125, 65, 5}));
     canvas.update();
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     // The screen is the receiver again.
     log.clear();
     canvas.update();
@@ -134,11 +134,11 @@ TEST_F(MsgDialogTest, TheCloseButtonShrinksThePaperAndTheDialogLeaves) {
 }
 
 TEST_F(MsgDialogTest, ASetUpWithoutAnyCommandEndsTheDialogsAndShowsNothing) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Below");
-    GameCanvas::subDialog = GameCanvas::currentDialog;
-    GameCanvas::Start_Normal_DiaLog("Nothing to press", GameCanvas::CommandList(), false);
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Below");
+    CanvasScreens::subDialog = CanvasScreens::currentDialog;
+    CanvasScreens::Start_Normal_DiaLog("Nothing to press", GameCanvas::CommandList(), false);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 
     MsgDialog unfilled;
     unfilled.setinfo("Nothing", GameCanvas::CommandList(), false, MsgDialog::NORMAL);
@@ -151,15 +151,15 @@ TEST_F(MsgDialogTest, ADialogLeftWithoutCommandsEndsOnTheBackKey) {
     // A caller that shows an unfilled dialog anyway must not lose the input for good.
     auto d = std::make_shared<MsgDialog>();
     d->setinfo("Nothing", GameCanvas::CommandList(), false, MsgDialog::NORMAL);
-    GameCanvas::currentDialog = d;
+    CanvasScreens::currentDialog = d;
     ticks(3);
-    EXPECT_EQ(GameCanvas::currentDialog, d);
+    EXPECT_EQ(CanvasScreens::currentDialog, d);
     press(kBack);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(MsgDialogTest, KeysMoveTheFocusClampedAndFirePerformsIt) {
-    GameCanvas::Start_Normal_DiaLog("Pick", commands({"A", "B", "C", "D"}), false);
+    CanvasScreens::Start_Normal_DiaLog("Pick", commands({"A", "B", "C", "D"}), false);
     auto d = current();
     auto focus = [&] {
         std::string s = std::to_string(d->idCommand) + ":";
@@ -181,11 +181,11 @@ TEST_F(MsgDialogTest, KeysMoveTheFocusClampedAndFirePerformsIt) {
     EXPECT_TRUE(recorder.lines.empty());
     press(kFire);
     EXPECT_EQ(recorder.lines, (Lines{"32 -1"}));
-    EXPECT_FALSE(GameCanvas::keyMyHold[5]);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[5]);
 }
 
 TEST_F(MsgDialogTest, FocusOnAnIconOnlyButtonGoesBackToTheFirst) {
-    GameCanvas::Start_Normal_DiaLog("Pick", commands({"A", "", "C"}), false);
+    CanvasScreens::Start_Normal_DiaLog("Pick", commands({"A", "", "C"}), false);
     auto d = current();
     press(kRight);
     EXPECT_EQ(d->idCommand, 0);
@@ -195,7 +195,7 @@ TEST_F(MsgDialogTest, FocusOnAnIconOnlyButtonGoesBackToTheFirst) {
 
 TEST_F(MsgDialogTest, OnATouchOnlyDeviceKeysMoveNoFocusButTapsPerform) {
     GameMidlet::isPC = false;
-    GameCanvas::Start_Normal_DiaLog("Pick", commands({"A", "B"}), false);
+    CanvasScreens::Start_Normal_DiaLog("Pick", commands({"A", "B"}), false);
     auto d = current();
     EXPECT_FALSE(d->cmdList.elementAt(0)->isSelect);
     press(kRight);
@@ -220,21 +220,21 @@ TEST_F(MsgDialogTest, WaitingDialogGivesUpAtThe1201stUpdate) {
         SCOPED_TRACE(c.name);
         reset();
         if (c.onLogin) {
-            GameCanvas::loginScr = std::make_shared<LoginScreen>();
-            GameCanvas::loginScr->Show();
+            CanvasScreens::loginScr = std::make_shared<LoginScreen>();
+            CanvasScreens::loginScr->Show();
         } else {
             screen->Show();
         }
         Session_ME::connected = c.connected;
         LoginScreen::loginInProgress = true;
-        GameCanvas::Start_Waiting_DiaLog("Please wait", false);
+        CanvasScreens::Start_Waiting_DiaLog("Please wait", false);
         auto d = current();
         EXPECT_EQ(d->wShowPaper, 200) << "waiting dialogs appear at full width";
         ticks(1200);
-        ASSERT_EQ(GameCanvas::currentDialog, d);
+        ASSERT_EQ(CanvasScreens::currentDialog, d);
         EXPECT_EQ(d->fWait, 1200);
         canvas.update();
-        EXPECT_NE(GameCanvas::currentDialog, d);
+        EXPECT_NE(CanvasScreens::currentDialog, d);
         if (c.replacedByFailText) {
             ASSERT_TRUE(current());
             EXPECT_EQ(current()->type, MsgDialog::NORMAL);
@@ -243,7 +243,7 @@ TEST_F(MsgDialogTest, WaitingDialogGivesUpAtThe1201stUpdate) {
             EXPECT_FALSE(GameCanvas::isDisConnect);
             EXPECT_TRUE(LoginScreen::loginInProgress);
         } else {
-            EXPECT_FALSE(GameCanvas::currentDialog);
+            EXPECT_FALSE(CanvasScreens::currentDialog);
             EXPECT_TRUE(GameCanvas::isDisConnect);
             EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
         }
@@ -271,10 +271,10 @@ TEST_F(MsgDialogTest, AGivenUpLoginClosesItsConnection) {
         return Session_ME::gI().isConnected();
     }, 30000));
 
-    GameCanvas::loginScr = std::make_shared<LoginScreen>();
-    GameCanvas::loginScr->Show();
+    CanvasScreens::loginScr = std::make_shared<LoginScreen>();
+    CanvasScreens::loginScr->Show();
     LoginScreen::loginInProgress = true;
-    GameCanvas::Start_Waiting_DiaLog("Please wait", false);
+    CanvasScreens::Start_Waiting_DiaLog("Please wait", false);
     ticks(MsgDialog::WAIT_LIMIT + 1);
     EXPECT_TRUE(GameCanvas::isDisConnect);
     EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
@@ -298,7 +298,7 @@ TEST_F(MsgDialogTest, AWaitForDataThatTimesOutInTheGameKeepsTheConnection) {
     }, 30000));
 
     screen->Show();
-    GameCanvas::Start_Waiting_DiaLog("Please wait", false);
+    CanvasScreens::Start_Waiting_DiaLog("Please wait", false);
     ticks(MsgDialog::WAIT_LIMIT + 1);
     ASSERT_TRUE(current());
     EXPECT_EQ(joined(current()->strinfo), T::getdatafail);
@@ -320,7 +320,7 @@ TEST_F(MsgDialogTest, WaitingForTheConnectionFetchesTheNoticeOnceAtThe200thUpdat
         GameMidlet::DEVICE = device;
         const int before = requests();
         GameCanvas::infoDisConnect = "an older notice text";
-        GameCanvas::Start_Waiting_Connect_DiaLog("Connecting", true);
+        CanvasScreens::Start_Waiting_Connect_DiaLog("Connecting", true);
         auto d = current();
         ticks(199);
         EXPECT_EQ(requests(), before);
@@ -333,7 +333,7 @@ TEST_F(MsgDialogTest, WaitingForTheConnectionFetchesTheNoticeOnceAtThe200thUpdat
         }
         ticks(1000);
         EXPECT_EQ(requests(), expected);
-        EXPECT_EQ(GameCanvas::currentDialog, d);
+        EXPECT_EQ(CanvasScreens::currentDialog, d);
     }
     GameMidlet::strLinkServerCheck.clear();
 }
@@ -341,29 +341,29 @@ TEST_F(MsgDialogTest, WaitingForTheConnectionFetchesTheNoticeOnceAtThe200thUpdat
 TEST_F(MsgDialogTest, TimedDialogClosesWhenItsCountdownEnds) {
     int64_t ms = 5'000'000;
     platform::Clock::setSourceForTests([&ms] { return ms * 10000; });
-    GameCanvas::timeNow = ms;
-    GameCanvas::Start_Time_DiaLog("Soon", false, 3, GameCanvas::CommandList());
+    MotherCanvas::timeNow = ms;
+    CanvasScreens::Start_Time_DiaLog("Soon", false, 3, GameCanvas::CommandList());
     auto d = current();
     ASSERT_TRUE(d->timeDialog);
     EXPECT_EQ(d->hDia, 15 + 52);
     int updates = 0;
-    while (GameCanvas::currentDialog == d && updates < 100) {
+    while (CanvasScreens::currentDialog == d && updates < 100) {
         ms += 100;
         canvas.update();
         ++updates;
-        if (GameCanvas::currentDialog == d) {
+        if (CanvasScreens::currentDialog == d) {
             EXPECT_GT(d->timeDialog->timeCountDown, 0);
         }
     }
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     // Three seconds of 100-ms ticks, give or take the clock's five-tick refresh.
     EXPECT_GE(updates, 30);
     EXPECT_LE(updates, 36);
 
-    GameCanvas::Start_Time_DiaLog("Now", false, 0, GameCanvas::CommandList());
+    CanvasScreens::Start_Time_DiaLog("Now", false, 0, GameCanvas::CommandList());
     EXPECT_FALSE(current()->timeDialog);
     canvas.update();
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(MsgDialogTest, ReconnectDialogAsksForAutomaticReconnectionUnlessForbidden) {
@@ -371,7 +371,7 @@ TEST_F(MsgDialogTest, ReconnectDialogAsksForAutomaticReconnectionUnlessForbidden
         SCOPED_TRACE(step);
         MsgDialog::isAuroReconect = false;
         Player::StepAutoRe = step;
-        GameCanvas::Start_ReConect_DiaLog("Lost", commands({"Again"}), false);
+        CanvasScreens::Start_ReConect_DiaLog("Lost", commands({"Again"}), false);
         ASSERT_TRUE(current());
         EXPECT_EQ(current()->type, MsgDialog::RE_CONNECT);
         EXPECT_EQ(MsgDialog::isAuroReconect, step != 6);
@@ -384,48 +384,48 @@ TEST_F(MsgDialogTest, ReconnectDialogAsksForAutomaticReconnectionUnlessForbidden
     press(kLeft);
     EXPECT_FALSE(MsgDialog::isAuroReconect);
 
-    GameCanvas::end_Dialog();
+    CanvasScreens::end_Dialog();
     LoginScreen::autoLoginAttempt = true;
-    GameCanvas::Start_ReConect_DiaLog("Lost", commands({"Again"}), false);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the login flow reports its own outcome";
+    CanvasScreens::Start_ReConect_DiaLog("Lost", commands({"Again"}), false);
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the login flow reports its own outcome";
 }
 
 TEST_F(MsgDialogTest, ADialogClosesItselfNotTheOtherLayer) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Sub");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Sub");
     auto sub = current();
-    GameCanvas::subDialog = sub;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Top");
+    CanvasScreens::subDialog = sub;
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Top");
     auto top = current();
     sub->closeDialog();
-    EXPECT_EQ(GameCanvas::currentDialog, top);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_EQ(CanvasScreens::currentDialog, top);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 
     // A dialog no longer shown removes nothing.
     auto gone = std::make_shared<MsgDialog>();
     gone->closeDialog();
-    EXPECT_EQ(GameCanvas::currentDialog, top);
+    EXPECT_EQ(CanvasScreens::currentDialog, top);
 
     // The closing animation of the current dialog leaves the sub-dialog alone.
-    GameCanvas::subDialog = sub;
+    CanvasScreens::subDialog = sub;
     tap(*top->cmdClose);
     ticks(8);
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_EQ(GameCanvas::subDialog, sub);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_EQ(CanvasScreens::subDialog, sub);
 }
 
 TEST_F(MsgDialogTest, EndOperationsCloseOneOrBothLayers) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Sub");
-    GameCanvas::subDialog = GameCanvas::currentDialog;
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Top");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Sub");
+    CanvasScreens::subDialog = CanvasScreens::currentDialog;
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Top");
     canvas.keyPressed(kLeft);
-    GameCanvas::end_Cur_Dialog();
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_TRUE(GameCanvas::subDialog);
-    EXPECT_FALSE(GameCanvas::keyMyHold[4]);
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Top");
-    GameCanvas::end_Dialog();
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    CanvasScreens::end_Cur_Dialog();
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_TRUE(CanvasScreens::subDialog);
+    EXPECT_FALSE(MotherCanvas::keyMyHold[4]);
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Top");
+    CanvasScreens::end_Dialog();
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(MsgDialogTest, DownloadOpensOnlyWebLinksThroughThePlatformOpener) {
@@ -438,11 +438,11 @@ TEST_F(MsgDialogTest, DownloadOpensOnlyWebLinksThroughThePlatformOpener) {
                                    "http://a b", "x; rm -rf /"}) {
         auto d = std::make_shared<MsgDialog>();
         d->setinfoDownload("A new client", link);
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         ASSERT_EQ(d->cmdList.size(), 2);
         EXPECT_EQ(d->cmdList.elementAt(0)->caption, T::download);
         tap(*d->cmdList.elementAt(0));
-        EXPECT_EQ(GameCanvas::currentDialog, d) << "the download button leaves the dialog open";
+        EXPECT_EQ(CanvasScreens::currentDialog, d) << "the download button leaves the dialog open";
     }
     platform::UrlOpener::setOpenerForTests(nullptr);
     EXPECT_EQ(opened, (Lines{"https://example.org/client"}));
@@ -451,19 +451,19 @@ TEST_F(MsgDialogTest, DownloadOpensOnlyWebLinksThroughThePlatformOpener) {
 TEST_F(MsgDialogTest, CommandsOfTheDialogItself) {
     auto d = std::make_shared<MsgDialog>();
     d->setinfo("x", commands({"A"}), true, MsgDialog::NORMAL);
-    GameCanvas::currentDialog = d;
-    GameCanvas::subDialog = std::make_shared<MsgDialog>();
+    CanvasScreens::currentDialog = d;
+    CanvasScreens::subDialog = std::make_shared<MsgDialog>();
     // Without a quest or skill these do nothing.
     d->commandPointer(MsgDialog::CMD_CANCEL_QUEST, 0);
     d->commandPointer(MsgDialog::CMD_LEARN_SKILL, 0);
     d->commandPointer(MsgDialog::CMD_DOWNLOAD, 0);
-    EXPECT_EQ(GameCanvas::currentDialog, d);
+    EXPECT_EQ(CanvasScreens::currentDialog, d);
     EXPECT_FALSE(d->isClose);
     d->commandPointer(MsgDialog::CMD_CLOSE_QUEST, 0);
     EXPECT_TRUE(d->isClose);
     d->commandPointer(MsgDialog::CMD_CLOSE, 0);
-    EXPECT_FALSE(GameCanvas::currentDialog);
-    EXPECT_FALSE(GameCanvas::subDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
+    EXPECT_FALSE(CanvasScreens::subDialog);
 }
 
 TEST_F(MsgDialogTest, EffectsArePlacedAtTheEffectPointAndDroppedWhenStopped) {
@@ -472,7 +472,7 @@ TEST_F(MsgDialogTest, EffectsArePlacedAtTheEffectPointAndDroppedWhenStopped) {
         void update() override { isStop = ++n >= 2; }
         int n = 0;
     };
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Bought");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Bought");
     MsgDialog::xEFF = 33;
     MsgDialog::yEFF = 44;
     auto a = std::make_shared<Eff>();
@@ -490,7 +490,7 @@ TEST_F(MsgDialogTest, EffectsArePlacedAtTheEffectPointAndDroppedWhenStopped) {
     canvas.update();
     EXPECT_EQ(MsgDialog::vecEff.size(), 0);
     MsgDialog::addEff(a);
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Next");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Next");
     EXPECT_EQ(MsgDialog::vecEff.size(), 0) << "every set-up empties the list";
 }
 
@@ -507,7 +507,7 @@ TEST_F(MsgDialogTest, HelpLineLastsOneHundredUpdates) {
 }
 
 TEST_F(MsgDialogTest, ThePaperOpensFromTheMiddleAndClipsTheDialog) {
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hello");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Hello");
     auto d = current();
     canvas.update();
     ASSERT_EQ(d->wShowPaper, 11);
@@ -527,7 +527,7 @@ TEST_F(MsgDialogTest, ThePaperOpensFromTheMiddleAndClipsTheDialog) {
 
 TEST_F(MsgDialogTest, TitledDialogOnTouchScreensAndPlainOneWithKeysOnly) {
     GameMidlet::isPC = false;
-    GameCanvas::Start_Normal_DiaLog_New("Body", commands({"A", "B"}), true, "Title");
+    CanvasScreens::Start_Normal_DiaLog_New("Body", commands({"A", "B"}), true, "Title");
     auto d = current();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->isNewShop);
@@ -548,29 +548,29 @@ TEST_F(MsgDialogTest, TitledDialogOnTouchScreensAndPlainOneWithKeysOnly) {
     EXPECT_EQ(band.y0, 55 - 25 + 12);
 
     // Keys only: the normal set-up, untitled, two per row.
-    GameCanvas::end_Dialog();
-    GameCanvas::isTouch = false;
-    GameCanvas::Start_Normal_DiaLog_New("Body", commands({"A", "B"}), true, "Title");
+    CanvasScreens::end_Dialog();
+    CanvasDisplay::isTouch = false;
+    CanvasScreens::Start_Normal_DiaLog_New("Body", commands({"A", "B"}), true, "Title");
     d = current();
     EXPECT_FALSE(d->isNewShop);
     EXPECT_EQ(positions(*d), (std::vector<Pos>{{80, 49}, {160, 49}, {120, 84}}));
 }
 
 TEST_F(MsgDialogTest, TitledDialogWithoutCommandsStillHasItsCloseIcon) {
-    GameCanvas::Start_Normal_DiaLog_New("Body", GameCanvas::CommandList(), false, "Title");
+    CanvasScreens::Start_Normal_DiaLog_New("Body", GameCanvas::CommandList(), false, "Title");
     auto d = current();
     ASSERT_TRUE(d);
     ASSERT_EQ(d->cmdList.size(), 1);
     EXPECT_TRUE(d->isBack);
     tap(*d->cmdClose);
     ticks(8);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(MsgDialogTest, ADialogOpenedByAWorkerThreadShowsAtTheNextTick) {
-    std::thread worker([] { GameCanvas::Start_Normal_Only_CmdClose_DiaLog("The bag is full"); });
+    std::thread worker([] { CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("The bag is full"); });
     worker.join();
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     canvas.update();
     ASSERT_TRUE(current());
     EXPECT_EQ(current()->strinfo, (Lines{"The bag is full"}));

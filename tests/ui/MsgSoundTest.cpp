@@ -54,7 +54,7 @@ protected:
     std::shared_ptr<MsgSound> open() {
         auto d = std::make_shared<MsgSound>();
         d->setinfoSound();
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         return d;
     }
     static std::vector<int8_t> record() {
@@ -99,7 +99,7 @@ TEST_F(MsgSoundTest, TurningTheMusicOffStopsItAndStoresBothSwitches) {
     EXPECT_EQ(record(), (std::vector<int8_t>{0, 1}));
     EXPECT_FALSE(mapMusicSounds());
     // No closing animation.
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(MsgSoundTest, MusicTurnedOnStartsTheMapMusicOnlyWhenItWasOffAtOpening) {

@@ -92,7 +92,7 @@ protected:
         AvMain::fratf = std::make_shared<FrameImage>(mImage::createImage("/interface/tf.png"), 6, 6);
         AvMain::fratf1 = std::make_shared<FrameImage>(mImage::createImage("/interface/tf1.png"), 6, 6);
         AvMain::imgButton = loadSet("/interface/button", 0, 2);
-        if (!GameCanvas::lowGraphic) {
+        if (!MotherCanvas::lowGraphic) {
             AvMain::mimgBgA = loadSet("/interface/bga", 0, 26);
             AvMain::imgPaper = loadSet("/interface/paper", 0, 8);
             AvMain::imgPaperDoc = loadSet("/interface/paper_", 0, 8);

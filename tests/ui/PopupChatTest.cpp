@@ -130,7 +130,7 @@ TEST_F(PopupChatTest, TextBubbleSizeAndLifeFollowTheText) {
         EXPECT_EQ(p.dy, 8);
         const int lines = static_cast<int>(p.strChat.size());
         EXPECT_EQ(lines >= 3, c.threeLinesOrMore);
-        EXPECT_EQ(p.h, lines * GameCanvas::hText);
+        EXPECT_EQ(p.h, lines * CanvasDisplay::hText);
         EXPECT_EQ(p.timeOff, c.threeLinesOrMore ? 160 : 100);
         for (const auto& line : p.strChat) EXPECT_LE(mFont::tahoma_7_black->getWidthExactOf(line), p.w) << line;
     }
@@ -279,7 +279,7 @@ TEST_F(PopupChatTest, EmotionFramesFollowTheGameTickAndTheLastShowsTwice) {
     const std::vector<int> shown = {0, 1, 2, 2, 0};
     for (size_t step = 0; step < shown.size(); ++step) {
         SCOPED_TRACE(step);
-        GameCanvas::gameTick = static_cast<int>(step) * 8 + 3;
+        MotherCanvas::gameTick = static_cast<int>(step) * 8 + 3;
         paintOnce(*p);
         EXPECT_TRUE(shows(100, 69, kFrameRgb[shown[step]]));
         EXPECT_EQ(boxOf(kFrameRgb[shown[step]]), (Box{88, 57, 111, 80}));

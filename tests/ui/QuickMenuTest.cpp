@@ -32,12 +32,12 @@ protected:
         T::loadT();
         // The game screen in use holds the commands; the menu screen stays current.
         game = std::make_shared<GameScreen>();
-        GameCanvas::gameScr = game;
+        CanvasScreens::gameScr = game;
         int index = 100;
         for (auto* cmd : quickCommands(*game)) *cmd = std::make_shared<iCommand>("cmd", index++, screen.get());
     }
     void TearDown() override {
-        GameCanvas::gameScr = nullptr;
+        CanvasScreens::gameScr = nullptr;
         MenuFixture::TearDown();
     }
     std::shared_ptr<GameScreen> game;
@@ -115,7 +115,7 @@ TEST_F(QuickMenuTest, IconsComeFromTheirSheets) {
 TEST_F(QuickMenuTest, OpeningSetsTheLayoutAndMakesThePanelCurrent) {
     auto q = quick();
     q->startAt();
-    EXPECT_EQ(GameCanvas::menuCur, q);
+    EXPECT_EQ(CanvasScreens::menuCur, q);
     EXPECT_TRUE(q->isShowMenu);
     EXPECT_FALSE(q->isClose);
     EXPECT_EQ(q->wUni, 60);
@@ -139,7 +139,7 @@ TEST_F(QuickMenuTest, OpeningSetsTheLayoutAndMakesThePanelCurrent) {
     }
     EXPECT_EQ(slide, (std::vector<int>{-30, -20, -10, 0, 0}));
 
-    GameCanvas::isTaiTho = true;
+    CanvasDisplay::isTaiTho = true;
     GameMidlet::isPC = true;
     canvasfake::setScreen(320, 800);
     q->startAt();
@@ -180,7 +180,7 @@ TEST_F(QuickMenuTest, ATapOnAnEntryPerformsItAndHidesThePanelAtOnce) {
     for (int row = 0; row < 12; ++row) {
         SCOPED_TRACE(row);
         log.clear();
-        GameCanvas::menu = std::make_shared<Menu>();
+        CanvasScreens::menu = std::make_shared<Menu>();
         auto q = open();
         tapRow(*q, row);
         EXPECT_FALSE(q->isShowMenu);
@@ -194,22 +194,22 @@ TEST_F(QuickMenuTest, ATapOnAnEntryPerformsItAndHidesThePanelAtOnce) {
 }
 
 TEST_F(QuickMenuTest, AHiddenPanelGivesTheCanvasItsSharedMenuBack) {
-    GameCanvas::menu = std::make_shared<Menu>();
-    const auto shared = GameCanvas::menu;
+    CanvasScreens::menu = std::make_shared<Menu>();
+    const auto shared = CanvasScreens::menu;
     // Slid out with the back key, or hidden by a tap on an entry that opens no menu of its own.
     auto q = open();
-    EXPECT_EQ(GameCanvas::menuCur, std::static_pointer_cast<Menu>(q));
+    EXPECT_EQ(CanvasScreens::menuCur, std::static_pointer_cast<Menu>(q));
     key(-7);
     tick(8);
     EXPECT_FALSE(q->isShowMenu);
-    EXPECT_EQ(GameCanvas::menuCur, shared);
+    EXPECT_EQ(CanvasScreens::menuCur, shared);
     q = open();
     tapRow(*q, 4);
-    EXPECT_EQ(GameCanvas::menuCur, shared);
+    EXPECT_EQ(CanvasScreens::menuCur, shared);
     // A screen's menu opened on the current menu afterwards is the shared one.
     auto entries = std::make_shared<CommandList>();
     entries->addElement(std::make_shared<iCommand>("Info", 10, screen.get()));
-    GameCanvas::menuCur->startAt(entries, 2, "Info");
+    CanvasScreens::menuCur->startAt(entries, 2, "Info");
     EXPECT_TRUE(shared->isShowMenu);
     EXPECT_FALSE(q->isShowMenu);
 }
@@ -224,12 +224,12 @@ TEST_F(QuickMenuTest, ListAndFlagEntriesOpenACentredMenuOfTwo) {
                                      {6, T::chonco, game->cmdSetPk, game->cmdSetDosat}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        GameCanvas::menu = std::make_shared<Menu>();
+        CanvasScreens::menu = std::make_shared<Menu>();
         auto q = open();
         tapRow(*q, c.row);
-        auto shared = GameCanvas::menu;
+        auto shared = CanvasScreens::menu;
         EXPECT_FALSE(q->isShowMenu);
-        EXPECT_EQ(GameCanvas::menuCur, shared);
+        EXPECT_EQ(CanvasScreens::menuCur, shared);
         EXPECT_TRUE(shared->isShowMenu);
         EXPECT_EQ(shared->pos, 2);
         EXPECT_EQ(shared->nameMenu, c.title);
@@ -300,8 +300,8 @@ TEST_F(QuickMenuTest, TheFireKeyDoesNotReachTheMenuItOpens) {
     canvas.keyPressed(-5);  // "Danh sách" is selected
     tick(3);
     EXPECT_FALSE(q->isShowMenu);
-    EXPECT_TRUE(GameCanvas::menu->isShowMenu);
-    EXPECT_EQ(GameCanvas::menuCur, GameCanvas::menu);
+    EXPECT_TRUE(CanvasScreens::menu->isShowMenu);
+    EXPECT_EQ(CanvasScreens::menuCur, CanvasScreens::menu);
     EXPECT_TRUE(performed().empty()) << "the friend list was not chosen by the same key";
 }
 
@@ -365,7 +365,7 @@ TEST_F(QuickMenuTest, PaintsTilesArrowEdgeLinesAndIcons) {
 }
 
 TEST_F(QuickMenuTest, ANotchedScreenGetsASecondColumnOfTiles) {
-    GameCanvas::isTaiTho = true;
+    CanvasDisplay::isTaiTho = true;
     QuickMenu::imgNenMenu = solid(60, 60, kTile);
     open();
     paintFrame();

@@ -72,7 +72,7 @@ TEST_F(RunWordTest, WidthIsLimitedToTheScreenMinusTen) {
 }
 
 TEST_F(RunWordTest, PaintsWholeLinesAndThePartTypedSoFar) {
-    GameCanvas::hText = 15;
+    CanvasDisplay::hText = 15;
     RunWord r;
     r.startDialogChain("WWWWWWWW\nWWWWWWWW", 0, 20, 30, 200, font());
     const Box nothing = painted(r, 0);
@@ -116,7 +116,7 @@ struct TalkBox {
     bool closed = false;
     void update() {
         run.updateDlg();
-        if (GameCanvas::isPointerSelect || GameCanvas::keyMyPressed[GameCanvas::NEW_CENTER]) {
+        if (GameCanvas::isPointerSelect || MotherCanvas::keyMyPressed[GameCanvas::NEW_CENTER]) {
             GameCanvas::isPointerSelect = false;
             GameCanvas::clearKeyPressed();
             if (run.nextDlgStep()) closed = true;

@@ -164,7 +164,7 @@ TEST_F(SharedPaintersTest, TallFocusHighlightIsLoadedOnItsFirstTallRow) {
 
     // In low graphics the picture comes from the low-graphics folder.
     Interface_Game::imgInfoNew = nullptr;
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     shot([&] { AvMain::paintnenFocus(g, x, y, 60, 40); });
     EXPECT_EQ(frame.at(x, y), columnColor(100));
 }
@@ -271,7 +271,7 @@ TEST_F(PaperTest, CardinalPaperIsLoadedOnItsFirstCallAndPaintedFromTheNext) {
 TEST_F(PaperTest, LowGraphicsPaperIsAFlatBorderedPanel) {
     packPaper("/interface/paper");
     loadStartArt();
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     const Pixels panel = shot([&] { AvMain::paintRect(g, 44, 34, 92, 53, AvMain::BOR_WHITE, 3); });
     EXPECT_GT(frame.litCount(), 0);
     EXPECT_EQ(shot([&] { av->paintPaper(g, 40, 30, 100, 61, 0, AvMain::PAPER_NORMAL); }), panel);
@@ -434,7 +434,7 @@ TEST_F(TextPaintersTest, RainbowTextStepsThroughSevenColoursEvery7Ticks) {
     const int x = 40, y = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tick);
-        GameCanvas::gameTick = c.tick;
+        MotherCanvas::gameTick = c.tick;
         const Pixels plain = shot([&] { AvMain::setTextColorName(c.color)->drawString(g, kText, x, y, 0); });
         ASSERT_GT(frame.litCount(), 0);
         EXPECT_EQ(shot([&] { AvMain::FontSevenColor(g, kText, x, y, 0, -2); }), plain);
@@ -443,7 +443,7 @@ TEST_F(TextPaintersTest, RainbowTextStepsThroughSevenColoursEvery7Ticks) {
         EXPECT_EQ(shot([&] { AvMain::FontSevenColor(g, kText, x, y, 0, AvMain::COLOR_BLUE); }), outlined);
     }
     // Border -1 is a black shadow at (x + 1, y + 1), drawn first.
-    GameCanvas::gameTick = 35;
+    MotherCanvas::gameTick = 35;
     const Pixels shadowed = shot([&] {
         mFont::tahoma_7b_red->drawString(g, kText, x + 1, y + 1, 0);
         AvMain::setTextColorName(0)->drawString(g, kText, x, y, 0);

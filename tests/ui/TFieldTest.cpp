@@ -234,7 +234,7 @@ TEST_F(FieldTest, TextTypedWhileNoFieldTookItIsNotTypedLater) {
 
 TEST_F(FieldTest, TheFieldTakesTextAcrossTheWrapOfTheGameTick) {
     auto f = focusedField();
-    GameCanvas::gameTick = 11999;
+    MotherCanvas::gameTick = 11999;
     f->setFocus(false);
     f->setFocus(true);
     tick();
@@ -305,7 +305,7 @@ TEST_F(FieldTest, DeleteCommandAndHeight) {
     EXPECT_EQ(f->cmdClear->indexMenu, 1000);
     EXPECT_EQ(f->cmdClear->Pointer, nullptr);
     EXPECT_EQ(f->height, 28);
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     EXPECT_EQ(TField::getHeight(), 20);
     EXPECT_EQ(TField(0, 0, 10).height, 20);
     EXPECT_EQ(TField::typeXpeed, 0) << "the desktop confirms multi-tap keys slowest";

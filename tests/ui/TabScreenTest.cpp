@@ -56,8 +56,8 @@ protected:
 
 TEST_F(TabScreenTest, OpensWithThePageFocusedAndTheCloseButtonBesideTheColumn) {
     auto tab = characterWindow(pages(3));
-    EXPECT_EQ(GameCanvas::currentScreen, tab);
-    EXPECT_EQ(tab->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, tab);
+    EXPECT_EQ(tab->lastScreen, CanvasScreens::gameScr);
     EXPECT_EQ(tab->typeCurrent, TabScreen::INFO);
     EXPECT_EQ(tab->tabCurrent, all[0]);
     EXPECT_EQ(log.count("p0.beginFocus"), 1);
@@ -142,14 +142,14 @@ TEST_F(TabScreenTest, ClosingReturnsToTheScreenItWasOpenedFrom) {
     for (const Case& c : {Case{"close button", false}, Case{"right soft key", true}}) {
         SCOPED_TRACE(c.name);
         auto tab = characterWindow(pages(2));
-        auto game = GameCanvas::gameScr;
+        auto game = CanvasScreens::gameScr;
         ASSERT_EQ(game->lastScreen, nullptr);
         if (c.byKey) {
             key(kSoftRight);
         } else {
             tap(closeX(*tab), closeY(*tab));
         }
-        EXPECT_EQ(GameCanvas::currentScreen, game);
+        EXPECT_EQ(CanvasScreens::currentScreen, game);
         EXPECT_EQ(game->lastScreen, nullptr);
         tab->lastScreen.reset();
     }
@@ -158,23 +158,23 @@ TEST_F(TabScreenTest, ClosingReturnsToTheScreenItWasOpenedFrom) {
 TEST_F(TabScreenTest, ClosingWithoutAScreenToReturnToShowsTheGameScreen) {
     auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
     tab->addVecTab(pages(2));
-    GameCanvas::tabAllScr = tab;
+    CanvasScreens::tabAllScr = tab;
     tab->Show();
-    ASSERT_EQ(GameCanvas::currentScreen, tab);
+    ASSERT_EQ(CanvasScreens::currentScreen, tab);
     ASSERT_EQ(tab->lastScreen, nullptr);
     // Show () leaves out the focus set-up.
     EXPECT_EQ(log.count("p0.beginFocus"), 0);
 
     tap(closeX(*tab), closeY(*tab));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(TabScreenTest, ReopenedFromItselfItKeepsItsReturnTarget) {
     auto tab = characterWindow(pages(2));
     tab->Show(tab);
-    EXPECT_EQ(tab->lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(tab->lastScreen, CanvasScreens::gameScr);
     tap(closeX(*tab), closeY(*tab));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(TabScreenTest, TwoTabScreensOpenedFromEachOtherPaintAndUpdateWithoutEnd) {
@@ -233,9 +233,9 @@ TEST_F(TabScreenTest, MarketDataGoesToThePageWithThatMarketIndex) {
 
 TEST_F(TabScreenTest, WithoutPagesItStillPaintsUpdatesAndTakesTaps) {
     auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
-    GameCanvas::tabAllScr = tab;
-    GameCanvas::gameScr->Show();
-    tab->Show(GameCanvas::gameScr);
+    CanvasScreens::tabAllScr = tab;
+    CanvasScreens::gameScr->Show();
+    tab->Show(CanvasScreens::gameScr);
     EXPECT_EQ(tab->tabCurrent, nullptr);
     TabScreen::isRefresh = true;
     tap(columnX(), columnTop(0) + 1);
@@ -244,7 +244,7 @@ TEST_F(TabScreenTest, WithoutPagesItStillPaintsUpdatesAndTakesTaps) {
     paint();
     EXPECT_TRUE(shows(MainTab::xTab + MainTab::wTab / 2, MainTab::yTab + MainTab::hTab / 2, MainTab::COLOR_NEN));
     tap(closeX(*tab), closeY(*tab));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(TabScreenTest, PaintsOverTheScreenBehindWithTheColumnAndTheSelectedIcon) {
@@ -253,7 +253,7 @@ TEST_F(TabScreenTest, PaintsOverTheScreenBehindWithTheColumnAndTheSelectedIcon) 
     back->box = {0, 0, kW, kH, behind};
     auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
     tab->addVecTab(pages(3));
-    GameCanvas::tabAllScr = tab;
+    CanvasScreens::tabAllScr = tab;
     back->Show();
     tab->Show(back);
     const int icons[3] = {0x30C030, 0x3030C0, 0xC03030};
@@ -301,13 +301,13 @@ TEST_F(TabScreenTest, TheNewMarksBlinkOnTheirTabs) {
 
     Player::pointAttribute = 1;
     TabQuest::isNewQuest = true;
-    GameCanvas::gameTick = 7;
+    MotherCanvas::gameTick = 7;
     paint();
     EXPECT_TRUE(markAt(2));
     EXPECT_FALSE(markAt(3));
     EXPECT_TRUE(markAt(4));
     EXPECT_FALSE(markAt(1));
-    GameCanvas::gameTick = 8;
+    MotherCanvas::gameTick = 8;
     paint();
     EXPECT_FALSE(markAt(2));
     MainEvent::imgNew.reset();

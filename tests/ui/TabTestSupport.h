@@ -60,7 +60,7 @@ inline std::string squeezed(const std::vector<std::string>& lines) {
 inline std::string squeezed(const std::string& text) { return squeezed(std::vector<std::string>{text}); }
 // Whether the shown dialog says text, wrapping aside.
 inline bool dialogSays(const std::string& text) {
-    return GameCanvas::currentDialog && squeezed(GameCanvas::currentDialog->strinfo) == squeezed(text);
+    return CanvasScreens::currentDialog && squeezed(CanvasScreens::currentDialog->strinfo) == squeezed(text);
 }
 using Box = HeadlessFrame::Box;
 using Items = MainTab::Items;
@@ -161,16 +161,16 @@ protected:
         canvasfake::setScreen(kW, kH);
         frame = std::make_unique<HeadlessFrame>(kW, kH);
         canvas = std::make_unique<GameCanvas>();
-        GameCanvas::gameScr = std::make_shared<GameScreen>();
+        CanvasScreens::gameScr = std::make_shared<GameScreen>();
         measure();
     }
 
     void TearDown() override {
-        for (auto* tab : {&GameCanvas::tabAllScr, &GameCanvas::tabShopScr, &GameCanvas::tabMarketScr}) {
+        for (auto* tab : {&CanvasScreens::tabAllScr, &CanvasScreens::tabShopScr, &CanvasScreens::tabMarketScr}) {
             if (*tab) (*tab)->lastScreen.reset();
             tab->reset();
         }
-        if (GameCanvas::gameScr) GameCanvas::gameScr->lastScreen.reset();
+        if (CanvasScreens::gameScr) CanvasScreens::gameScr->lastScreen.reset();
         // Player keeps statics of its own that it does not reset yet.
         Player::pointAttribute = 0;
         Player::isSkillready = false;
@@ -227,7 +227,7 @@ protected:
     }
     // A tap on the shown dialog's button of that command index.
     void tapDialogButton(int index) {
-        const auto dialog = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        const auto dialog = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(dialog) << "no message dialog";
         std::shared_ptr<iCommand> button;
         for (const auto& c : dialog->cmdList) {
@@ -238,7 +238,7 @@ protected:
     }
     // A tap on entry i of the open menu, scrolled into view first as a drag would.
     void tapMenuEntry(int i) {
-        const auto& menu = GameCanvas::menuCur;
+        const auto& menu = CanvasScreens::menuCur;
         ASSERT_TRUE(menu && menu->isShowMenu) << "no menu";
         const int below = menu->menuW * (i + 1) - menu->menuH;
         if (below > menu->cmx) menu->cmx = menu->cmtoX = below;
@@ -248,7 +248,7 @@ protected:
     // Types into the amount dialog shown as the sub-dialog and taps its confirm button (a touch
     // screen's left button).
     void answerAmount(const std::string& text) {
-        const auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+        const auto input = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::subDialog);
         ASSERT_TRUE(input && input->tfInput) << "no amount dialog";
         input->tfInput->setText(text);
         tapCommand(input->left);
@@ -278,9 +278,9 @@ protected:
     std::shared_ptr<TabScreen> characterWindow(const mVector<std::shared_ptr<MainTab>>& pages) {
         auto tab = std::make_shared<TabScreen>(MainTab::xTab, 0);
         tab->addVecTab(pages);
-        GameCanvas::tabAllScr = tab;
-        GameCanvas::gameScr->Show();
-        tab->Show(GameCanvas::gameScr);
+        CanvasScreens::tabAllScr = tab;
+        CanvasScreens::gameScr->Show();
+        tab->Show(CanvasScreens::gameScr);
         return tab;
     }
     // A character window holding only that page.

@@ -87,7 +87,7 @@ TEST_F(ToolkitAloneTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
                  auto d = std::make_shared<MsgDialog>();
                  setUp(*d);
                  d->setInfoHelp("Gợi ý");
-                 GameCanvas::currentDialog = d;
+                 CanvasScreens::currentDialog = d;
                  paintFrame();
                  for (int index : {MsgDialog::CMD_CLOSE_QUEST, MsgDialog::CMD_CLOSE_GIFT, MsgDialog::CMD_OPEN_NEXT,
                                    MsgDialog::CMD_CLOSE_MSG_SPAM}) {
@@ -104,7 +104,7 @@ TEST_F(ToolkitAloneTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
              // A waiting dialog that gives up, with no login screen to tell.
              auto wait = std::make_shared<MsgDialog>();
              wait->setWaitinginfo("Chờ", commands({"Hủy"}), false, MsgDialog::WAITING, 0);
-             GameCanvas::currentDialog = wait;
+             CanvasScreens::currentDialog = wait;
              for (int i = 0; i <= MsgDialog::WAIT_LIMIT; ++i) wait->update();
          }},
         {"tab screen",
@@ -128,7 +128,7 @@ TEST_F(ToolkitAloneTest, WithoutTheFeaturesTheToolkitStillPaintsAndActs) {
              }
              MainTab().createValue();
              for (int tick : {0, 5}) {
-                 GameCanvas::gameTick = tick;
+                 MotherCanvas::gameTick = tick;
                  MainTab::paintBgTab(*canvas.g, 0, false, MainTab::PAPER_NORMAL, pages);
                  MainTab::paintBgTab(*canvas.g, 0, true, MainTab::PAPER_NORMAL, pages);
                  MainTab::paintListTab(*canvas.g, 0, pages, 1);

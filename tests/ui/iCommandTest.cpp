@@ -93,14 +93,14 @@ TEST_F(iCommandTest, PerformReachesTheListenerOrElseTheTopmostReceiver) {
         SCOPED_TRACE(c.name);
         canvasfake::resetCanvas();
         screen->Show();
-        if (c.dialog) GameCanvas::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
-        if (c.sub) GameCanvas::subDialog = std::make_shared<canvasfake::Dialog>(log, "sub");
+        if (c.dialog) CanvasScreens::currentDialog = std::make_shared<canvasfake::Dialog>(log, "dialog");
+        if (c.sub) CanvasScreens::subDialog = std::make_shared<canvasfake::Dialog>(log, "sub");
         if (c.chat) {
             ChatTextField::instance = std::make_shared<canvasfake::Chat>(log, "chat");
             ChatTextField::isShow = true;
         }
         iCommand cmd("x", 4, 9, c.listener ? screen.get() : nullptr);
-        GameCanvas::keyMyHold[5] = GameCanvas::keyMyPressed[6] = true;
+        MotherCanvas::keyMyHold[5] = MotherCanvas::keyMyPressed[6] = true;
         GameCanvas::isPointerSelect = true;
         log.clear();
         cmd.perform();
@@ -242,7 +242,7 @@ TEST_F(iCommandTest, RegionCommandUsesItsRectangleAndDrawsNoButton) {
     region.updatePointer();
     EXPECT_EQ(log.lines, Lines{"screen.commandPointer 3 -1"});
     // Without pointer input nothing reacts.
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     tap(15, 15);
     region.updatePointer();
     EXPECT_EQ(log.lines.size(), 1u);
@@ -260,7 +260,7 @@ TEST_F(iCommandTest, DrawnButtonSizeAndItsPressHighlight) {
     EXPECT_TRUE(near(frame.at(120, 72), idleFace));
 
     // Performed: the next five paints show the press shade of the tick, then it is idle again.
-    GameCanvas::gameTick = 10;
+    MotherCanvas::gameTick = 10;
     cmd.perform();
     for (int paint = 1; paint <= 6; ++paint) {
         SCOPED_TRACE(paint);
@@ -272,7 +272,7 @@ TEST_F(iCommandTest, DrawnButtonSizeAndItsPressHighlight) {
     // Shade by the tick while pressed: 0..3 row 0, 4..7 row 1, 8..19 row 2.
     cmd.isSelect = true;
     for (int tick : {3, 4, 7, 8, 19, 20}) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         EXPECT_EQ(cmd.pressFrame(), tick % 20 < 4 ? 0 : tick % 20 < 8 ? 1 : 2) << tick;
     }
 }
@@ -294,7 +294,7 @@ TEST_F(iCommandTest, PictureButtonFramesAndPlayFrame) {
         SCOPED_TRACE(std::to_string(c.play) + " " + std::to_string(c.frameCmd) + " " + std::to_string(c.tick));
         cmd.isPlayframe = c.play;
         cmd.frameCmd = c.frameCmd;
-        GameCanvas::gameTick = c.tick;
+        MotherCanvas::gameTick = c.tick;
         frame.clear();
         cmd.paint(*canvas.g, 0, 0);
         frame.grab();
@@ -334,7 +334,7 @@ TEST_F(iCommandTest, AnimatedCaptionIconSteps) {
         SCOPED_TRACE(std::to_string(c.nframe) + " " + std::to_string(c.quarterTick));
         cmd.nframe = c.nframe;
         cmd.beginframe = c.beginframe;
-        GameCanvas::gameTickChia4 = c.quarterTick;
+        CanvasDisplay::gameTickChia4 = c.quarterTick;
         frame.clear();
         cmd.paintOnlyCaption(*canvas.g, 100, 50);
         frame.grab();
@@ -365,8 +365,8 @@ TEST_F(iCommandTest, MenuEntryNewMarkBlinks) {
     const Case cases[] = {{1, 7, false, true}, {1, 8, false, false}, {0, 7, false, false}, {3, 17, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.unread) + " " + std::to_string(c.tick));
-        GameScreen::numMess = c.unread;
-        GameCanvas::gameTick = c.tick;
+        GameScreenState::numMess = c.unread;
+        MotherCanvas::gameTick = c.tick;
         frame.clear();
         entry.paintCaptionImageMenu(*canvas.g, 100, 50, 0, c.selected);
         frame.grab();
@@ -375,8 +375,8 @@ TEST_F(iCommandTest, MenuEntryNewMarkBlinks) {
     frame.clear();
     iCommand blank("", 1);
     blank.hardcodeEvent = true;
-    GameScreen::numMess = 1;
-    GameCanvas::gameTick = 0;
+    GameScreenState::numMess = 1;
+    MotherCanvas::gameTick = 0;
     blank.paintCaptionImageMenu(*canvas.g, 100, 50, 0, false);
     frame.grab();
     EXPECT_EQ(frame.litCount(), 0);
@@ -404,7 +404,7 @@ protected:
 };
 
 TEST_F(iCommandTextTest, RunningCountdownShowsItsTimeInPlaceOfTheCaption) {
-    GameCanvas::timeNow = 1'000'000;
+    MotherCanvas::timeNow = 1'000'000;
     iCommand timed("Go", 1);
     timed.setTime(65);
     iCommand asTime(CountDownTicket::timeShow(65), 1);
@@ -413,7 +413,7 @@ TEST_F(iCommandTextTest, RunningCountdownShowsItsTimeInPlaceOfTheCaption) {
     const auto withCaption = painted(asCaption);
     ASSERT_NE(withTime, withCaption);
     EXPECT_EQ(painted(timed), withTime);
-    GameCanvas::timeNow += 70'000;
+    MotherCanvas::timeNow += 70'000;
     EXPECT_EQ(painted(timed), withCaption);
 }
 
@@ -439,10 +439,10 @@ TEST_F(iCommandTextTest, BlinkingCaptionIsHiddenFourTicksInTwenty) {
     iCommand blinking("Go", 1);
     blinking.isEffText = true;
     iCommand blank("", 1);
-    GameCanvas::gameTick = 16;
+    MotherCanvas::gameTick = 16;
     const auto hidden = painted(blinking);
     EXPECT_EQ(hidden, painted(blank));
-    GameCanvas::gameTick = 15;
+    MotherCanvas::gameTick = 15;
     EXPECT_NE(painted(blinking), hidden);
 }
 

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         SocialFixture::SetUp();
         loadFonts();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         platform::Clock::setSourceForTests([this] { return nowMs * 10000; });
     }
     void TearDown() override {
@@ -76,8 +76,8 @@ const std::vector<Lot> kLots = {
 TEST_F(AuctionListTest, TheListOpensOverTheGameScreenWithItsRows) {
     deliver(Cmd_Message::DAU_GIA, listOf(kLots));
     ASSERT_TRUE(AuctionScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, AuctionScreen::instance);
-    EXPECT_EQ(screen().lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, AuctionScreen::instance);
+    EXPECT_EQ(screen().lastScreen, CanvasScreens::gameScr);
     ASSERT_EQ(screen().rowCount(), 4);
     const auto row = screen().vecPlayer->elementAt(0);
     EXPECT_EQ(row->id, 11);
@@ -119,7 +119,7 @@ TEST_F(AuctionListTest, NewBidsChangeOneRowAndItsOwnMark) {
     }
     // A closed list keeps taking bids.
     screen().commandPointer(AuctionScreen::CMD_CLOSE, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
     deliver(Cmd_Message::DAU_GIA, bid(12, 8, 900, 40));
     EXPECT_EQ(goods(1)->priceDauGia, 900);
 }
@@ -136,7 +136,7 @@ TEST_F(AuctionListTest, HostileListsAreDroppedAndBidsWithoutAListDoNothing) {
     for (const Wire& bad : {cut, negative, hugeName, Wire().b(0), Wire().b(1).b(11)}) {
         deliver(Cmd_Message::DAU_GIA, bad);
         EXPECT_FALSE(AuctionScreen::instance);
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
     }
     EXPECT_TRUE(log.has(testsupport::LogCapture::Level::Warning,
                         "Auction list: a negative row count -3 was refused"));
@@ -177,7 +177,7 @@ TEST_F(AuctionListTest, RowButtonsSendTheirKindAndRowId) {
     screen().commandPointer(AuctionScreen::CMD_CLOSE, 0);
     const std::vector<Bytes> want = {Wire().b(1).b(11), Wire().b(3).b(14), Wire().b(2).b(13), Wire().b(4)};
     EXPECT_EQ(auctionRequests(), want);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr) << "closing returns to the game screen";
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr) << "closing returns to the game screen";
 }
 
 TEST_F(AuctionListTest, TapsReachOnlyTheButtonsARowOffers) {
@@ -219,7 +219,7 @@ TEST_F(AuctionListTest, TheBoxIsWidenedOnNarrowTouchScreensAndFillsKeyScreens) {
     EXPECT_EQ(std::vector<int>(std::begin(screen().col), std::end(screen().col)), (std::vector<int>{0, 81, 135, 189}));
     EXPECT_EQ(screen().yLechCmd, 0);
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     canvasfake::setScreen(320, 240);
     deliver(Cmd_Message::DAU_GIA, listOf(kLots));
     EXPECT_EQ(screen().wSub, 300);
@@ -279,15 +279,15 @@ TEST_F(AuctionListTest, RowsPaintTheirStateAtTwoSizes) {
 TEST_F(AuctionListTest, MenusFollowTheRowsAndTheDevice) {
     deliver(Cmd_Message::DAU_GIA, listOf({}));
     screen().doMenuTouchPlayer();
-    EXPECT_FALSE(GameCanvas::menuCur && GameCanvas::menuCur->isShowMenu) << "no row menu without rows";
+    EXPECT_FALSE(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu) << "no row menu without rows";
 
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     deliver(Cmd_Message::DAU_GIA, listOf(kLots));
     screen().idSelect = 2;
     screen().doMenu();
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
     std::vector<std::string> captions;
-    for (const auto& c : *GameCanvas::menuCur->menuItems) captions.push_back(c->caption);
+    for (const auto& c : *CanvasScreens::menuCur->menuItems) captions.push_back(c->caption);
     ASSERT_GE(captions.size(), 4u);
     captions.resize(4);
     EXPECT_EQ(captions, (std::vector<std::string>{T::info, T::nhanQuest, T::dauGia, T::cmdBuy}));

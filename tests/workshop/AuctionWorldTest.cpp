@@ -46,8 +46,8 @@ protected:
     }
     void TearDown() override {
         if (AuctionScreen::instance) AuctionScreen::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
-        GameScreen::player = nullptr;
+        CanvasScreens::currentDialog = nullptr;
+        GameScreenState::player = nullptr;
         TabFixture::TearDown();
     }
     std::vector<Outgoing> ask(int8_t type, int lot = -1) {
@@ -85,7 +85,7 @@ TEST_F(AuctionWorldTest, TheListOpensTheClientsAuctionScreen) {
     ASSERT_EQ(of(out, DAU_GIA).size(), 1u);
     toClient(out);
     ASSERT_TRUE(AuctionScreen::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(AuctionScreen::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(AuctionScreen::instance));
     ASSERT_EQ(AuctionScreen::instance->vecPlayer->size(), 4);
     const auto first = rowOf(1);
     ASSERT_TRUE(first && first->item);
@@ -102,8 +102,8 @@ TEST_F(AuctionWorldTest, TheListOpensTheClientsAuctionScreen) {
 
 TEST_F(AuctionWorldTest, BidsBuyOutsAndClaimsFollowTheLots) {
     // The client's own player is the world's first character.
-    GameScreen::player = std::make_shared<MainObject>();
-    GameScreen::player->ID = 1;
+    GameScreenState::player = std::make_shared<MainObject>();
+    GameScreenState::player->ID = 1;
     toClient(ask(LIST));
     // A bid raises the price a tenth and makes the lot the player's.
     const auto bid = ask(BID, 1);

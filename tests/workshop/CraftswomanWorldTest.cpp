@@ -62,8 +62,8 @@ protected:
         world.takeNotes();
     }
     void TearDown() override {
-        if (GameCanvas::currentScreen) GameCanvas::currentScreen->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->lastScreen.reset();
+        CanvasScreens::currentDialog = nullptr;
         MainItem::hashMaterialTem = {};
         TabFixture::TearDown();
     }
@@ -146,17 +146,17 @@ TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
         {MAP_BENCH, "journeyMap", [] { return HanhTrinhScreen::instance != nullptr; }},
         {STONES_BENCH, "journeyStones",
          [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_HANH_TRINH; }},
-        {MASTERY_BENCH, "mastery", [] { return GameCanvas::currentScreen.get() == &ScreenMaxLevel::gI(); }},
+        {MASTERY_BENCH, "mastery", [] { return CanvasScreens::currentScreen.get() == &ScreenMaxLevel::gI(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         const auto out = open(c.bench);
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{std::string("bench ") + c.name + " opened for 1"}));
         toClient(out);
         EXPECT_TRUE(c.shown()) << "the client's screen of the bench";
-        EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+        EXPECT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     }
     for (const auto& [menu, entry] : std::vector<std::pair<int, int>>{{kCraftswoman, 4}, {1, 5}, {4, 0}, {3, -1}}) {
         EXPECT_TRUE(pick(menu, entry).empty());
@@ -200,7 +200,7 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
     EXPECT_TRUE(send(SUPER, BodyWriter().byte(4).shortv(kCudgel).byte(0)).empty()) << "a short body";
 
     // The world's compass step of a placed piece reads whole on the client.
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     toClient(open(COMPASS_BENCH));
     toClient(send(COMPASS, BodyWriter().byte(4).shortv(kCudgel).byte(0).byte(0)));
     ASSERT_TRUE(ScreenUpgrade::instance);
@@ -213,7 +213,7 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
 // world takes its gold and its rubies, and a purse short of either is refused for that reason,
 // which the client shows as it stands.
 TEST_F(CraftswomanWorldTest, TheCompassAttemptIsPaidInGoldAndRubiesAndRefusedForWhatIsShort) {
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     toClient(open(COMPASS_BENCH));
     const auto confirmAndSend = [&] {
         toClient(send(COMPASS, BodyWriter().byte(1).shortv(kCudgel).byte(0).byte(0)));
@@ -247,13 +247,13 @@ TEST_F(CraftswomanWorldTest, TheCompassAttemptIsPaidInGoldAndRubiesAndRefusedFor
     for (const Case& k : {Case{"rubies short", 100000, 0, "Không đủ ruby"}, Case{"gold short", 0, 100, "Không đủ vàng."}}) {
         SCOPED_TRACE(k.purse);
         ASSERT_TRUE(world.setPurse(1, k.gold, k.gems));
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         const ws::Bytes refused = one(confirmAndSend(), COMPASS);
         ASSERT_FALSE(refused.empty());
         EXPECT_EQ(refused[0], 0);
         EXPECT_EQ(goldOf(), k.gold) << "nothing taken";
         EXPECT_EQ(gemsOf(), k.gems);
-        const auto shown = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        const auto shown = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(shown);
         ASSERT_FALSE(shown->strinfo.empty());
         EXPECT_EQ(shown->strinfo[0].rfind(k.reason, 0), 0u) << shown->strinfo[0];

@@ -52,7 +52,7 @@ protected:
         // The ring's trigonometry, as the client loads it at start.
         CRes::loadSinCos();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         SU::resetStatics();
         ReadMessenge::resetStatics();
         savedCapacity_ = Player::maxInventory;
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override {
         if (SU::instance) SU::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         SU::resetStatics();
         ReadMessenge::resetStatics();
         MainItem::hashMaterialTem = {};
@@ -98,7 +98,7 @@ protected:
     std::vector<std::string> sentOn(int8_t command) const { return workshoptest::sentSince(requests, mark_, command); }
     void clearSent() { mark_ = requests.sent().size(); }
     static std::string dialogText() { return workshoptest::dialogText(); }
-    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
+    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
 
     // The frames a merge step takes with slots 1 to 4 filled: one slot flies every 5 frames,
     // the result waits for the last flight, then the end step takes 20.
@@ -142,7 +142,7 @@ TEST_F(EnhancementTest, ANormalEnhancementRunsFromOpeningToTheRefreshFrameByFram
 
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
     ASSERT_TRUE(SU::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
     EXPECT_EQ(screen().typeRebuild, SU::KIND_UPGRADE);
     EXPECT_EQ(SU::mItemUpgrade.size(), 5u);
 
@@ -164,7 +164,7 @@ TEST_F(EnhancementTest, ANormalEnhancementRunsFromOpeningToTheRefreshFrameByFram
     EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM), std::vector<std::string>{"01 01 F5 00"});
     askAndPayGold();
     EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM).back(), "02 01 F5 01");
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_THANH_CONG).t("Plus three"));
     EXPECT_EQ(screen().Step, 1);
@@ -190,7 +190,7 @@ TEST_F(EnhancementTest, TheAutomaticLoopRepaysAfterTheDelayUntilTheResultCodeSay
     // A failure whose wording reads like a success: the code decides.
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_THAT_BAI).t("Success eludes you"));
     while (screen().Step != 0) tick();
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the loop goes on without the text";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the loop goes on without the text";
     EXPECT_TRUE(SU::isContinueUpgradeItem);
     clearSent();
     now += 799;
@@ -248,7 +248,7 @@ TEST_F(EnhancementTest, TheAutomaticLoopStops) {
         EXPECT_FALSE(SU::isClickUpgradeItemToSucess);
         EXPECT_FALSE(SU::isContinueUpgradeItem);
         EXPECT_EQ(dialogText(), c.dialog);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
     }
 }
 
@@ -286,11 +286,11 @@ TEST_F(EnhancementTest, StepMessagesFillTheSlotsTheyName) {
     EXPECT_NE(SU::instance, before);
     EXPECT_FALSE(SU::slot(2));
     SU::instance = nullptr;
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_TACH_DA));
     ASSERT_TRUE(SU::instance);
     EXPECT_EQ(screen().typeRebuild, SU::KIND_COMPASS);
-    EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
+    EXPECT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
 }
 
 TEST_F(EnhancementTest, TheCompassesMaterialsFillTheSlotsFromTheLast) {
@@ -351,7 +351,7 @@ TEST_F(EnhancementTest, PriceQuestionsOfferTheCurrenciesThatHaveAPrice) {
         for (const auto& cmd : d->cmdList) subs.push_back(cmd->subIndex);
         EXPECT_EQ(subs, c.subIndexes);
         EXPECT_EQ(ReadMessenge::idItemUpgrade, kSword);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
     }
 }
 
@@ -393,7 +393,7 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
         auto& s = screen();
         s.itemCur = c.bagIndex >= 0 ? Player::vecInventory->elementAt(c.bagIndex) : nullptr;
         if (c.mainFilled) SU::mItemUpgrade[0] = sword;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         clearSent();
         s.commandPointer(c.index, c.subIndex);
         const auto sent = sentOn(c.command);
@@ -437,20 +437,20 @@ TEST_F(EnhancementTest, TheCountDialogReadsAWholeNumberAndSendsItUpTo127) {
         if (s.IdSelect != 2) tapBag(2);
         ASSERT_EQ(s.itemCur, shell);
         tapBag(2);
-        auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+        auto input = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(input && input->tfInput);
         EXPECT_EQ(input->tfInput->inputType, TField::INPUT_TYPE_ANY) << "letters can be typed";
         input->tfInput->setText(t.text);
         clearSent();
         tapCommand(input->left);
         EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_SUPER_ITEM), std::vector<std::string>{t.body});
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 
     deliver(Cmd_Message::UPGRADE_COMPASS, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
     screen().itemCur = star;
     screen().commandPointer(SU::CMD_COMPASS_BOVAO, 1);
-    auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+    auto input = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(input);
     input->tfInput->setText("12");
     clearSent();
@@ -594,7 +594,7 @@ TEST_F(EnhancementTest, EveryKindLaysItsSlotsInsideThePanelOnSmallAndLargeScreen
     for (const Size size : {Size{240, 160}, Size{320, 240}, Size{640, 360}}) {
         canvasfake::setScreen(size.w, size.h);
         for (const bool touch : {true, false}) {
-            GameCanvas::isTouch = touch;
+            CanvasDisplay::isTouch = touch;
             for (const int8_t kind : {SU::KIND_UPGRADE, SU::KIND_SUPER, SU::KIND_COMPASS}) {
                 SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (touch ? " touch" : " keys") +
                              " kind " + std::to_string(kind));

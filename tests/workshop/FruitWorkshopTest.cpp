@@ -65,7 +65,7 @@ protected:
         T::loadT();
         CRes::loadSinCos();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         resetWorkshops();
         savedCapacity_ = Player::maxInventory;
         Player::maxInventory = 20;
@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         for (MainScreen* s : std::vector<MainScreen*>{SF::instance.get(), SU::instance.get(), SplitScreen::instance.get()})
             if (s) s->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         resetWorkshops();
         Player::vecListSkill.removeAllElements();
         Player::vecInventory = nullptr;
@@ -100,8 +100,8 @@ protected:
         SplitScreen::resetStatics();
         SU::resetStatics();
         ReadMessenge::resetStatics();
-        GameCanvas::currentDialog = nullptr;
-        if (GameCanvas::gameScr) GameCanvas::gameScr->Show();
+        CanvasScreens::currentDialog = nullptr;
+        if (CanvasScreens::gameScr) CanvasScreens::gameScr->Show();
     }
 
     static SF& fruit() { return *SF::instance; }
@@ -174,8 +174,8 @@ TEST_F(FruitWorkshopTest, EachOpOfTheFruitMessageDoesItsPart) {
         {"op 8 opens the skill workshop over the game screen", [] {}, Wire().b(FM::RE_FRUIT_SKILL_OPEN),
          [&] {
              ASSERT_TRUE(SF::instance);
-             EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SF::instance));
-             EXPECT_EQ(fruit().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+             EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SF::instance));
+             EXPECT_EQ(fruit().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
              EXPECT_EQ(fruit().typeRebuild, SplitScreen::RE_FRUIT_SKILL);
              EXPECT_EQ(ids(fruit().vecSkill), (std::vector<int16_t>{kTide, kGull}));
              slotsEmpty();
@@ -226,14 +226,14 @@ TEST_F(FruitWorkshopTest, EachOpOfTheFruitMessageDoesItsPart) {
         {"op 12 without the skill workshop is dropped", [] {}, Wire().b(FM::RE_FRUIT_SKILL_OK_KHAM).b(1).t("Ripened"),
          [] {
              EXPECT_FALSE(SF::instance);
-             EXPECT_FALSE(GameCanvas::currentDialog);
+             EXPECT_FALSE(CanvasScreens::currentDialog);
          },
          true},
         {"op 13 opens the fruit-item workshop over the game screen", [] {}, Wire().b(FM::RE_FRUIT_ITEM_OPEN),
          [] {
              ASSERT_TRUE(SplitScreen::instance);
              EXPECT_EQ(SplitScreen::instance->typeRebuild, SplitScreen::RE_FRUIT_CHEST);
-             EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SplitScreen::instance));
+             EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SplitScreen::instance));
          }},
         {"op 17 success starts step 1", openSplit, Wire().b(FM::RE_FRUIT_ITEM_OK_KHAM).b(1).t("Set"),
          [] {
@@ -366,7 +366,7 @@ TEST_F(FruitWorkshopTest, TheSkillWorkshopsCommandsSendTheirBytes) {
         fruit().commandPointer(c.index, 0);
         EXPECT_EQ(sentOn(kFruit), c.sent);
         if (c.index == SF::CMD_FRUIT_CLOSE) {
-            EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+            EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
         }
         fruit().lastScreen.reset();
     }

@@ -43,7 +43,7 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         MsgUpdateHeart::resetStatics();
         wearer = std::make_shared<Wearer>();
         wearer->heart = heartAt(4);
@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override {
         if (MsgUpdateHeart::instance) MsgUpdateHeart::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         MsgUpdateHeart::resetStatics();
         ScreenUpgrade::resetStatics();
         owner_.reset();
@@ -97,7 +97,7 @@ TEST_F(HeartScreenTest, TheFrameTablesHoldTheirRuns) {
 TEST_F(HeartScreenTest, WithoutAnAnswerTheWaitEndsAfter80Frames) {
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_OPEN_HEART));
     ASSERT_TRUE(MsgUpdateHeart::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(MsgUpdateHeart::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(MsgUpdateHeart::instance));
     heart().cmdUpgrade->perform();
     EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM), std::vector<std::string>{"0F FF FF 00"});
     EXPECT_EQ(heart().stepUpgrade, MsgUpdateHeart::STEP_WAIT_UPGRADE);
@@ -116,7 +116,7 @@ TEST_F(HeartScreenTest, AResultPlaysTheBuildUpThenShowsTheTextWithTheNewLevel) {
     // The server's new heart is worn before the animation ends.
     wearer->heart = heartAt(5);
     tick(MsgUpdateHeart::FRAMES_UPGRADE - 1);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_EQ(heart().itemHeart->LvUpgrade, 4);
     tick();
     EXPECT_EQ(heart().stepUpgrade, MsgUpdateHeart::STEP_NORMAL);
@@ -163,7 +163,7 @@ TEST_F(HeartScreenTest, TheLevelLinesShowOnlyWithAWornHeart) {
 TEST_F(HeartScreenTest, AResultWithoutTheScreenIsDropped) {
     deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_HEART_FAIL).t("Cracked"));
     EXPECT_FALSE(MsgUpdateHeart::instance);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 }  // namespace

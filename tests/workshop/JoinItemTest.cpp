@@ -73,7 +73,7 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         SJ::resetStatics();
         for (const auto& [id, icon, level] : {std::tuple{kPearl, 50, 0}, std::tuple{kLantern, 51, 2},
                                               std::tuple{kShell, 52, 0}, std::tuple{kKelp, 53, 0}}) {
@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override {
         if (SJ::instance) SJ::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         SJ::resetStatics();
         MainItem::hashMaterialTem = {};
         TabFixture::TearDown();
@@ -119,7 +119,7 @@ protected:
     // Types text into the count dialog and confirms it.
     static void typeCount(const std::string& text) {
         screen().cmdInputNum->perform();
-        auto in = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+        auto in = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(in && in->tfInput);
         in->tfInput->setText(text);
         SJ::instance->commandPointer(SJ::CMD_CONFIRM_COUNT, 0);
@@ -133,8 +133,8 @@ TEST_F(JoinItemTest, ARecipeOpensTheScreenOverTheGameScreenWithItsEntries) {
     deliver(Cmd_Message::SPLIT_ITEM, recipe("A lantern", {{kLantern, kMat, 1}, {kShell, kMat, 3}, {kUnknown, kMat, 4},
                                                           {kShell, MainObject::CAT_POTION, 2}}));
     ASSERT_TRUE(SJ::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SJ::instance));
-    EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SJ::instance));
+    EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     ASSERT_EQ(screen().mItem.size(), 4u);
     const auto& lantern = *screen().mItem[0];
     EXPECT_EQ(lantern.ID, kLantern);
@@ -177,10 +177,10 @@ TEST_F(JoinItemTest, ABrokenOrEmptyRecipeLeavesTheScreenAsItWas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SJ::resetStatics();
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
         deliver(Cmd_Message::SPLIT_ITEM, c.body);
         EXPECT_FALSE(SJ::instance && SJ::instance->hasRecipe());
-        EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr))
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr))
             << "a screen without a recipe has no way out: it is not shown";
         // Over a recipe already shown, the same messages keep it.
         openPearl();
@@ -209,9 +209,9 @@ TEST_F(JoinItemTest, TheResultMultipliesTheIngredientsAndStartsTheFlight) {
         SJ::resetStatics();
         openPearl();
         typeCount(c.typed);
-        GameCanvas::Start_Waiting_DiaLog(T::pleaseWaiting, true);
+        CanvasScreens::Start_Waiting_DiaLog(T::pleaseWaiting, true);
         deliver(Cmd_Message::SPLIT_ITEM, result(c.id, kMat, c.madeCount));
-        EXPECT_FALSE(GameCanvas::currentDialog) << "the waiting dialog closes";
+        EXPECT_FALSE(CanvasScreens::currentDialog) << "the waiting dialog closes";
         EXPECT_EQ(counts(), c.after);
         EXPECT_EQ(screen().mItem[0]->ID, c.id);
         EXPECT_TRUE(screen().mItem[0]->isRemove) << "hidden until the flight ends";
@@ -236,20 +236,20 @@ TEST_F(JoinItemTest, AResultThatIsNoKnownMaterialStartsNothing) {
     }
     // A result with no recipe on the screen: the screen is made, hidden, and waits.
     SJ::resetStatics();
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(Cmd_Message::SPLIT_ITEM, result(kPearl, kMat, 1));
     ASSERT_TRUE(SJ::instance);
     EXPECT_EQ(screen().Step, SJ::STEP_CHOOSE);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(JoinItemTest, ErrorsShowInACloseOnlyDialogAndOtherOpsAreIgnored) {
     openPearl();
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(kJoin).b(JM::JOIN_ACTION_ERROR).t("The kelp is too wet"));
     EXPECT_EQ(dialogText(), "The kelp is too wet");
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(kJoin).b(9).t("odd"));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     EXPECT_EQ(counts(), (std::vector<int>{1, 3, 2}));
 }
 
@@ -294,22 +294,22 @@ TEST_F(JoinItemTest, EveryButtonSendsItsBytesOrSaysWhyNot) {
     screen().cmdOk->perform();
     EXPECT_EQ(sentJoins(), std::vector<std::string>{"01 01 00 08 07 00 01"});
     EXPECT_EQ(dialogText(), T::pleaseWaiting);
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     typeCount("300");
     screen().cmdOk->perform();
     EXPECT_EQ(sentJoins().back(), "01 01 00 08 07 01 2C");
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     // A count that is not above 0 sends nothing.
     screen().numJoin = 0;
     screen().cmdOk->perform();
     EXPECT_EQ(sentJoins().size(), 2u);
     EXPECT_EQ(dialogText(), T::chuanhapsoluong);
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     screen().cmdAgain->perform();
     EXPECT_EQ(sentJoins().back(), "01 04 00 00 00 00 00");
     // Close goes back to the game screen.
     screen().cmdClose->perform();
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
 }
 
 TEST_F(JoinItemTest, TheCountDialogKeepsEveryNumberInsideAShort) {
@@ -328,11 +328,11 @@ TEST_F(JoinItemTest, TheCountDialogKeepsEveryNumberInsideAShort) {
         SCOPED_TRACE("typed '" + c.typed + "'");
         typeCount(c.typed);
         EXPECT_EQ(screen().numJoin, c.count);
-        EXPECT_FALSE(GameCanvas::currentDialog) << "confirming closes the dialog";
+        EXPECT_FALSE(CanvasScreens::currentDialog) << "confirming closes the dialog";
     }
     // The dialog the count button opens.
     screen().cmdInputNum->perform();
-    auto in = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+    auto in = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::currentDialog);
     ASSERT_TRUE(in);
     EXPECT_EQ(in, screen().input);
     EXPECT_EQ(in->name, T::joinItem);
@@ -348,7 +348,7 @@ TEST_F(JoinItemTest, TheDialogFollowsTheScreenWidthAndCountsOneRowPerIngredient)
         for (const bool touch : {true, false}) {
             SCOPED_TRACE(std::to_string(c.width) + (touch ? " touch" : " keys"));
             canvasfake::setScreen(c.width, 240);
-            GameCanvas::isTouch = touch;
+            CanvasDisplay::isTouch = touch;
             SJ s;
             s.setInfoJoin("one", {JM::entryOf(kPearl, kMat, 1)});
             EXPECT_EQ(s.wDia, c.wDia);
@@ -384,7 +384,7 @@ TEST_F(JoinItemTest, NoTwoButtonsCoverEachOtherBeforeOrAfterAJoin) {
     };
     for (const bool touch : {true, false}) {
         SCOPED_TRACE(touch ? "touch" : "keys");
-        GameCanvas::isTouch = touch;
+        CanvasDisplay::isTouch = touch;
         SJ::resetStatics();
         openPearl();
         for (const bool done : {false, true}) {
@@ -403,7 +403,7 @@ TEST_F(JoinItemTest, NoTwoButtonsCoverEachOtherBeforeOrAfterAJoin) {
 }
 
 TEST_F(JoinItemTest, KeysStepOverTheButtonsAndFireTheChosenOne) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     openPearl();
     ASSERT_TRUE(screen().cmdInputNum->isSelect);
     key(kRight);

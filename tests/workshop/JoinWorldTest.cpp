@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         if (ScreenJoinItem::instance) ScreenJoinItem::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         ScreenJoinItem::resetStatics();
         MainItem::hashMaterialTem = {};
         TabFixture::TearDown();
@@ -90,7 +90,7 @@ TEST_F(JoinWorldTest, TheJoinerOffersHerRecipeAndTheClientShowsIt) {
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->ID, kLantern);
     for (const auto& it : items) EXPECT_EQ(it->typeObject, 7) << "every entry a known material";
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(ScreenJoinItem::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(ScreenJoinItem::instance));
 }
 
 TEST_F(JoinWorldTest, EachJoinRequestGetsItsAnswer) {

@@ -33,7 +33,7 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         HT::resetStatics();
     }
     void TearDown() override {
@@ -104,7 +104,7 @@ TEST_F(JourneyMapTest, ThePanelIsCentredAndTheCloseButtonFitsTheDevice) {
         for (const bool touch : {true, false}) {
             SCOPED_TRACE(std::to_string(size.w) + (touch ? " touch" : " keys"));
             canvasfake::setScreen(size.w, size.h);
-            GameCanvas::isTouch = touch;
+            CanvasDisplay::isTouch = touch;
             HT s;
             EXPECT_EQ(s.w, 260);
             EXPECT_EQ(s.h, 215);
@@ -205,7 +205,7 @@ TEST_F(JourneyMapTest, TheRouteIsDrawnInRedOnTheRealRendererAtTwoSizes) {
         canvasfake::setScreen(size.w, size.h);
         frame = std::make_unique<tabtest::HeadlessFrame>(size.w, size.h);
         auto s = mapOf(12, {});
-        s->Show(GameCanvas::gameScr);
+        s->Show(CanvasScreens::gameScr);
         paint();
         // The middle of the leg from stop 7 to stop 8 (no stop bed there).
         const int mx = s->x + (HT::mpos[7][0] + HT::mpos[8][0]) / 2;
@@ -223,16 +223,16 @@ TEST_F(JourneyMapTest, TheRouteIsDrawnInRedOnTheRealRendererAtTwoSizes) {
 
 TEST_F(JourneyMapTest, CloseGoesBackToTheScreenItWasOpenedOver) {
     auto s = mapOf(12, {});
-    s->Show(GameCanvas::gameScr);
-    ASSERT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(s));
+    s->Show(CanvasScreens::gameScr);
+    ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(s));
     s->commandPointer(HT::CMD_CLOSE + 5, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(s)) << "other commands do nothing";
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(s)) << "other commands do nothing";
     tap(s->cmdClose->xCmd, s->cmdClose->yCmd);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     // Without a screen behind it, the game screen.
     auto alone = mapOf(3, {});
     alone->commandPointer(HT::CMD_CLOSE, 0);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     s->lastScreen.reset();
 }
 

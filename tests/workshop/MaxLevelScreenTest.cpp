@@ -30,11 +30,11 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         ScreenMaxLevel::resetStatics();
         auto me = std::make_shared<MainObject>();
         me->LvThongThao = 14;
-        GameScreen::player = me;
+        GameScreenState::player = me;
         MainItem::mNameAttributes.clear();
         for (const char* name : {"Keel", "Rigging", "Brine ward", "Gunnery"}) {
             MainItem::mNameAttributes.push_back(std::make_shared<MainInfoItem>(name, 0));
@@ -46,7 +46,7 @@ protected:
         MainItem::mNameAttributes.clear();
         Player::vecMaxLevelAttri.removeAllElements();
         Player::pointMaxLevelAttri = 0;
-        GameScreen::player = nullptr;
+        GameScreenState::player = nullptr;
         TabFixture::TearDown();
     }
     // The list (ids 1 to 3), then the opening op, with that many points left.
@@ -77,8 +77,8 @@ protected:
 TEST_F(MaxLevelScreenTest, OpeningShowsTheSingletonOverTheGameScreenSizedToTheList) {
     open(4);
     ASSERT_TRUE(ScreenMaxLevel::instance);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(ScreenMaxLevel::instance));
-    EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(ScreenMaxLevel::instance));
+    EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_EQ(screen().wItemCur, 24);
     // Three rows of 24: 24 x 5 + 6.
     EXPECT_EQ(screen().h, 126);
@@ -116,7 +116,7 @@ TEST_F(MaxLevelScreenTest, ATapSpendsAPointOnItsRowOnlyWhilePointsAreLeft) {
 }
 
 TEST_F(MaxLevelScreenTest, KeysMoveWithinTheListAndFireSpendsEvenWithoutPoints) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     open(0);
     screen().idSelect = 0;
     RequestCapture cap;

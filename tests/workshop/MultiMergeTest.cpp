@@ -67,7 +67,7 @@ protected:
         T::loadT();
         CRes::loadSinCos();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         SU::resetStatics();
         ReadMessenge::resetStatics();
         savedCapacity_ = Player::maxInventory;
@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         if (SU::instance) SU::instance->lastScreen.reset();
         if (ScreenUpgradeSkillFruit::instance) ScreenUpgradeSkillFruit::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         SU::resetStatics();
         ScreenUpgradeSkillFruit::resetStatics();
         ReadMessenge::resetStatics();
@@ -113,7 +113,7 @@ TEST_F(MultiMergeTest, TheRecipeOpensAWorkshopOfKind20WithTheBagsCounts) {
     deliver(kFruit, recipe("Pearl Press", kThree));
     ASSERT_TRUE(SU::instance);
     auto& s = screen();
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SU::instance));
     EXPECT_EQ(s.typeRebuild, SU::KIND_MULTI_MERGE);
     EXPECT_EQ(s.nameScreen, "Pearl Press");
     EXPECT_EQ(s.indexStep, 0);
@@ -184,7 +184,7 @@ TEST_F(MultiMergeTest, AMergeResultPlaysTheFlightAndRefreshesTheCountsFromTheBag
                          Case{5, 2, "The press jammed again"}}) {
         SCOPED_TRACE(c.text);
         SU::resetStatics();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         pearl->numPotion = 7;
         deliver(kFruit, recipe("Pearl Press", kThree));
         deliver(kFruit, Wire().b(FM::RE_GHEP_NHIEU_NGLIEU_THANH_1_OK).b(c.result).t(c.text));

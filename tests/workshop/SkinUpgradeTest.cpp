@@ -102,8 +102,8 @@ protected:
         T::loadT();
         CRes::loadSinCos();
         testsupport::installMessageModules();
-        GameCanvas::isTouch = true;
-        GameCanvas::percent = 0;
+        CanvasDisplay::isTouch = true;
+        CanvasDisplay::percent = 0;
         SU::resetStatics();
         SK::resetStatics();
         ReadMessenge::resetStatics();
@@ -122,8 +122,8 @@ protected:
     }
     void TearDown() override {
         if (SK::instance) SK::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::percent = 0;
+        CanvasScreens::currentDialog = nullptr;
+        CanvasDisplay::percent = 0;
         SK::resetStatics();
         SU::resetStatics();
         ReadMessenge::resetStatics();
@@ -188,7 +188,7 @@ private:
 
 TEST_F(SkinUpgradeTest, OpeningListsTheCostumesAndTheStonesTheWorkshopCanUse) {
     open();
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SK::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SK::instance));
     EXPECT_EQ(screen().typeRebuild, SU::KIND_SKIN);
     EXPECT_EQ(screen().nameScreen, T::cuongHoaSkin);
     EXPECT_EQ(SU::mItemUpgrade.size(), 6u);
@@ -329,7 +329,7 @@ TEST_F(SkinUpgradeTest, SlotsOutsideTheRingAndActionsWithoutAScreenAreDropped) {
         place(F, kTidecoat, 0, 0);
         deliver(kSkin, Wire().b(SM::ACTION_HE_SO_AN).b(9));
         deliver(kSkin, Wire().b(SM::ACTION_HOI_NANG_CAP).t("Go?").s(kTidecoat));
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
         EXPECT_GE(log.count("without a costume workshop"), 3) << log.text();
     }
     openWithTwoChips();
@@ -432,7 +432,7 @@ TEST_F(SkinUpgradeTest, EveryCommandSendsItsBytes) {
         std::fill(SU::mItemUpgrade.begin(), SU::mItemUpgrade.end(), nullptr);
         for (const auto& [at, item] : c.slots) SU::mItemUpgrade[static_cast<size_t>(at)] = item;
         screen().itemCur = c.current();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         clearSent();
         screen().commandPointer(c.index, c.subIndex);
         EXPECT_EQ(sent(), c.bytes);
@@ -446,7 +446,7 @@ TEST_F(SkinUpgradeTest, TheQuestionOffersAcceptWhichSendsTheAttemptAndCloseWhich
         SCOPED_TRACE(accept);
         deliver(kSkin, Wire().b(SM::ACTION_HOI_NANG_CAP).t("Spend 900 gold?").s(kTidecoat));
         EXPECT_EQ(ReadMessenge::idItemUpgrade, kTidecoat);
-        auto d = std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog);
+        auto d = std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
         ASSERT_TRUE(d);
         EXPECT_EQ(dialogText(), "Spend 900 gold?");
         ASSERT_EQ(d->cmdList.size(), 2);
@@ -456,7 +456,7 @@ TEST_F(SkinUpgradeTest, TheQuestionOffersAcceptWhichSendsTheAttemptAndCloseWhich
         d->cmdList.elementAt(accept ? 0 : 1)->perform();
         EXPECT_EQ(sent(), accept ? std::vector<std::string>{"02 03 02 BC 69 00 2C 04 00 2D 04"}
                                  : std::vector<std::string>{});
-        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
 
@@ -485,7 +485,7 @@ TEST_F(SkinUpgradeTest, EachResultFliesTheStonesThenShowsTheTextAndAsksForTheCos
         EXPECT_EQ(dialogText(), "The forge has spoken");
         EXPECT_EQ(sent(), std::vector<std::string>{"01 69 02 BC 00 01"});
         EXPECT_EQ(slotIds(), std::vector<int>(6, -1)) << "the server's replies fill the slots again";
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
     }
 }
 
@@ -494,10 +494,10 @@ TEST_F(SkinUpgradeTest, TheAutomaticModeRepeatsAfterTheDelayUntilASuccess) {
         int percent, ms;
     };
     for (const Delay d : {Delay{0, 800}, Delay{100, 400}, Delay{300, 200}, Delay{50, 533}}) {
-        GameCanvas::percent = d.percent;
+        CanvasDisplay::percent = d.percent;
         EXPECT_EQ(SK::repeatDelay(), d.ms) << d.percent;
     }
-    GameCanvas::percent = 0;
+    CanvasDisplay::percent = 0;
 
     openWithTwoChips();
     SU::isClickUpgradeSkinToSucess = true;
@@ -506,7 +506,7 @@ TEST_F(SkinUpgradeTest, TheAutomaticModeRepeatsAfterTheDelayUntilASuccess) {
     EXPECT_TRUE(SU::isContinueUpgradeSkin);
     clearSent();
     ASSERT_GT(runToRest(), 0);
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the mode goes on without the text";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the mode goes on without the text";
     EXPECT_EQ(sent(), (std::vector<std::string>{"01 69 02 BC 00 01", "01 04 00 2C 02 01", "01 04 00 2D 03 01"}));
     EXPECT_TRUE(SU::isNextStepUpgradeSkin);
     // The server puts them back.
@@ -585,7 +585,7 @@ TEST_F(SkinUpgradeTest, TheAutomaticModeStops) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetWorkshop();
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         Player::vecInventory->removeAllElements();
         for (int16_t id : {kEmber, kMoss, kBrine, kAsh, kCoral}) bagAdd(P, id, 2);
         bagAdd(M, kDust, 6);
@@ -613,13 +613,13 @@ TEST_F(SkinUpgradeTest, ClosingStopsTheAutomaticModeAndReturnsToTheGame) {
     SU::isNextStepUpgradeSkin = true;
     SU::mItemUpgradeSaveTemp[2] = SU::slot(2);
     screen().cmdClose->perform();
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(GameCanvas::gameScr));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
     EXPECT_FALSE(SU::isClickUpgradeSkinToSucess || SU::isContinueUpgradeSkin || SU::isNextStepUpgradeSkin);
     EXPECT_FALSE(SU::mItemUpgradeSaveTemp[2]);
     EXPECT_TRUE(SK::instance) << "the workshop stays for the server's next message";
 
     // With the box unticked closing stops nothing: the saved slots stay.
-    screen().Show(GameCanvas::gameScr);
+    screen().Show(CanvasScreens::gameScr);
     SU::mItemUpgradeSaveTemp[2] = SU::slot(2);
     ASSERT_TRUE(SU::mItemUpgradeSaveTemp[2]);
     screen().cmdClose->perform();
@@ -663,7 +663,7 @@ TEST_F(SkinUpgradeTest, TapsSelectInEitherGridThenPutIn) {
 }
 
 TEST_F(SkinUpgradeTest, KeysWalkBothGridsAsOne) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     // Eight of each: with six a row, both grids have a full row and a short one.
     deliver(kSkin, numberedOpening(8, 8));
     ASSERT_TRUE(SK::instance);
@@ -722,7 +722,7 @@ TEST_F(SkinUpgradeTest, TheGridsAndTheRingFitThePanelAtEachSize) {
         stones.addElement(std::make_shared<tabtest::ColourItem>(0xC02080, 2));
         auto s = std::make_shared<SK>(SU::KIND_SKIN, -1, skins, stones);
         SK::instance = s;
-        s->Show(GameCanvas::gameScr);
+        s->Show(CanvasScreens::gameScr);
         // Slot 1 straight above the centre, all six inside the panel right of the grids.
         EXPECT_EQ(s->posUp[1][0], s->posUp[0][0]);
         EXPECT_LT(s->posUp[1][1], s->posUp[0][1]);
@@ -752,7 +752,7 @@ TEST_F(SkinUpgradeTest, TheGridsAndTheRingFitThePanelAtEachSize) {
         EXPECT_TRUE(boxOf(0xC02080).empty());
         s->lastScreen.reset();
         SK::instance = nullptr;
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
     }
     canvasfake::setScreen(kW, kH);
 }

@@ -92,11 +92,11 @@ TEST_F(SplitMessagesTest, RebuildNeedsAWorkshopAndErrorsShowAsTheyCome) {
     deliver(Cmd_Message::REBUILD_ITEM, Wire().b(SM::RE_ITEM_OK_KHAM).t("x"));
     EXPECT_FALSE(SS::instance);
     deliver(Cmd_Message::REBUILD_ITEM, Wire().b(SM::RE_ITEM_ERROR).t("No holes left"));
-    EXPECT_FALSE(GameCanvas::currentDialog) << "an error with no workshop is ignored";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "an error with no workshop is ignored";
 
     auto& first = open(SS::RE_KHAM);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
-    EXPECT_EQ(first.lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
+    EXPECT_EQ(first.lastScreen, CanvasScreens::gameScr);
     deliver(Cmd_Message::REBUILD_ITEM, Wire().b(SM::RE_ITEM_ERROR).t("No holes left"));
     EXPECT_EQ(dialogText(), "No holes left");
     auto d = dialog();
@@ -165,7 +165,7 @@ TEST_F(SplitMessagesTest, SplitOpsAndTheirSequence) {
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_OPEN_MENU_SPLIT));
     ASSERT_TRUE(SS::instance);
     EXPECT_EQ(screen().typeRebuild, SS::RE_SPLIT);
-    EXPECT_NE(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
+    EXPECT_NE(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
     EXPECT_EQ(slots(), "- -");
     // Other types are ignored; the join type goes to the join reader.
     const auto hidden = SS::instance;
@@ -176,12 +176,12 @@ TEST_F(SplitMessagesTest, SplitOpsAndTheirSequence) {
 
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_OPEN_SPLIT));
     ASSERT_NE(SS::instance, hidden);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_BO_VAO).s(kStone).b(4).s(12));
     EXPECT_EQ(slots(), "45/4/12/5/0 -");
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_LOI).t("Too few"));
     EXPECT_EQ(dialogText(), "Too few");
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     // A result about an item the bag no longer holds: the text, no sequence.
     deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_XONG).t("Gone").s(999).b(4).s(6));
     EXPECT_EQ(screen().showServer, "Gone");
@@ -194,7 +194,7 @@ TEST_F(SplitMessagesTest, SplitOpsAndTheirSequence) {
     EXPECT_TRUE(SS::slot(0)->isRemove) << "the stack flies off on the first acting frame";
     ASSERT_TRUE(runToIdle());
     EXPECT_EQ(slots(), "- 45/4/6/5/0");
-    EXPECT_FALSE(GameCanvas::currentDialog) << "the split ends without a dialog";
+    EXPECT_FALSE(CanvasScreens::currentDialog) << "the split ends without a dialog";
 }
 
 TEST_F(SplitMessagesTest, TransferOpsAndTheRubyConfirmation) {
@@ -236,11 +236,11 @@ TEST_F(SplitMessagesTest, TransferOpsAndTheRubyConfirmation) {
     clearSent();
     d->cmdList.elementAt(1)->perform();
     EXPECT_EQ(sentCount(), 0u);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     deliver(Cmd_Message::CHUYEN_HOA, Wire().b(SM::CHUYENHOA_UPDATE_PRICE).s(150));
     dialog()->cmdList.elementAt(0)->perform();
     EXPECT_EQ(sentOn(Cmd_Message::CHUYEN_HOA), std::vector<std::string>{hexOf(Wire().b(3).s(kSword).s(kRing))});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
     // The result: the low item at level 0 from the first frame, the high one at the new
     // level once the flight lands, then the text.
@@ -259,11 +259,11 @@ TEST_F(SplitMessagesTest, TransferOpsAndTheRubyConfirmation) {
 
     // Without a workshop the later ops build a hidden one of kind 7.
     SS::instance = nullptr;
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     deliver(Cmd_Message::CHUYEN_HOA, Wire().b(SM::CHUYENHOA_UPDATE_PRICE).s(9));
     ASSERT_TRUE(SS::instance);
     EXPECT_EQ(screen().typeRebuild, SS::RE_CHUYEN_HOA);
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
 }
 
 TEST_F(SplitMessagesTest, JourneyOpsKeepToTheirOwnList) {
@@ -275,7 +275,7 @@ TEST_F(SplitMessagesTest, JourneyOpsKeepToTheirOwnList) {
     EXPECT_EQ(screen().IdSelect, -1);
     EXPECT_EQ(screen().nameMinimap, "Saltspire Badge");
     EXPECT_EQ(screen().idMinimap, 70);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SS::instance));
 
     Wire opening;
     opening.b(SM::ACTION_OPEN).s(71).t("Fogmoor Badge").b(2);
@@ -331,7 +331,7 @@ TEST_F(SplitMessagesTest, HostileJourneyCountsChangeNothing) {
         {"a stone cut short", Wire().b(SM::ACTION_OPEN).s(1).t("B").b(1).t("x").b(4).s(1)},
         {"more villages than the body holds", Wire().b(SM::ACTION_HANH_TRINH).t("Route").b(120).t("Lowtide").s(3)},
     };
-    GameCanvas::gameScr->Show();
+    CanvasScreens::gameScr->Show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GlobalMessageHandler::gI().resetReportsForTests();
@@ -339,7 +339,7 @@ TEST_F(SplitMessagesTest, HostileJourneyCountsChangeNothing) {
         deliver(Cmd_Message::HANH_TRINH, c.body);
         EXPECT_FALSE(SS::instance);
         EXPECT_FALSE(HanhTrinhScreen::instance);
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
         EXPECT_TRUE(log.contains("Dropped server command 79"));
     }
 }
@@ -353,8 +353,8 @@ TEST_F(SplitMessagesTest, TheJourneyMapIsBuiltAndShownOverTheGameScreen) {
     EXPECT_EQ(map.nameList, "Eastern Route");
     EXPECT_EQ(map.mTenLang, (std::vector<std::string>{"Lowtide", "Cinder Quay", "Gullrest"}));
     EXPECT_EQ(map.mIcon, (std::vector<int16_t>{11, -1, 13}));
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(HanhTrinhScreen::instance));
-    EXPECT_EQ(map.lastScreen, GameCanvas::gameScr);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(HanhTrinhScreen::instance));
+    EXPECT_EQ(map.lastScreen, CanvasScreens::gameScr);
     // Other ops need the inlay workshop and are ignored without one.
     deliver(Cmd_Message::HANH_TRINH, Wire().b(SM::ACTION_KHAM_DA).s(1));
     deliver(Cmd_Message::HANH_TRINH, Wire().b(9));
@@ -394,14 +394,14 @@ TEST_F(SplitMessagesTest, EveryResultSequenceEndsInStepZero) {
         open(c.kind);
         SS::mItemUpgrade[0] = copyOf(sword);
         if (SS::mItemUpgrade.size() > 1) SS::mItemUpgrade[1] = copyOf(jade);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         deliver(Cmd_Message::REBUILD_ITEM, c.result);
         EXPECT_NE(screen().Step, 0);
         ASSERT_TRUE(runToIdle()) << "stuck in step " << screen().Step;
         EXPECT_EQ(dialogText(), c.dialog ? "Done" : "");
         EXPECT_EQ(screen().tickStep, 0);
         // Taps reach the bag again.
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         screen().IdSelect = -1;
         tap(screen().xInven + screen().wItem / 2, screen().yInven + screen().wItem / 2);
         EXPECT_EQ(screen().IdSelect, 0);
@@ -453,7 +453,7 @@ TEST_F(SplitMessagesTest, TheJoinFailureEndsWithTheFailureMarkAndTheText) {
     tick();
     EXPECT_EQ(s.Step, 2) << "the failure mark, then the closing pause";
     EXPECT_GE(s.vecEff.size(), effects + 2);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     ASSERT_TRUE(runToIdle());
     EXPECT_EQ(dialogText(), "The seams split");
     EXPECT_FALSE(SS::slot(1)->isRemove) << "the slot shows again";

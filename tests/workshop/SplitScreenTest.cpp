@@ -95,7 +95,7 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
         s.potionBua = nullptr;
         if (c.charm == kHammer) s.potionBua = hammer;
         if (c.charm > 0 && c.charm != kHammer) s.potionBua = potion(c.charm, 1);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         clearSent();
         s.commandPointer(c.index, c.subIndex);
         if (c.body.empty()) {
@@ -218,15 +218,15 @@ TEST_F(SplitScreenTest, TheStoneCountDialogSendsTheTypedCountWithinTheStack) {
         ASSERT_GE(question->cmdList.size(), 2);
         EXPECT_EQ(question->cmdList.elementAt(0), s.cmdBoVaoAll);
         question->cmdList.elementAt(1)->perform();
-        auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::subDialog);
+        auto input = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::subDialog);
         ASSERT_TRUE(input && input->tfInput);
         EXPECT_EQ(input, s.input);
         input->tfInput->setText(c.typed);
         clearSent();
         s.commandPointer(SS::CMD_NHAP_SO, 0);
         EXPECT_EQ(sentOn(Cmd_Message::REBUILD_ITEM), std::vector<std::string>{rebuild(4, 1, kStone, 4, c.sent)});
-        EXPECT_FALSE(GameCanvas::currentDialog);
-        EXPECT_FALSE(GameCanvas::subDialog);
+        EXPECT_FALSE(CanvasScreens::currentDialog);
+        EXPECT_FALSE(CanvasScreens::subDialog);
     }
 
     // The whole stack at once.
@@ -236,15 +236,15 @@ TEST_F(SplitScreenTest, TheStoneCountDialogSendsTheTypedCountWithinTheStack) {
     clearSent();
     s.cmdBoVaoAll->perform();
     EXPECT_EQ(sentOn(Cmd_Message::REBUILD_ITEM), std::vector<std::string>{rebuild(4, 1, kStone, 4, 12)});
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 }
 
 TEST_F(SplitScreenTest, TheSuperStonePutInAsksWhichSlot) {
     auto& s = open(SS::RE_DA_SIEU_CAP);
     s.itemCur = jade;
     s.commandPointer(SS::CMD_BOVAO, 1);
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
-    const auto& entries = *GameCanvas::menuCur->menuItems;
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
+    const auto& entries = *CanvasScreens::menuCur->menuItems;
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries.elementAt(0)->caption, T::daSieuCap);
     clearSent();
@@ -274,7 +274,7 @@ TEST_F(SplitScreenTest, TheWorkshopMenuLeavesOutTheOpenKind) {
         EXPECT_EQ(subs, c.subIndexes);
     }
     // Key devices lead with the close entry.
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     auto& s = open(SS::RE_KHAM);
     EXPECT_EQ(s.getMenu()->elementAt(0), s.cmdClose);
 }
@@ -289,7 +289,7 @@ TEST_F(SplitScreenTest, ButtonsAreThisScreensOwnOnTouchAndKeys) {
                                            {SS::RE_HANH_TRINH, true, false}, {SS::RE_KHAM, false, true},
                                            {SS::RE_DUC_LO_COMPASS, false, false}, {SS::RE_HANH_TRINH, false, false}}) {
         SCOPED_TRACE(std::to_string(c.kind) + (c.touch ? " touch" : " keys"));
-        GameCanvas::isTouch = c.touch;
+        CanvasDisplay::isTouch = c.touch;
         Player::vecInventory->removeAllElements();
         SS s(c.kind, -1);
         // The base's shop and menu buttons would run this screen's socketing and drilling.
@@ -348,7 +348,7 @@ TEST_F(SplitScreenTest, EveryKindLaysItsSlotsInsideThePanelAndPaintsAtTwoSizes) 
     for (const Size size : {Size{320, 240}, Size{640, 360}}) {
         canvasfake::setScreen(size.w, size.h);
         for (const bool touch : {true, false}) {
-            GameCanvas::isTouch = touch;
+            CanvasDisplay::isTouch = touch;
             for (const int8_t kind : kinds) {
                 SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (touch ? " touch" : " keys") +
                              " kind " + std::to_string(kind));

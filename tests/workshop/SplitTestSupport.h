@@ -50,7 +50,7 @@ protected:
         T::loadT();
         testsupport::installMessageModules();
         GlobalMessageHandler::gI().resetReportsForTests();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         ScreenUpgrade::resetStatics();
         SS::resetStatics();
         HanhTrinhScreen::resetStatics();
@@ -74,8 +74,8 @@ protected:
     void TearDown() override {
         if (SS::instance) SS::instance->lastScreen.reset();
         if (HanhTrinhScreen::instance) HanhTrinhScreen::instance->lastScreen.reset();
-        GameCanvas::currentDialog = nullptr;
-        GameCanvas::subDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
+        CanvasScreens::subDialog = nullptr;
         SS::resetStatics();
         HanhTrinhScreen::resetStatics();
         ScreenUpgrade::resetStatics();
@@ -128,7 +128,7 @@ protected:
     void clearSent() { mark_ = requests.sent().size(); }
 
     static std::string dialogText() { return workshoptest::dialogText(); }
-    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(GameCanvas::currentDialog); }
+    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
 
     // Ticks until the screen's step is back to 0; false when it never gets there.
     bool runToIdle(int limit = 2000) {

@@ -56,14 +56,14 @@ protected:
         bag->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION, 2, 6, "Kelp Tonic", 0));
         bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 302, 5, "Bound Hook", 1));
         Player::vecInventory = bag;
-        GameCanvas::gameScr->Show();
+        CanvasScreens::gameScr->Show();
     }
     void TearDown() override {
         if (TradeScreen::window()) TradeScreen::window()->lastScreen.reset();
         TradeScreen::window() = nullptr;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         Player::vecInventory = nullptr;
-        GameCanvas::isTouch = wasTouch;
+        CanvasDisplay::isTouch = wasTouch;
         SocialFixture::TearDown();
     }
     std::vector<requests::Bytes> trades() const {
@@ -74,7 +74,7 @@ protected:
     static TradeScreen& screen() { return *TradeScreen::window(); }
     static void typeAndConfirm(const std::string& text, int sub) {
         ASSERT_TRUE(screen().input && screen().input->tfInput);
-        EXPECT_EQ(GameCanvas::currentDialog, screen().input);
+        EXPECT_EQ(CanvasScreens::currentDialog, screen().input);
         screen().input->tfInput->setText(text);
         screen().commandPointer(TradeScreen::CMD_CONFIRM_INPUT, sub);
     }
@@ -84,14 +84,14 @@ protected:
         return out;
     }
     std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag;
-    bool wasTouch = GameCanvas::isTouch;
+    bool wasTouch = CanvasDisplay::isTouch;
 };
 
 TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
     deliver(Cmd_Message::TRADE, Wire().b(6).b(0).s(71).t("Corin Saltmarsh"));
     ASSERT_TRUE(TradeScreen::window());
     const auto hidden = TradeScreen::window();
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr) << "an invitation shows no window";
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr) << "an invitation shows no window";
     ASSERT_EQ(Player::vecEvent.size(), 1);
     EXPECT_EQ(Player::vecEvent.elementAt(0)->typeEvent, InfoMemList::ADD_TRADE);
     EXPECT_EQ(Player::vecEvent.elementAt(0)->name, "Corin Saltmarsh");
@@ -100,7 +100,7 @@ TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     ASSERT_TRUE(TradeScreen::window());
     EXPECT_NE(TradeScreen::window(), hidden);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(TradeScreen::window()));
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(TradeScreen::window()));
     EXPECT_EQ(screen().objTrade->name, "Corin Saltmarsh");
     EXPECT_EQ(screen().objTrade->coin, 0) << "a fresh window starts empty";
     EXPECT_EQ(screen().nameScreen, T::trade);
@@ -112,7 +112,7 @@ TEST_F(TradeTest, AnInvitationMakesAHiddenWindowAndTheOpeningAFreshOne) {
 }
 
 TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     // Equipment goes at once with count 1.
@@ -137,7 +137,7 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     EXPECT_EQ(trades(), (std::vector<requests::Bytes>{
                             Wire().b(1).s(301).b(3).i(1), Wire().b(1).s(2).b(4).i(7), Wire().b(1).s(2).b(4).i(0),
                             Wire().b(1).s(2).b(4).i(0), Wire().b(1).s(0).b(6).i(1500), Wire().b(1).s(0).b(6).i(0)}));
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
 
     // Nothing changed until the server reports it; then an offered bag item takes out at once.
     EXPECT_TRUE(offerNames(0).empty());
@@ -175,7 +175,7 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
 }
 
 TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     deliver(Cmd_Message::TRADE, offered(1, equipment(410, "Coral Cutlass"), MainObject::CAT_ITEM));
@@ -209,13 +209,13 @@ TEST_F(TradeTest, LockConfirmAndAnOfferChangedAfterTheLock) {
 
     // The server ends the trade: the game screen and its text in a dialog.
     deliver(Cmd_Message::TRADE, Wire().b(5).b(0).t("The goods changed hands."));
-    EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
-    ASSERT_TRUE(GameCanvas::currentDialog);
+    EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
+    ASSERT_TRUE(CanvasScreens::currentDialog);
     EXPECT_TRUE(TradeScreen::window()) << "the window stays until the map changes";
 }
 
 TEST_F(TradeTest, LocksAreFramedRedAndConfirmationsBlue) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     paint();
@@ -232,8 +232,8 @@ TEST_F(TradeTest, LocksAreFramedRedAndConfirmationsBlue) {
 TEST_F(TradeTest, TheBackKeySendsOneCancel) {
     for (bool touch : {true, false}) {
         SCOPED_TRACE(touch);
-        GameCanvas::isTouch = touch;
-        GameCanvas::gameScr->Show();
+        CanvasDisplay::isTouch = touch;
+        CanvasScreens::gameScr->Show();
         deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
         tick();
         const size_t before = trades().size();
@@ -242,7 +242,7 @@ TEST_F(TradeTest, TheBackKeySendsOneCancel) {
         const auto after = trades();
         ASSERT_EQ(after.size(), before + 1);
         EXPECT_EQ(after.back(), Wire().b(5).bytes);
-        EXPECT_EQ(GameCanvas::currentScreen, GameCanvas::gameScr);
+        EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
     }
 }
 
@@ -274,10 +274,10 @@ TEST_F(TradeTest, NamesAreCutByCharactersAndTheCellsFitTheWorkshopFrameOnSmallSc
                           Case{"Abcdefghijklm", "Abcdefgh..."}, Case{"Åsa Ørnbjørg Ùx", "Åsa Ørnb..."}}) {
         EXPECT_EQ(TradeScreen::shownName(c.name), c.shown) << c.name;
     }
-    GameScreen::player->name = "Ysolde Brightwater";
+    GameScreenState::player->name = "Ysolde Brightwater";
     for (auto [touch, width, cell] : {std::tuple{true, 240, 26}, std::tuple{true, 480, 28}, std::tuple{false, 480, 24}}) {
         SCOPED_TRACE(width);
-        GameCanvas::isTouch = touch;
+        CanvasDisplay::isTouch = touch;
         canvasfake::setScreen(width, 320);
         TradeScreen t(TradeScreen::KIND_TRADE, 1);
         EXPECT_EQ(t.wItem, cell);
@@ -317,7 +317,7 @@ TEST_F(TradeTest, TheWindowPaintsBothSidesAtTwoSizes) {
 
 // On touch screens the window's buttons are drawn small; each caption fits its button.
 TEST_F(TradeTest, TheSmallButtonsHoldTheirCaptions) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     loadFonts();
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     const auto& s = screen();
@@ -333,7 +333,7 @@ TEST_F(TradeTest, TheSmallButtonsHoldTheirCaptions) {
 }
 
 TEST_F(TradeTest, KeysWalkFromTheBagIntoTheOfferCellsAndBack) {
-    GameCanvas::isTouch = false;
+    CanvasDisplay::isTouch = false;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     ASSERT_EQ(s.indexAreaSellect, 0);
@@ -353,16 +353,16 @@ TEST_F(TradeTest, KeysWalkFromTheBagIntoTheOfferCellsAndBack) {
     }
     // The menu offers chat and the own state's actions.
     s.cmdMenu->perform();
-    ASSERT_TRUE(GameCanvas::menuCur && GameCanvas::menuCur->menuItems);
+    ASSERT_TRUE(CanvasScreens::menuCur && CanvasScreens::menuCur->menuItems);
     std::vector<std::string> menu;
-    for (const auto& c : *GameCanvas::menuCur->menuItems) menu.push_back(c->caption);
+    for (const auto& c : *CanvasScreens::menuCur->menuItems) menu.push_back(c->caption);
     EXPECT_EQ(menu.front(), T::TroChuyen);
     EXPECT_EQ(menu[1], T::tradeMoney);
     EXPECT_EQ(menu[2], T::strlock);
 }
 
 TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     const int cx = s.xInven + s.wItem / 2, cy = s.yInven + s.wItem / 2;
@@ -400,7 +400,7 @@ TEST_F(TradeTest, ASecondTapOnABagPiecePutsItIn) {
 // A tap on the partner's cell 4 and then on bag cell 4: the bag's first tap only selects its
 // own piece, the second puts that piece in; the partner's item is never sent back.
 TEST_F(TradeTest, FromAnOfferCellTheBagsFirstTapOnlySelects) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 303, 5, "Gull Hook", 0));
     bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 304, 5, "Tar Club", 0));
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
@@ -425,7 +425,7 @@ TEST_F(TradeTest, FromAnOfferCellTheBagsFirstTapOnlySelects) {
 
 // A bag piece that may not be traded lies under the grey overlay, the others stay clear.
 TEST_F(TradeTest, AnUntradablePieceIsGreyed) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     AvMain::imgDelay = tabtest::solid(40, 40, tabtest::opaque(0x505050));
     testsupport::RecordingGraphics g;
     g.name(AvMain::imgDelay, "grey");
@@ -444,7 +444,7 @@ TEST_F(TradeTest, AnUntradablePieceIsGreyed) {
 // The window is a workshop: the base paints its frame, bag and buttons, so the HUD's message
 // button and the currency strip show, and its buttons step aside for an open dialog.
 TEST_F(TradeTest, TheWindowPaintsAsAWorkshopUnderDialogs) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     AvMain::imgMess = tabtest::solid(22, 32, tabtest::opaque(0x3060C0));
     const auto recording = std::make_shared<testsupport::RecordingGraphics>();
     recording->name(AvMain::imgMess, "mess");
@@ -465,7 +465,7 @@ TEST_F(TradeTest, TheWindowPaintsAsAWorkshopUnderDialogs) {
     EXPECT_EQ(recording->callsOf("mess").size(), 1u) << "the message button";
     EXPECT_GT(has(texts, T::strlock), 0) << "the lock button";
     EXPECT_GT(has(texts, T::trade), 0) << "the title";
-    GameCanvas::Start_Normal_Only_CmdClose_DiaLog("Hold on");
+    CanvasScreens::Start_Normal_Only_CmdClose_DiaLog("Hold on");
     tick();
     texts = paintRecorded();
     EXPECT_EQ(has(texts, T::strlock), 0) << "no button over the dialog";
@@ -480,7 +480,7 @@ namespace {
 // workshops take on a second tap: equipment at once, luck and insurance materials and the
 // potions 323, 339 and 457 through the count question; any other potion waits for its button.
 TEST_F(TradeTest, TheBagScrollsAndASecondTapPutsInMaterialsAndTheNamedPotions) {
-    GameCanvas::isTouch = true;
+    CanvasDisplay::isTouch = true;
     Player::maxInventory = 60;
     bag->removeAllElements();
     const auto material = [](int16_t id, int8_t kind) {
@@ -506,18 +506,18 @@ TEST_F(TradeTest, TheBagScrollsAndASecondTapPutsInMaterialsAndTheNamedPotions) {
     };
     for (size_t i = 0; i <= asks.size(); ++i) {
         SCOPED_TRACE(i);
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         const auto [cx, cy] = cell(static_cast<int>(i));
         tap(cx, cy);
         ASSERT_EQ(s.IdSelect, static_cast<int>(i));
         tap(cx, cy);
-        const auto input = std::dynamic_pointer_cast<InputDialog>(GameCanvas::currentDialog);
+        const auto input = std::dynamic_pointer_cast<InputDialog>(CanvasScreens::currentDialog);
         EXPECT_EQ(input != nullptr, i < asks.size()) << "the count question";
     }
     EXPECT_TRUE(trades().empty());
 
     // A drag up the bag moves it; a quick one goes on by itself.
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     const int x = s.xInven + s.wInven / 2, y0 = s.yInven + s.hInven - 10;
     press(x, y0);
     for (int k = 1; k <= 4; ++k) drag(x, y0 - 20 * k);

@@ -37,7 +37,7 @@ protected:
         T::loadT();
         CRes::loadSinCos();
         loadFonts();
-        GameCanvas::isTouch = true;
+        CanvasDisplay::isTouch = true;
         SU::resetStatics();
         Player::maxInventory = 20;
         Player::vecInventory = std::make_shared<tabtest::Items>();
@@ -49,7 +49,7 @@ protected:
         g.name(AvMain::fratf1->imgFrame, "corner");
     }
     void TearDown() override {
-        if (GameCanvas::currentScreen) GameCanvas::currentScreen->lastScreen.reset();
+        if (CanvasScreens::currentScreen) CanvasScreens::currentScreen->lastScreen.reset();
         SU::resetStatics();
         SS::instance = nullptr;
         Player::vecInventory = nullptr;
@@ -65,7 +65,7 @@ protected:
     }
     // The workshop shown over the game screen, one canvas update, then the canvas's frame.
     void paintShown(const std::shared_ptr<SU>& s) {
-        s->Show(GameCanvas::gameScr);
+        s->Show(CanvasScreens::gameScr);
         tick();
         paintRecorded();
     }
@@ -127,7 +127,7 @@ TEST_F(WorkshopHudTest, EveryWorkshopShowsTheMessageButtonAndTheCurrencyStrip) {
         const auto s = w.make();
         // The grid kind has no title of its own; one marks where its panel is drawn.
         if (s->nameScreen.empty()) s->nameScreen = "Merge";
-        s->Show(GameCanvas::gameScr);
+        s->Show(CanvasScreens::gameScr);
         for (int i = 0; i < 6; ++i) {
             tick();
             paintRecorded();
@@ -143,7 +143,7 @@ TEST_F(WorkshopHudTest, EveryWorkshopShowsTheMessageButtonAndTheCurrencyStrip) {
         const int stripX = MotherCanvas::hw - Interface_Game::wMoneyEff / 2;
         std::vector<testsupport::DrawCall> icons;
         for (const auto& c : overThePanel(*s, "money")) {
-            if (c.y == GameScreen::h12plus + 9) icons.push_back(c);
+            if (c.y == GameScreenState::h12plus + 9) icons.push_back(c);
         }
         ASSERT_EQ(icons.size(), 3u);
         EXPECT_GE(icons.front().x, stripX);

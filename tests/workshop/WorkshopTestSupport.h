@@ -25,8 +25,8 @@ inline std::vector<std::string> sentSince(const requests::RequestCapture& captur
 // The shown dialog's lines joined by blanks; empty without a dialog.
 inline std::string dialogText() {
     std::string out;
-    if (!GameCanvas::currentDialog) return out;
-    for (const auto& l : GameCanvas::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
+    if (!CanvasScreens::currentDialog) return out;
+    for (const auto& l : CanvasScreens::currentDialog->strinfo) out += (out.empty() ? "" : " ") + l;
     return out;
 }
 

@@ -49,8 +49,8 @@ constexpr int16_t kReachOf80 = 8;
 class ActorBehaviourTest : public ActorFixture {
 protected:
     void TearDown() override {
-        GameCanvas::menu = nullptr;
-        GameCanvas::menuCur = nullptr;
+        CanvasScreens::menu = nullptr;
+        CanvasScreens::menuCur = nullptr;
         ActorFixture::TearDown();
     }
     static std::shared_ptr<Other_Player> other(int id, int x, int y) {
@@ -124,7 +124,7 @@ TEST_F(ActorBehaviourTest, MonsterFormsAndTheirFallback) {
             EXPECT_EQ(p->f, 0) << c.kind;
             tick(3);
         }
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
 }
 
@@ -259,19 +259,19 @@ TEST_F(ActorBehaviourTest, TalkingToOtherCharacters) {
     auto npcKind = std::make_shared<Other_Player>(22, MainObject::CAT_NPC, "Mira", 80, 60);
     npcKind->nameGiaotiep = "Hỏi chuyện";
     npcKind->Giaotiep();
-    ASSERT_TRUE(GameCanvas::menu);
-    ASSERT_TRUE(GameCanvas::menu->menuItems);
+    ASSERT_TRUE(CanvasScreens::menu);
+    ASSERT_TRUE(CanvasScreens::menu->menuItems);
     // Its talk caption, then the talk box's own close entry.
-    ASSERT_EQ(GameCanvas::menu->menuItems->size(), 2);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->caption, "Hỏi chuyện");
+    ASSERT_EQ(CanvasScreens::menu->menuItems->size(), 2);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0)->caption, "Hỏi chuyện");
 
     // The other-player menu: English leaves out the ruby gift; crew entries by who has a crew.
     T::loadT();
-    GameCanvas::language = 1;
+    MotherCanvas::language = 1;
     auto mira = other(23, 90, 60);
     mira->Giaotiep();
     std::vector<std::string> captions;
-    for (const auto& c : *GameCanvas::menu->menuItems) captions.push_back(c->caption);
+    for (const auto& c : *CanvasScreens::menu->menuItems) captions.push_back(c->caption);
     EXPECT_EQ(captions.front(), T::info);
     EXPECT_EQ(captions.back(), T::baisu);
     EXPECT_EQ(std::count(captions.begin(), captions.end(), T::tangRuby), 0);
@@ -281,10 +281,10 @@ TEST_F(ActorBehaviourTest, TalkingToOtherCharacters) {
     mira->clan = std::make_shared<MainClan>();
     mira->Giaotiep();
     captions.clear();
-    for (const auto& c : *GameCanvas::menu->menuItems) captions.push_back(c->caption);
+    for (const auto& c : *CanvasScreens::menu->menuItems) captions.push_back(c->caption);
     EXPECT_EQ(std::count(captions.begin(), captions.end(), T::xinvaoclan), 1);
     EXPECT_EQ(std::count(captions.begin(), captions.end(), T::moivaoclan), 0);
-    GameCanvas::language = 0;
+    MotherCanvas::language = 0;
 }
 
 TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
@@ -309,15 +309,15 @@ TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
         if (c.requests) {
             EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(40)));
         }
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
 
     // A person: its talk box entry asks for the shop.
     RequestCapture capture;
     auto luu = npc(41, NPC::NPC_PERSON);
     luu->setTouchPoint();
-    ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
-    GameCanvas::menu->menuItems->elementAt(0)->perform();
+    ASSERT_TRUE(CanvasScreens::menu && CanvasScreens::menu->menuItems);
+    CanvasScreens::menu->menuItems->elementAt(0)->perform();
     const auto sent = sentOf(capture, Cmd_Message::SHOP_NPC);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(requests::hexOf(sent[0].body), requests::hexOf(Wire().s(41)));
@@ -325,8 +325,8 @@ TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
     // An entry chosen after the map dropped its NPC finds nothing to ask for.
     auto gone = npc(43, NPC::NPC_PERSON);
     gone->setTouchPoint();
-    const auto entry = GameCanvas::menu->menuItems->elementAt(0);
-    GameScreen::vecPlayers.removeElement(gone);
+    const auto entry = CanvasScreens::menu->menuItems->elementAt(0);
+    GameScreenState::vecPlayers.removeElement(gone);
     gone = nullptr;
     entry->perform();
     EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
@@ -334,21 +334,21 @@ TEST_F(ActorBehaviourTest, TapOnAnNpcSendsTheShopRequest) {
     // With the own character on the map its position goes first, for a thing's tap and for a
     // person's talk box entry alike.
     auto own = placed(1, MainObject::CAT_PLAYER, 150, 64);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     for (const int8_t kind : {NPC::NPC_THING, NPC::NPC_PERSON}) {
         RequestCapture withOwn;
         auto n = npc(44, kind);
         n->setTouchPoint();
-        if (kind == NPC::NPC_PERSON) GameCanvas::menu->menuItems->elementAt(0)->perform();
+        if (kind == NPC::NPC_PERSON) CanvasScreens::menu->menuItems->elementAt(0)->perform();
         const auto all = withOwn.sent();
         ASSERT_EQ(all.size(), 2u) << static_cast<int>(kind);
         EXPECT_EQ(all[0].command, Cmd_Message::OBJ_MOVE);
         EXPECT_EQ(requests::hexOf(all[0].body), requests::hexOf(Wire().s(150).s(64)));
         EXPECT_EQ(all[1].command, Cmd_Message::SHOP_NPC);
         EXPECT_EQ(requests::hexOf(all[1].body), requests::hexOf(Wire().s(44)));
-        GameScreen::vecPlayers.removeElement(n);
+        GameScreenState::vecPlayers.removeElement(n);
     }
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
 
     // With several candidates in the near list the tap leaves the choice to the list.
     Interface_Game::vecfocus.addElement(luu);
@@ -363,7 +363,7 @@ TEST_F(ActorBehaviourTest, NpcStripPhaseHeadCropAndSeaBob) {
     auto b = npc(41, NPC::NPC_PERSON);
     a->fMyRandom = 1;
     b->fMyRandom = 4;
-    GameCanvas::gameTick = 70;
+    MotherCanvas::gameTick = 70;
     EXPECT_EQ(a->stripFrame(), (1 + 10) % 4);
     EXPECT_EQ(b->stripFrame(), (4 + 10) % 4);
     a->setDataFrame(66, 4);
@@ -478,7 +478,7 @@ TEST_F(ActorBehaviourTest, PetWithoutOwnerWaitsAndFindsItLater) {
 // Many frames of a map with NPCs, other players, pets and attacks, drawn every frame.
 TEST_F(ActorBehaviourTest, LongRunWithEveryKindOfActor) {
     auto own = placed(1, MainObject::CAT_PLAYER, 120, 70);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     std::vector<std::shared_ptr<Other_Player>> others;
     for (int i = 0; i < 6; ++i) {
         auto p = other(20 + i, 20 + 30 * i, 40 + 10 * i);
@@ -503,7 +503,7 @@ TEST_F(ActorBehaviourTest, LongRunWithEveryKindOfActor) {
         }
         tick();
         g.calls.clear();
-        for (const auto& o : GameScreen::vecPlayers) o->paint(g);
+        for (const auto& o : GameScreenState::vecPlayers) o->paint(g);
     }
     for (const auto& p : others) {
         EXPECT_GE(p->x, 0);
@@ -560,9 +560,9 @@ TEST_F(NpcPlateTest, WidePlatesAreBuiltFromCapsAndPieces) {
     n.wNameNPC = 51;
     EXPECT_EQ(plates(n), (std::vector<DrawCall>{{"plate", 0, 2, 51, 13, 100, yc, 0, 3}}));
     // The focus panel draws the focused NPC's plate; zone signs and keepers have none.
-    GameScreen::objFocus = std::shared_ptr<MainObject>(&n, [](MainObject*) {});
+    GameScreenState::objFocus = std::shared_ptr<MainObject>(&n, [](MainObject*) {});
     EXPECT_TRUE(plates(n).empty());
-    GameScreen::objFocus = nullptr;
+    GameScreenState::objFocus = nullptr;
     n.isPerson = NPC::NPC_AREA;
     EXPECT_TRUE(plates(n).empty());
 }
@@ -641,7 +641,7 @@ TEST_F(ActorBehaviourTest, TheIslandKeeperShowsAndSpeaksForTheCrewHoldingTheIsla
     ObjectData::hashImageIconClanBig.put("6", std::make_shared<MainImage>(emblem));
     auto keeper = npc(44, NPC::NPC_CLAN_DAO);
     keeper->fMyRandom = 0;
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
     testsupport::RecordingGraphics g;
     g.name(emblem, "emblem");
     keeper->paint(g);
@@ -664,22 +664,22 @@ TEST_F(ActorBehaviourTest, TheIslandKeeperShowsAndSpeaksForTheCrewHoldingTheIsla
     // Someone of another crew, or of none, is shown who holds the island.
     auto me = std::make_shared<Player>();
     me->ID = 1;
-    GameScreen::player = me;
-    GameCanvas::currentDialog = nullptr;
+    GameScreenState::player = me;
+    CanvasScreens::currentDialog = nullptr;
     {
         RequestCapture capture;
         keeper->setTouchPoint();
         EXPECT_TRUE(sentOf(capture, Cmd_Message::SHOP_NPC).empty());
-        EXPECT_TRUE(GameCanvas::currentDialog) << "the holder's dialog";
+        EXPECT_TRUE(CanvasScreens::currentDialog) << "the holder's dialog";
     }
     // A member of the holder crew gets the shop.
     me->clan = std::make_shared<MainClan>();
     me->clan->ID = 12;
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     RequestCapture capture;
     keeper->setTouchPoint();
     EXPECT_EQ(sentOf(capture, Cmd_Message::SHOP_NPC).size(), 1u);
-    EXPECT_FALSE(GameCanvas::currentDialog);
+    EXPECT_FALSE(CanvasScreens::currentDialog);
     GameScreen::ClanDao = nullptr;
 }
 
@@ -695,7 +695,7 @@ TEST_F(ActorBehaviourTest, TheCakeTimerShowsOverItsNpcWhileTheOwnPlayerCooks) {
     stove->hOne = 20;
     auto me = std::make_shared<Player>();
     me->ID = 1;
-    GameScreen::player = me;
+    GameScreenState::player = me;
     testsupport::RecordingGraphics g;
     g.name(cake, "cake");
     g.forward = true;

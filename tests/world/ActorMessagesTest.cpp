@@ -32,9 +32,9 @@ using actortest::deliver;
 class ActorMessagesTest : public ActorFixture {
 protected:
     void TearDown() override {
-        GameCanvas::tabShopScr = nullptr;
-        GameCanvas::tabInvenClan = nullptr;
-        GameCanvas::currentScreen = nullptr;
+        CanvasScreens::tabShopScr = nullptr;
+        CanvasScreens::tabInvenClan = nullptr;
+        CanvasScreens::currentScreen = nullptr;
         for (auto& layer : LoadMap::mItemMap) layer.removeAllElements();
         ActorFixture::TearDown();
     }
@@ -46,7 +46,7 @@ protected:
     }
     static int petCount() {
         int n = 0;
-        for (const auto& o : GameScreen::vecPlayers) n += o && o->typeObject == MainObject::CAT_PET;
+        for (const auto& o : GameScreenState::vecPlayers) n += o && o->typeObject == MainObject::CAT_PET;
         return n;
     }
 };
@@ -102,12 +102,12 @@ TEST_F(ActorMessagesTest, PetBagOpensATabScreenOverThePets) {
     bag.s(31).t("Cún Vàng").t("Chạy nhanh").s(410).b(110).b(1).b(2).b(3).s(150).b(4).s(-20);
     bag.s(32).t("Dơi Đêm").t("").s(411).b(110).b(0).b(0);
     deliver(Cmd_Message::PET, bag);
-    auto screen = GameCanvas::tabShopScr;
+    auto screen = CanvasScreens::tabShopScr;
     ASSERT_TRUE(screen);
-    EXPECT_EQ(GameCanvas::currentScreen, screen);
+    EXPECT_EQ(CanvasScreens::currentScreen, screen);
     EXPECT_EQ(screen->typeCurrent, TabScreen::INFO);
     ASSERT_EQ(screen->vecTabs.size(), 1);
-    auto page = GameCanvas::tabInvenClan;
+    auto page = CanvasScreens::tabInvenClan;
     ASSERT_TRUE(page);
     EXPECT_EQ(screen->tabCurrent, page);
     ASSERT_TRUE(page->vecShop);
@@ -128,9 +128,9 @@ TEST_F(ActorMessagesTest, PetBagOpensATabScreenOverThePets) {
     EXPECT_EQ(page->vecShop->elementAt(1)->vecInfo.size(), 0);
 
     // A cut list opens nothing new.
-    GameCanvas::tabShopScr = nullptr;
+    CanvasScreens::tabShopScr = nullptr;
     deliver(Cmd_Message::PET, bag.cut(bag.bytes.size() - 3));
-    EXPECT_FALSE(GameCanvas::tabShopScr);
+    EXPECT_FALSE(CanvasScreens::tabShopScr);
 }
 
 TEST_F(ActorMessagesTest, PetOfAnUnknownTypeUsesTheDefaultTable) {
@@ -196,7 +196,7 @@ TEST_F(ActorMessagesTest, PrimevalGiantsOneOfEachType) {
 
 TEST_F(ActorMessagesTest, ParkedBoatsLeaveOutTheOwnSailingShip) {
     auto own = placed(4, MainObject::CAT_PLAYER, 60, 60);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     own->boatSea = std::make_shared<Boat>(4, 60, 60, 0, MainObject::DIR_RIGHT);
     // Boat 4 (the own one) with two parts, boat 9 with none, boat 11 with one; y out of order.
     deliver(Cmd_Message::BOAT_IN_MAP, Body()
@@ -259,8 +259,8 @@ TEST_F(ActorMessagesTest, NpcListReplacesTheNpcsOfTheMap) {
     list.s(12).s(13).b(3).b(0).b(1).s(77).b(0);
     deliver(Cmd_Message::LIST_NPC, list);
 
-    EXPECT_EQ(GameScreen::vecPlayers.indexOf(old), -1);
-    EXPECT_NE(GameScreen::vecPlayers.indexOf(tomas), -1);
+    EXPECT_EQ(GameScreenState::vecPlayers.indexOf(old), -1);
+    EXPECT_NE(GameScreenState::vecPlayers.indexOf(tomas), -1);
     auto luu = std::dynamic_pointer_cast<NPC>(MainObject::get_Object(1, MainObject::CAT_NPC));
     ASSERT_TRUE(luu);
     EXPECT_EQ(luu->name, "Bà Lựu");
@@ -290,7 +290,7 @@ TEST_F(ActorMessagesTest, NpcListReplacesTheNpcsOfTheMap) {
     stripNpc(again, 5, "Cô Mây", NPC::NPC_THING, 9, 2);
     deliver(Cmd_Message::LIST_NPC, again);
     int npcs = 0;
-    for (const auto& o : GameScreen::vecPlayers) npcs += o->typeObject == MainObject::CAT_NPC;
+    for (const auto& o : GameScreenState::vecPlayers) npcs += o->typeObject == MainObject::CAT_NPC;
     EXPECT_EQ(npcs, 1);
 }
 

@@ -60,8 +60,8 @@ protected:
     // its world.
     void tick(int n = 1) {
         for (int k = 0; k < n; ++k) {
-            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-            GameCanvas::timeNow += 16;
+            MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+            MotherCanvas::timeNow += 16;
             screen->update();
         }
     }

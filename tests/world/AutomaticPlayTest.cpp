@@ -39,13 +39,13 @@ protected:
         own->x = own->y = 100;
         own->Hp = own->maxHp = 100;
         own->Mp = own->maxMp = 100;
-        GameScreen::player = own;
+        GameScreenState::player = own;
         LoadMap::idMap = 12;
-        GameCanvas::gameTick = 1;
+        MotherCanvas::gameTick = 1;
     }
     void TearDown() override {
-        GameScreen::player.reset();
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player.reset();
+        GameScreenState::vecPlayers.removeAllElements();
         Player::vecInventory->removeAllElements();
     }
     static std::shared_ptr<Potion> potion(int16_t id, int8_t kind, int value, int16_t count = 3) {
@@ -65,7 +65,7 @@ protected:
         d->colorName = color;
         d->x = x;
         d->y = 100;
-        GameScreen::vecPlayers.addElement(d);
+        GameScreenState::vecPlayers.addElement(d);
         return d;
     }
     std::vector<Bytes> sent(int8_t command) const {
@@ -128,12 +128,12 @@ TEST_F(AutomaticPlayTest, APotionWaitsForItsCoolDownBetweenUses) {
     };
     // Frame after frame below the threshold: one use, then nothing until the cool-down ends.
     for (int frame = 0; frame < 50; ++frame) {
-        GameCanvas::timeNow += 20;
+        MotherCanvas::timeNow += 20;
         own->updateDelay();
         own->setAutoPlayer();
     }
     EXPECT_EQ(uses(), 1);
-    GameCanvas::timeNow += 3000;
+    MotherCanvas::timeNow += 3000;
     own->updateDelay();
     own->setAutoPlayer();
     EXPECT_EQ(uses(), 2);
@@ -186,7 +186,7 @@ TEST_F(AutomaticPlayTest, PickUpFollowsTheFilter) {
     int16_t id = 1;
     for (const auto& c : cases) {
         RequestCapture local;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         MsgAutoGetItem::mValue = c.filter;
         drop(id, c.kind, c.color);
         own->setAutoPlayer();
@@ -211,13 +211,13 @@ TEST_F(AutomaticPlayTest, PickUpSkipsFarReservedAndChestDropsAndAFullBagStopsIte
     Player::maxInventory = 2;
     potion(50, 1, 10);
     potion(51, 1, 10);
-    GameCanvas::gameTick = 200;
+    MotherCanvas::gameTick = 200;
     own->setAutoPlayer();
     EXPECT_TRUE(Player::isFullInven);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     drop(4, 3, 0);
     drop(5, 4, 5);
-    GameCanvas::gameTick = 201;
+    MotherCanvas::gameTick = 201;
     own->setAutoPlayer();
     EXPECT_EQ(sent(Cmd_Message::GET_ITEM_MAP), (std::vector<Bytes>{Wire().s(5).b(4)})) << "gold still, items not";
 }
@@ -279,14 +279,14 @@ protected:
         monster->Hp = monster->maxHp = 50;
         monster->x = 110;
         monster->y = 100;
-        GameScreen::vecPlayers.addElement(monster);
-        GameScreen::objFocus = monster;
+        GameScreenState::vecPlayers.addElement(monster);
+        GameScreenState::objFocus = monster;
         MotherCanvas::timeNow = 10000;
-        GameCanvas::gameTick = 5;
+        MotherCanvas::gameTick = 5;
     }
     void TearDown() override {
         Player::vecListSkill.removeAllElements();
-        GameScreen::objFocus.reset();
+        GameScreenState::objFocus.reset();
         AutomaticPlayTest::TearDown();
     }
     // One attempt with the clock past the pause between skills.
@@ -310,11 +310,11 @@ TEST_F(AutomaticAttackTest, ModeOneWalksTheBarAndSkipsSupportSkillsAndTheWrongTi
     Player::IndexFire = 0;
     Skill_Info::getSkillFromID(11)->typeSkill = Skill_Info::SKILL_BUFF;
     for (int i = 0; i < 3; ++i) attempt();
-    GameCanvas::gameTick = 6;
+    MotherCanvas::gameTick = 6;
     attempt();
     EXPECT_EQ(monster->fired, (std::vector<int>{0, 2, 3}));
     // The HUD switch off stops it.
-    GameCanvas::gameTick = 10;
+    MotherCanvas::gameTick = 10;
     Interface_Game::isAutoFireInterface = false;
     attempt();
     EXPECT_EQ(monster->fired.size(), 3u);
@@ -325,7 +325,7 @@ TEST_F(AutomaticAttackTest, APlayerTargetTheRulesRefuseSwitchesTheAttackOff) {
     tomas->typeObject = MainObject::CAT_PLAYER;
     tomas->isInfo = true;
     tomas->Hp = 10;
-    GameScreen::objFocus = tomas;
+    GameScreenState::objFocus = tomas;
     Player::AutoFireCur = 1;
     attempt();
     EXPECT_EQ(Player::AutoFireCur, 0);
@@ -388,7 +388,7 @@ TEST_F(AutomaticAttackTest, TheTrainingMapAsksForItsExperienceEveryHundredAndTwe
     MainObject::mPosMapTrain = {{5, 10}, {18, 9}, {24, 12}};
     int asked = 0;
     for (int t = 1; t <= 500; ++t) {
-        GameCanvas::gameTick = t;
+        MotherCanvas::gameTick = t;
         RequestCapture local;
         own->updateMapTrain();
         for (const auto& s : local.sent()) asked += s.command == Cmd_Message::GET_XP_MAP_TRAIN && s.body == Bytes{0};

@@ -32,13 +32,13 @@ class AutomationDialogsTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
         own = std::make_shared<Player>();
-        GameScreen::player = own;
+        GameScreenState::player = own;
     }
     void TearDown() override {
-        GameScreen::player.reset();
-        GameCanvas::saveRms.reset();
+        GameScreenState::player.reset();
+        CanvasScreens::saveRms.reset();
         Player::vecListSkill.removeAllElements();
         DialogTest::TearDown();
     }
@@ -47,7 +47,7 @@ protected:
     std::shared_ptr<Dialog> open(SetUp setUp) {
         auto d = std::make_shared<Dialog>();
         ((*d).*setUp)();
-        GameCanvas::currentDialog = d;
+        CanvasScreens::currentDialog = d;
         ticks(40);
         return d;
     }

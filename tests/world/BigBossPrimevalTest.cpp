@@ -61,7 +61,7 @@ protected:
     static std::vector<int> run(Boss& b, int n) {
         std::vector<int> xs;
         for (int k = 0; k < n; ++k) {
-            GameCanvas::gameTick = 1 + k;
+            MotherCanvas::gameTick = 1 + k;
             b.update();
             xs.push_back(b.x - b.homeColumn());
         }
@@ -112,10 +112,10 @@ TEST_F(BigBossPrimevalTest, ActionChangesFollowTheGiantsState) {
     // It bobs on ticks divisible by 10 only.
     b->vyEff = 1;
     b->yEff = 0;
-    GameCanvas::gameTick = 15;
+    MotherCanvas::gameTick = 15;
     b->update();
     EXPECT_EQ(b->yEff, 0);
-    GameCanvas::gameTick = 20;
+    MotherCanvas::gameTick = 20;
     b->update();
     EXPECT_EQ(b->yEff, 1);
 }
@@ -170,7 +170,7 @@ TEST_F(BigBossPrimevalTest, AGiantsBlowFlashesOnTheOtherGiantAtItsScreenColumn) 
     deliver(Body().b(MonsterMessages::LITTLE_BOSS_FIGHT).b(0).i(77));
     const auto stone = MonsterMessages::getBigBoss(1);
     for (int k = 0; k < 3; ++k) {
-        GameCanvas::gameTick = 1 + k;
+        MotherCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
     }
     ASSERT_EQ(stone->action, Boss::ACTION_BIG_BOSS_AVA);
@@ -211,7 +211,7 @@ TEST_F(BigBossPrimevalTest, TheEventMessageCreatesUpdatesAttacksAndKillsGiants) 
     EXPECT_EQ(moss->action, Boss::ACTION_BIG_BOSS_FIRE);
     EXPECT_EQ(moss->dam, 77);
     for (int k = 0; k < 3; ++k) {
-        GameCanvas::gameTick = 1 + k;
+        MotherCanvas::gameTick = 1 + k;
         GameScreen::updateBigBossPrimeval();
     }
     EXPECT_EQ(MonsterMessages::getBigBoss(1)->action, Boss::ACTION_BIG_BOSS_AVA);

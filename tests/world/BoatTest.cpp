@@ -41,16 +41,16 @@ class BoatTest : public worldtest::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        GameCanvas::gameTick = 0;
-        GameCanvas::mapBack = std::make_shared<MapBackGround>();
+        MotherCanvas::gameTick = 0;
+        CanvasScreens::mapBack = std::make_shared<MapBackGround>();
         Boat::fraEffSea = strip("bow", 8, 16, 4);    // four 8 × 4 frames
         Boat::fraEffSea2 = strip("trail", 8, 8, 4);  // two
         Boat::imgEffSea = picture("foam day", 78, 24);
         Boat::imgEffSea2 = picture("foam night", 78, 24);
     }
     void TearDown() override {
-        GameCanvas::mapBack = nullptr;
-        GameCanvas::lowGraphic = false;
+        CanvasScreens::mapBack = nullptr;
+        MotherCanvas::lowGraphic = false;
         WorldFixture::TearDown();
     }
     std::shared_ptr<mImage> picture(const std::string& name, int w, int h) {
@@ -110,14 +110,14 @@ TEST_F(BoatTest, ThreeLayersWithTheWakeBehindAndInFront) {
     };
     EXPECT_EQ(paint(b), want);
     // At night the foam changes and the front wake is not drawn; the back one still is.
-    GameCanvas::mapBack->isNight = true;
-    GameCanvas::gameTick = 12;
+    CanvasScreens::mapBack->isNight = true;
+    MotherCanvas::gameTick = 12;
     auto night = paint(b);
     ASSERT_EQ(night.size(), 7u);
     EXPECT_EQ(night[0].image, "trail");
     EXPECT_EQ(night[6], (DrawCall{"foam night", 0, 12, 78, 12, 72, 114, 2, 3}));
     // A vertical move sends every point behind; points added later are in front again.
-    GameCanvas::mapBack->isNight = false;
+    CanvasScreens::mapBack->isNight = false;
     b.setLevelPaint();
     auto behind = paint(b);
     EXPECT_EQ(behind[0].image, "trail");
@@ -141,7 +141,7 @@ TEST_F(BoatTest, WakeKindsLiveTheirFramesAndLowGraphicsMakesNone) {
     EXPECT_EQ(p->x, x0 + 13);
     b.updateBoat();
     EXPECT_EQ(b.vecEff.size(), 0);  // 14 frames
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     for (int kind = -1; kind <= 2; ++kind) b.addEffSea(60, 100, kind, 0, 0);
     EXPECT_EQ(b.vecEff.size(), 0);
     g.calls.clear();

@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         AvMain::imgEye = nullptr;
-        GameCanvas::gameScr = nullptr;
+        CanvasScreens::gameScr = nullptr;
         CharPartInfo::hashMyPart.clear();
         ObjectData::HashImageCharPart.clear();
         ObjectData::HashImageOtherNew.clear();
@@ -164,12 +164,12 @@ TEST_F(BodyCompositingTest, ProfileFramesAndLowGraphicsDrawNoEyes) {
         bool eyes;
     };
     for (const Case c : {Case{0, false, true}, Case{17, false, false}, Case{53, false, false}, Case{0, true, false}}) {
-        GameCanvas::lowGraphic = c.low;
+        MotherCanvas::lowGraphic = c.low;
         const auto n = names(paint(c.fr, 0, true));
         EXPECT_EQ(std::count(n.begin(), n.end(), "eye"), c.eyes ? 1 : 0) << "frame " << c.fr << " low " << c.low;
     }
     // Blink state 2 draws none.
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
     ch->eye = 2;
     const auto n = names(paint(0, 0, true));
     EXPECT_EQ(std::count(n.begin(), n.end(), "eye"), 0);
@@ -224,15 +224,15 @@ TEST_F(BodyCompositingTest, BadFramesAndPictureIndexesSkipAndLogOnce) {
 
 TEST_F(BodyCompositingTest, OtherPlayersWearPlainPartsInLowGraphics) {
     for (const int id : {0, 31, 30, 28}) addPart(id, id == 0 ? 0 : id == 31 ? 2 : id == 30 ? 1 : 5);
-    GameCanvas::gameScr = std::make_shared<GameScreen>();
-    GameCanvas::currentScreen = GameCanvas::gameScr;
-    GameCanvas::lowGraphic = true;
+    CanvasScreens::gameScr = std::make_shared<GameScreen>();
+    CanvasScreens::currentScreen = CanvasScreens::gameScr;
+    MotherCanvas::lowGraphic = true;
     ch->clazz = 3;
     EXPECT_EQ(names(paint(0, 0)), (std::vector<std::string>{"p310", "p300", "p0", "p280", "p400"}));
     // The own player keeps its look; a monster wears the monster stand-ins.
-    GameScreen::player = ch;
+    GameScreenState::player = ch;
     EXPECT_EQ(names(paint(0, 0)), (std::vector<std::string>{"p200", "p300", "p100", "p600", "p500", "p400"}));
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     for (const int id : {8, 9, 10}) addPart(id, id == 8 ? 0 : id == 9 ? 1 : 2);
     ch->typeObject = 1;
     EXPECT_EQ(names(paint(0, 0)), (std::vector<std::string>{"p100", "p90", "p80", "p400"}));
@@ -245,7 +245,7 @@ TEST_F(BodyCompositingTest, HairStripShowsItsRowsThenThePlainHair) {
     auto strip = picture("hair strip", 4, 16);
     ObjectData::HashImageOtherNew.put("77", std::make_shared<MainImage>(strip));
     // The first paint measures the strip and draws the plain hair.
-    GameCanvas::gameTickChia4 = 0;
+    CanvasDisplay::gameTickChia4 = 0;
     auto first = paint(0, 0);
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[3], left("p600", 92, 156));
@@ -256,11 +256,11 @@ TEST_F(BodyCompositingTest, HairStripShowsItsRowsThenThePlainHair) {
         left("p600", 92, 156),
     };
     for (int t = 0; t < 5; ++t) {
-        GameCanvas::gameTickChia4 = t;
+        CanvasDisplay::gameTickChia4 = t;
         EXPECT_EQ(paint(0, 0)[3], want[static_cast<size_t>(t)]) << "step " << t;
     }
     // Profile frames keep the plain hair (frame 17 uses hair picture 1).
-    GameCanvas::gameTickChia4 = 1;
+    CanvasDisplay::gameTickChia4 = 1;
     EXPECT_EQ(paint(17, 0)[3].image, "p601");
 }
 
@@ -506,8 +506,8 @@ TEST_F(CharacterLayersTest, FullSetGlowBehindAndInFront) {
     }
     ch->indexFullSet = 2;
     ch->timeFullSet = 40;
-    GameCanvas::gameTick = 5;       // back frame 1
-    GameCanvas::gameTickChia4 = 2;  // front frame 2
+    MotherCanvas::gameTick = 5;       // back frame 1
+    CanvasDisplay::gameTickChia4 = 2;  // front frame 2
     g.calls.clear();
     ch->paintChar(g, 100, 200);
     const std::vector<DrawCall> want = {

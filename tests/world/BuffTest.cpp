@@ -39,8 +39,8 @@ std::shared_ptr<MainBuff> buff(int id, int ms) {
 
 // One frame of the world: the tick moves on and every object runs its buff step.
 void frame(const std::vector<std::shared_ptr<MainObject>>& objects, int64_t ms = 20) {
-    ++GameCanvas::gameTick;
-    GameCanvas::timeNow += ms;
+    ++MotherCanvas::gameTick;
+    MotherCanvas::timeNow += ms;
     for (const auto& o : objects) o->updateBuff();
 }
 
@@ -143,16 +143,16 @@ TEST_F(BuffTest, ParticleCountsAreHalvedInLowGraphics) {
     };
     for (const Case& c : {Case{1002, 12, 6}, Case{1012, 16, 8}, Case{1021, 16, 8}, Case{2008, 16, 8}}) {
         SCOPED_TRACE(c.id);
-        GameCanvas::lowGraphic = false;
+        MotherCanvas::lowGraphic = false;
         EXPECT_EQ(MainBuff(static_cast<int16_t>(c.id)).vecEffBuff.size(), c.normal);
-        GameCanvas::lowGraphic = true;
+        MotherCanvas::lowGraphic = true;
         EXPECT_EQ(MainBuff(static_cast<int16_t>(c.id)).vecEffBuff.size(), c.low);
     }
     // The class buffs keep their eight particles as they rise.
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     MainBuff rising(1010);
     for (int i = 0; i < 200; ++i) {
-        ++GameCanvas::gameTick;
+        ++MotherCanvas::gameTick;
         rising.update();
     }
     EXPECT_EQ(rising.vecEffBuff.size(), 8);
@@ -258,7 +258,7 @@ TEST_F(BuffTest, TheWrenBuffsAreNeverDrawnInTheSameFrame) {
     for (int id : ids) wrens.push_back(buff(id, 100000));
     std::vector<int> shownBy(24, -1);
     for (int tick = 0; tick < 24; ++tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         int drawn = 0;
         for (size_t k = 0; k < wrens.size(); ++k) {
             screen.clear();
@@ -288,7 +288,7 @@ TEST_F(BuffTest, ALavaRingIsCutInTwoAroundTheBody) {
         })));
     auto lava = buff(MainBuff::BUFF_LAVA, 100000);
     lava->update();
-    ++GameCanvas::gameTick;
+    ++MotherCanvas::gameTick;
     lava->update();  // the second step lays the first ring, 2 pixels above the feet
     ASSERT_EQ(lava->vecEffBuff.size(), 1);
 

@@ -95,7 +95,7 @@ protected:
         T::loadT();
         testsupport::installMessageModules();
         GlobalMessageHandler::gI().resetReportsForTests();
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
         Player::hotkeyPlayer.assign(2, {});
         for (auto& bar : Player::hotkeyPlayer) {
             for (int i = 0; i < kSlots; ++i) bar.push_back(std::make_shared<Hotkey>());
@@ -103,7 +103,7 @@ protected:
     }
     void TearDown() override {
         ILoginFields::set(nullptr);
-        GameCanvas::saveRms.reset();
+        CanvasScreens::saveRms.reset();
         platform::DataFolder::clearOverride();
         WorldFixture::TearDown();
     }
@@ -126,7 +126,7 @@ protected:
     // Everything the full record writes, as one text.
     static std::string sheet() {
         std::ostringstream o;
-        if (const auto& p = GameScreen::player) {
+        if (const auto& p = GameScreenState::player) {
             o << p->ID << " " << p->name << " " << p->maxHp << " " << p->maxMp << " " << p->Hp << " " << p->Mp << " "
               << p->Lv << " " << p->percentLv << " " << p->LvThongThao << " " << p->percentThongThao << " "
               << p->rankWanted << " " << int{p->clazz} << " " << p->isInfo << " " << p->pointPk << " "
@@ -169,8 +169,8 @@ TEST_F(CharMessagesTest, FullRecordFillsTheSheet) {
               " | info 0=900 2=125 3=200 4=500 25=150 10=35 11=77 14=1000 0=950"
               " | short 950 125 200 500 35 77 1000 | 950 12,5% 300 3,5% 7,7% 100,0%"
               " | cd 150 150");
-    ASSERT_EQ(GameScreen::vecPlayers.size(), 1);
-    EXPECT_EQ(GameScreen::vecPlayers.elementAt(0), GameScreen::player);
+    ASSERT_EQ(GameScreenState::vecPlayers.size(), 1);
+    EXPECT_EQ(GameScreenState::vecPlayers.elementAt(0), GameScreenState::player);
 }
 
 // The local world's name table and character record, as the client takes them in: each value
@@ -222,7 +222,7 @@ TEST_F(CharMessagesTest, FirstRecordAsksForTheTenSettingsInOrderAndTheSkillListF
     // A second record neither resets nor asks again, nor adds the character twice.
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo(true, 42, "Mira"));
     EXPECT_EQ(settingsSent(capture), asked);
-    EXPECT_EQ(GameScreen::vecPlayers.size(), 1);
+    EXPECT_EQ(GameScreenState::vecPlayers.size(), 1);
     deliver(Cmd_Message::GET_DATA, skillList({{{20, 1, 1}}}));
     const auto all = settingsSent(capture);
     ASSERT_EQ(all.size(), 11u);
@@ -236,7 +236,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     Player::isMPHP = false;
     Player::AutoFireCur = 2;
     Player::AutoRevice = 1;
-    GameScreen::indexHelp = 4;
+    GameScreenState::indexHelp = 4;
     LoadMap::specMap = 4;
     Player::mSatnhan = {7, 0, 0, 0, 0};
     Player::vecChest.addElement(std::make_shared<MainItem>(3, 2, 1));
@@ -264,7 +264,7 @@ TEST_F(CharMessagesTest, FirstRecordResetsTheStayAndAnnouncesTheAutomaticRevive)
     EXPECT_FALSE(Player::isGhost);
     EXPECT_TRUE(Player::isMPHP);
     EXPECT_EQ(Player::AutoFireCur, 0);
-    EXPECT_EQ(GameScreen::indexHelp, -1);
+    EXPECT_EQ(GameScreenState::indexHelp, -1);
     EXPECT_EQ(LoadMap::specMap, 0);
     ASSERT_TRUE(Interface_Game::infoPlayer);
     EXPECT_EQ(Interface_Game::infoPlayer->strShow, T::dangbatauto);
@@ -291,7 +291,7 @@ TEST_F(CharMessagesTest, CutOrImpossibleRecordChangesNothing) {
         SCOPED_TRACE(c.name);
         RequestCapture capture;
         deliver(Cmd_Message::MAIN_CHAR_INFO, c.body);
-        EXPECT_FALSE(GameScreen::player);
+        EXPECT_FALSE(GameScreenState::player);
         EXPECT_TRUE(capture.sent().empty());
         EXPECT_EQ(sheet(), before);
     }
@@ -309,10 +309,10 @@ TEST_F(CharMessagesTest, EveryCutOfTheRecordIsAllOrNothing) {
     const size_t partsAt = whole.size() - 8;
     for (size_t keep = 0; keep < whole.size(); ++keep) {
         SCOPED_TRACE(keep);
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         deliver(Cmd_Message::MAIN_CHAR_INFO, cut(whole, keep));
-        ASSERT_EQ(GameScreen::player != nullptr, keep >= partsAt);
+        ASSERT_EQ(GameScreenState::player != nullptr, keep >= partsAt);
         if (keep < partsAt) continue;
         const size_t partsRead = (keep - partsAt) / 2;
         EXPECT_EQ(me()->idBodybay, partsRead >= 1 ? 301 : -1);
@@ -337,8 +337,8 @@ TEST_F(CharMessagesTest, LoginFieldsAreKeptOnlyAfterAnAcceptedLoginAndNeverEmpty
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameMidlet::delRMS(SaveRms::USER_PASS_RMS);
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         LoginScreen::loginAccepted = c.accepted;
         fields->user = c.user;
         fields->pass = c.pass;
@@ -350,7 +350,7 @@ TEST_F(CharMessagesTest, LoginFieldsAreKeptOnlyAfterAnAcceptedLoginAndNeverEmpty
     LoginScreen::loginAccepted = true;
     fields->user = "mira";
     fields->pass = "seabird7";
-    GameScreen::player = nullptr;
+    GameScreenState::player = nullptr;
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo(true, 42, "Bảo Ngư"));
     fields->user.clear();
     fields->pass.clear();
@@ -550,7 +550,7 @@ TEST_F(CharMessagesTest, SkillOnOfferShowsItsDetailsAndMarksASkillReady) {
     learn.b(CharMessages::SKILL_LEARN);
     skill(learn, 5, 34, 1, -1);
     deliver(Cmd_Message::LEARN_SKILL, learn);
-    EXPECT_TRUE(GameCanvas::currentDialog);
+    EXPECT_TRUE(CanvasScreens::currentDialog);
     EXPECT_TRUE(Player::isSkillready);
     // Shown, not learned: the list is unchanged.
     EXPECT_EQ(skillOrder(), "30/0 ");
@@ -627,7 +627,7 @@ TEST_F(CharMessagesTest, SmallValueMessages) {
 
 TEST_F(CharMessagesTest, ReviveProtectionOnlyForOpOneAndAFoundObject) {
     deliver(Cmd_Message::MAIN_CHAR_INFO, charInfo());
-    GameCanvas::timeNow = 5'000'000;
+    MotherCanvas::timeNow = 5'000'000;
     deliver(Cmd_Message::AUTO_REVICE, Wire().b(0).s(42).b(0).i(9));
     EXPECT_EQ(me()->timeSafe, 0);
     deliver(Cmd_Message::AUTO_REVICE, Wire().b(1).s(43).b(0).i(9));

@@ -34,7 +34,7 @@ protected:
 
     void setSeconds(int64_t s) {
         nowMs = s * 1000;
-        GameCanvas::timeNow = mSystem::currentTimeMillis();
+        MotherCanvas::timeNow = mSystem::currentTimeMillis();
     }
     static int partRequests(const RequestCapture& cap, int id) {
         int n = 0;

@@ -71,14 +71,14 @@ protected:
     void TearDown() override {
         GameScreen::VecNum.removeAllElements();
         LoadMapScreen::isNextMap = false;
-        GameCanvas::currentDialog = nullptr;
+        CanvasScreens::currentDialog = nullptr;
         WorldFixture::TearDown();
     }
     // The own player, placed.
     std::shared_ptr<MainObject> own(int id = 1, int x = 100, int y = 80) {
         auto p = placed(id, MainObject::CAT_PLAYER, x, y);
         p->hOne = 40;
-        GameScreen::player = p;
+        GameScreenState::player = p;
         return p;
     }
     static std::vector<std::shared_ptr<EffectNum>> numbers() {
@@ -88,14 +88,14 @@ protected:
     }
     static std::vector<std::shared_ptr<Item_Drop>> drops() {
         std::vector<std::shared_ptr<Item_Drop>> out;
-        for (const auto& o : GameScreen::vecPlayers) {
+        for (const auto& o : GameScreenState::vecPlayers) {
             if (auto d = std::dynamic_pointer_cast<Item_Drop>(o)) out.push_back(d);
         }
         return out;
     }
     static void ticks(int n) {
         for (int t = 0; t < n; ++t) {
-            ++GameCanvas::gameTick;
+            ++MotherCanvas::gameTick;
             for (const auto& d : drops()) d->update();
         }
     }
@@ -212,7 +212,7 @@ TEST_F(CombatTest, TheTextTabSwitchWritesTheOwnExperienceToTheTestTab) {
     own();
     placed(4, MainObject::CAT_PLAYER, 60, 60);
     auto chat = std::make_shared<RecordingChat>();
-    GameCanvas::chatTabScr = chat;
+    CanvasScreens::chatTabScr = chat;
     deliver(Cmd_Message::UPDATE_XP, Body().s(1).s(12).i(250));
     EXPECT_TRUE(chat->lines.empty()) << "the switch is off";
     GameScreen::isShowTextTab = true;
@@ -220,7 +220,7 @@ TEST_F(CombatTest, TheTextTabSwitchWritesTheOwnExperienceToTheTestTab) {
     deliver(Cmd_Message::UPDATE_XP_SKILL, Body().s(1).i(40));
     deliver(Cmd_Message::UPDATE_XP, Body().s(4).s(12).i(99));
     EXPECT_EQ(chat->lines, (std::vector<std::string>{"Admin Test|+Xp: 250|1", "Admin Test|+XpSkill: 40|1"}));
-    GameCanvas::chatTabScr = nullptr;
+    CanvasScreens::chatTabScr = nullptr;
 }
 
 TEST_F(CombatTest, ExperienceAndArenaRanks) {
@@ -309,7 +309,7 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
 TEST_F(CombatTest, AnOwnTriggerSkillShowsItsHudIconWithItsCooldown) {
     auto me = own(1, 100, 80);
     auto other = placed(4, MainObject::CAT_PLAYER, 60, 60);
-    GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+    GameScreenState::interfaceGame = std::make_shared<Interface_Game>();
     const auto fire = [](int kind, int seconds, int firstId) {
         deliver(Cmd_Message::EFF_KICH_AN, Body().b(kind).s(seconds).s(firstId).b(0).b(0).i(10).s(77).b(1).b(0).i(0));
     };
@@ -436,7 +436,7 @@ TEST_F(CombatTest, FewDropsFallFromTheSourceAndManyFlyToRings) {
         EXPECT_LE(d->timeDrop, 11);
         EXPECT_LE(d->vy, -3);
     }
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     placed(8, MainObject::CAT_MONSTER, 300, 300);
     deliver(Cmd_Message::ITEM_DROP, dropBody(9, 8, 1, 1));
     auto ring = drops();
@@ -466,7 +466,7 @@ TEST_F(CombatTest, DropStartFallsBackAndStaysInsideTheMap) {
     ASSERT_EQ(drops().size(), 1u);
     EXPECT_EQ(drops()[0]->x, 456);
     EXPECT_EQ(drops()[0]->y, 240);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     placed(5, MainObject::CAT_PLAYER, 10, 990);
     deliver(Cmd_Message::ITEM_DROP, dropBody(1, 8, 1, 5));
     EXPECT_EQ(drops()[0]->x, 48);
@@ -477,7 +477,7 @@ TEST_F(CombatTest, PickUpSendsOnceReleasesAfter41TicksAndFliesIntoThePicker) {
     requests::RequestCapture capture;
     auto me = own(1, 100, 80);
     auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2);
-    GameScreen::vecPlayers.addElement(drop);
+    GameScreenState::vecPlayers.addElement(drop);
     ticks(12);
     ASSERT_EQ(drop->timeDrop, 0);
     drop->setTouchPoint();
@@ -515,35 +515,35 @@ TEST_F(CombatTest, PickedMoneyFloatsItsNameInTheFirstFinishedNumbersPlace) {
     finished->isStop = true;
     GameScreen::VecNum.addElement(finished);
     auto gold = std::make_shared<Item_Drop>(203, MainObject::CAT_POTION, "Ba đồng bạc", 140, 80, 3, 5);
-    GameScreen::vecPlayers.addElement(gold);
+    GameScreenState::vecPlayers.addElement(gold);
     deliver(Cmd_Message::GET_ITEM_MAP, Body().s(203).b(MainObject::CAT_POTION).s(1));
     ASSERT_EQ(numbers().size(), 1u) << "the finished number's place is taken again";
     ASSERT_TRUE(numbers()[0]);
     EXPECT_EQ(numbers()[0]->strContent, "Ba đồng bạc");
-    EXPECT_EQ(gold->objMainFocus, GameScreen::player);
+    EXPECT_EQ(gold->objMainFocus, GameScreenState::player);
 }
 
 TEST_F(CombatTest, PickedByAPlayerNotInTheListRemovesTheDrop) {
     auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2);
-    GameScreen::vecPlayers.addElement(drop);
+    GameScreenState::vecPlayers.addElement(drop);
     deliver(Cmd_Message::GET_ITEM_MAP, Body().s(200).b(MainObject::CAT_ITEM).s(44));
     EXPECT_TRUE(drop->isRemove);
 }
 
 TEST_F(CombatTest, LifetimeAndEventCountdown) {
     auto drop = std::make_shared<Item_Drop>(200, MainObject::CAT_POTION, "Bình nước", 140, 80, 3, 0);
-    GameScreen::vecPlayers.addElement(drop);
+    GameScreenState::vecPlayers.addElement(drop);
     deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(-1).t("Mira"));
     EXPECT_EQ(drop->timeRemove, 60);
     EXPECT_EQ(drop->namePlayer, "Mira");
     deliver(Cmd_Message::TIME_ITEM_DROP, Body().s(200).b(MainObject::CAT_POTION).s(30).t("Tomas"));
     EXPECT_EQ(drop->timeRemove, 30);
     EXPECT_EQ(drop->timeItemDropEvent, 30);
-    GameCanvas::timeNow += 1500;
+    MotherCanvas::timeNow += 1500;
     ticks(1);
     EXPECT_EQ(drop->timeItemDropEvent, 29);
     EXPECT_FALSE(drop->isRemove);
-    GameCanvas::timeNow += 28'500;
+    MotherCanvas::timeNow += 28'500;
     ticks(1);
     EXPECT_TRUE(drop->isRemove);
 }
@@ -595,11 +595,11 @@ TEST_F(CombatTest, GiftChestOpensTheRewardsAndSendsNothing) {
     auto reward = std::make_shared<Item_Drop>();
     reward->name = "Ngọc trai";
     chest->mItemDrop.push_back(reward);
-    GameScreen::vecPlayers.addElement(chest);
+    GameScreenState::vecPlayers.addElement(chest);
     chest->setTouchPoint();
     EXPECT_TRUE(capture.sent().empty());
     EXPECT_TRUE(chest->isRemove);
-    EXPECT_NE(GameCanvas::currentDialog, nullptr);
+    EXPECT_NE(CanvasScreens::currentDialog, nullptr);
 }
 
 // ---------------------------------------------------------------- object effects and buffs
@@ -724,8 +724,8 @@ TEST_F(CombatTest, AStormOfObjectEffectsStopsAtTheCeilingWithALogLine) {
     for (int i = 0; i < 100; ++i) deliver(Cmd_Message::EFF_OBJ, Body().b(21).s(4).b(0).s(0));
     EXPECT_EQ(GameScreen::vecEffTam.size(), 0);
     for (int f = 0; f < 2000 && GameScreen::numEff > 0; ++f) {
-        GameCanvas::timeNow += 20;
-        ++GameCanvas::gameTick;
+        MotherCanvas::timeNow += 20;
+        ++MotherCanvas::gameTick;
         gs.update();
     }
     EXPECT_EQ(GameScreen::numEff, 0);
@@ -796,7 +796,7 @@ TEST_F(CombatTest, PositionedSpecialSkillCarriesItsPointAndFocusPoints) {
         p->ID = 4;
         p->typeObject = MainObject::CAT_PLAYER;
         p->isInfo = true;
-        GameScreen::vecPlayers.addElement(p);
+        GameScreenState::vecPlayers.addElement(p);
         deliver(Cmd_Message::BUFF_SPEC,
                 Body().s(4).b(0).s(321).s(15).b(c.facingMode).s(130).s(150).b(2).s(30).s(40).s(-50).s(60));
         ASSERT_EQ(p->vecSkillFires.size(), 1) << c.facingMode;
@@ -811,7 +811,7 @@ TEST_F(CombatTest, PositionedSpecialSkillCarriesItsPointAndFocusPoints) {
         ASSERT_EQ(skill->vecPos.size(), 2);
         EXPECT_EQ(skill->vecPos.elementAt(1)->x, -50);
         EXPECT_EQ(skill->vecPos.elementAt(1)->y, 60);
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
 }
 
@@ -821,10 +821,10 @@ TEST_F(CombatTest, AnObjectWithASkillQueuedOnItselfIsFreedWhenItLeaves) {
     p->ID = 4;
     p->typeObject = MainObject::CAT_PLAYER;
     p->isInfo = true;
-    GameScreen::vecPlayers.addElement(p);
+    GameScreenState::vecPlayers.addElement(p);
     deliver(Cmd_Message::BUFF_SPEC, Body().s(4).b(0).s(321).s(15).b(0).s(130).s(150).b(0));
     ASSERT_EQ(p->vecSkillFires.size(), 1);
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     const std::weak_ptr<MainPlayer> left = p;
     p.reset();
     EXPECT_TRUE(left.expired());
@@ -870,16 +870,16 @@ TEST_F(CombatTest, AttackKillDropAndPickUpFlow) {
 TEST_F(CombatTest, AnOwnPickUpAtTutorialStepNineMovesOnAndDropsTheQueuedDropHelp) {
     own(1, 100, 80);
     placed(4, MainObject::CAT_PLAYER, 60, 60);
-    GameScreen::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
-    for (int type : {8, 3, 8}) GameScreen::vecHelp->addElement(std::make_shared<MainHelp>(type, 0));
-    GameScreen::indexHelp = 9;
+    GameScreenState::vecHelp = std::make_shared<mVector<std::shared_ptr<MainHelp>>>();
+    for (int type : {8, 3, 8}) GameScreenState::vecHelp->addElement(std::make_shared<MainHelp>(type, 0));
+    GameScreenState::indexHelp = 9;
     const auto pick = [](int dropId, int picker) {
-        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
+        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(MainObject::CAT_ITEM).s(picker));
     };
     const auto types = [] {
         std::vector<int> out;
-        for (const auto& h : *GameScreen::vecHelp) out.push_back(h->type);
+        for (const auto& h : *GameScreenState::vecHelp) out.push_back(h->type);
         return out;
     };
     pick(201, 4);
@@ -931,7 +931,7 @@ TEST_F(CombatTest, AQuestItemPickedByTheOwnPlayerCountsForOneQuest) {
         Player::vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
         for (const auto& q : c.quests) Player::vecQuest->addElement(q);
         ++dropId;
-        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Ngọc trai", 140, 80, 33, 0));
+        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Ngọc trai", 140, 80, 33, 0));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(c.picker));
         for (size_t k = 0; k < c.quests.size(); ++k) {
             EXPECT_EQ(c.quests[k]->vecTypeQuest.elementAt(0)->numCur, c.counts[k]) << c.what << " quest " << k;
@@ -955,7 +955,7 @@ TEST_F(CombatTest, PickedDropNameFloatsInTheColourOfItsKind) {
     for (const auto& c : cases) {
         GameScreen::VecNum.removeAllElements();
         ++dropId;
-        GameScreen::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
+        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(1));
         ASSERT_EQ(numbers().size(), 1u) << int(c.category) << "/" << int(c.colour);
         EXPECT_EQ(numbers()[0]->typeNum, c.kind) << int(c.category) << "/" << int(c.colour);

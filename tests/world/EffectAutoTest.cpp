@@ -90,7 +90,7 @@ protected:
     static std::string play(EffectAuto& e, int n) {
         std::string out;
         for (int t = 0; t < n; ++t) {
-            ++GameCanvas::gameTick;
+            ++MotherCanvas::gameTick;
             e.update();
             out += e.isPaint ? std::to_string(e.f) : "-";
         }
@@ -148,13 +148,13 @@ TEST_F(EffectAutoTest, ReplayModes) {
 }
 
 TEST_F(EffectAutoTest, SecondsModeWaitsMoreThanTheWholeSecondsTestedEveryFifthTick) {
-    GameCanvas::gameTick = 0;
+    MotherCanvas::gameTick = 0;
     auto e = decoration({0, 1}, EffectAuto::REPLAY_AFTER_SECONDS, 3);
     play(*e, 1);
     int restartedAt = -1;
     for (int t = 1; t < 400 && restartedAt < 0; ++t) {
-        GameCanvas::timeNow += 20;
-        ++GameCanvas::gameTick;
+        MotherCanvas::timeNow += 20;
+        ++MotherCanvas::gameTick;
         e->update();
         if (e->isPaint && e->f == 0) restartedAt = t;
         if (restartedAt < 0 && t > 1) {

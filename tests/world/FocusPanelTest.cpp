@@ -30,15 +30,15 @@ protected:
         mFont::loadmFont();
         MotherCanvas::w = 240;
         MotherCanvas::h = 80;
-        GameCanvas::isSmallScreen = false;
-        GameCanvas::isTaiTho = false;
-        GameCanvas::gameTick = 2;  // not a blinking frame
+        CanvasDisplay::isSmallScreen = false;
+        CanvasDisplay::isTaiTho = false;
+        MotherCanvas::gameTick = 2;  // not a blinking frame
         auto me = object(1, MainObject::CAT_PLAYER);
         me->Lv = 20;
-        GameScreen::player = me;
+        GameScreenState::player = me;
     }
     void TearDown() override {
-        GameCanvas::isSmallScreen = false;
+        CanvasDisplay::isSmallScreen = false;
         WorldFixture::TearDown();
     }
     // Paints the panel at (xp, yp); the fill's box and where the bar's text was centred.
@@ -92,7 +92,7 @@ TEST_F(FocusPanelTest, TheHpBarShowsTheRealValueInTheNumbersStyleOfThePanel) {
                          Case{"monster on a small screen", mon.get(), true, xp + 8, xp + 8 + 22},
                          Case{"person", keeper.get(), false, xp - 14 + 8, xp - 14 + 8 + 22}}) {
         SCOPED_TRACE(c.what);
-        GameCanvas::isSmallScreen = c.small;
+        CanvasDisplay::isSmallScreen = c.small;
         const Painted p = paint(*c.o, xp, 10);
         ASSERT_FALSE(p.fill.empty());
         EXPECT_EQ(p.fill.x0, c.barX);

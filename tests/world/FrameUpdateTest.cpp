@@ -47,8 +47,8 @@ TEST_F(FrameUpdateTest, HitPointsHoldForTenFramesThenFallAtANeverSlowerSpeed) {
 TEST_F(FrameUpdateTest, TheEventCountdownCatchesUpOneSecondPerFrame) {
     auto o = object(1, MO::CAT_NPC);
     o->timeLeft = 5;
-    o->timeBegin = GameCanvas::timeNow;
-    GameCanvas::timeNow += 3500;
+    o->timeBegin = MotherCanvas::timeNow;
+    MotherCanvas::timeNow += 3500;
     std::vector<int> left;
     for (int i = 0; i < 5; ++i) {
         o->update();
@@ -92,11 +92,11 @@ TEST_F(FrameUpdateTest, TheUpdateAdvancesByTheVelocityAndCountsTheTargetDelay) {
 TEST_F(FrameUpdateTest, ProtectionEndsAfterItsSeconds) {
     auto o = object(1, MO::CAT_PLAYER);
     o->timeSafe = 3;
-    o->timeBeginSafe = GameCanvas::timeNow;
-    GameCanvas::timeNow += 3999;
+    o->timeBeginSafe = MotherCanvas::timeNow;
+    MotherCanvas::timeNow += 3999;
     o->updateTimeSafe();
     EXPECT_EQ(o->timeSafe, 3);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     o->updateTimeSafe();
     EXPECT_EQ(o->timeSafe, 0);
 }
@@ -159,10 +159,10 @@ TEST_F(FrameUpdateTest, ShadowMarksSitOnEitherSideUntilOneEnds) {
         for (const auto& m : o->vecEffspec) out.push_back(m->dx);
         return out;
     };
-    GameCanvas::timeNow += 2500;
+    MotherCanvas::timeNow += 2500;
     o->updateEffSpec();
     EXPECT_EQ(offsets(), (std::vector<int>{5, -7, 7}));
-    GameCanvas::timeNow += 3000;
+    MotherCanvas::timeNow += 3000;
     o->updateEffSpec();
     EXPECT_EQ(offsets(), (std::vector<int>{5, 0}));
 }
@@ -176,7 +176,7 @@ TEST_F(FrameUpdateTest, TheLinnetCostumesHeartsTrailAMovingWearerAndFallNowAndTh
     // nothing yet, so it ends at its first tick).
     std::vector<int> moving;
     for (int tick = 1; tick <= 6; ++tick) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         o->updateEffFashion();
         moving.push_back(o->vecEffFashion.size());
     }

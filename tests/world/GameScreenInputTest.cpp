@@ -30,23 +30,23 @@ TEST_F(GameScreenInputTest, CookingTakesTheSelectKeyForTheCakeStep) {
         CountingListener listener;
         screen->center = std::make_shared<iCommand>("Nướng", 62, &listener);
         me->isNauBanh = c.cooking;
-        GameCanvas::keyMyHold[5] = true;
-        GameCanvas::keyMyPressed[5] = true;
+        MotherCanvas::keyMyHold[5] = true;
+        MotherCanvas::keyMyPressed[5] = true;
         screen->updatekey();
         EXPECT_EQ(listener.performed, c.performed);
-        EXPECT_FALSE(GameCanvas::keyMyHold[5]);
-        EXPECT_FALSE(GameCanvas::keyMyPressed[5]);
+        EXPECT_FALSE(MotherCanvas::keyMyHold[5]);
+        EXPECT_FALSE(MotherCanvas::keyMyPressed[5]);
         screen->center = nullptr;
         GameCanvas::clearAll();
     }
 }
 
 TEST_F(GameScreenInputTest, ShowingTheScreenSetsTheSoftKeyOffsets) {
-    GameCanvas::xPlus12 = 0;
-    GameCanvas::yPlus12 = 0;
+    CanvasDisplay::xPlus12 = 0;
+    CanvasDisplay::yPlus12 = 0;
     screen->setxyPlus12();
-    EXPECT_EQ(GameCanvas::xPlus12, 2);
-    EXPECT_EQ(GameCanvas::yPlus12, 2);
+    EXPECT_EQ(CanvasDisplay::xPlus12, 2);
+    EXPECT_EQ(CanvasDisplay::yPlus12, 2);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ImpactRoutesTest, TheStickyBombSitsOnItsTargetsMiddleAndBurstsOnTime) {
         while (!bomb->isStop && steps < 60) {
             crab->dy = 12;
             frame();
-            GameCanvas::timeNow += 20;
+            MotherCanvas::timeNow += 20;
             ++steps;
             if (!bomb->isStop && bomb->VecEff.size() > 0 && bomb->VecEff.elementAt(0)->vx == 0 &&
                 bomb->VecEff.elementAt(0)->vy == 0) {
@@ -93,7 +93,7 @@ TEST_F(ImpactRoutesTest, TheStickyBombSitsOnItsTargetsMiddleAndBurstsOnTime) {
         }
         EXPECT_EQ(steps, c.stepsBeforeBurst);
         EXPECT_EQ(ofKind(4).size(), 3u) << "three bursts";
-        GameScreen::vecPlayers.removeElement(crab);
+        GameScreenState::vecPlayers.removeElement(crab);
     }
 }
 

@@ -18,7 +18,7 @@ protected:
         auto m = std::make_shared<MainMonster>(id, x, y);
         m->isInfo = true;
         m->Hp = m->maxHp = 100;
-        GameScreen::vecPlayers.addElement(m);
+        GameScreenState::vecPlayers.addElement(m);
         return m;
     }
     static int fires(const RequestCapture& cap) {
@@ -40,7 +40,7 @@ void expectOneAttackOnTheCrab(const RequestCapture& cap) {
 
 TEST_F(MonsterAttackTest, ATapOnAMonsterInFocusFiresAtIt) {
     const auto crab = realMonster(31, 80, 36);
-    GameScreen::objFocus = crab;
+    GameScreenState::objFocus = crab;
     learn(51, Skill_Info::SKILL_ACTIVE, 0, 0);
     RequestCapture cap;
     crab->setTouchPoint();
@@ -49,7 +49,7 @@ TEST_F(MonsterAttackTest, ATapOnAMonsterInFocusFiresAtIt) {
 
 TEST_F(MonsterAttackTest, AHotkeyWithAMonsterInFocusFiresAtIt) {
     const auto crab = realMonster(31, 80, 36);
-    GameScreen::objFocus = crab;
+    GameScreenState::objFocus = crab;
     learn(51, Skill_Info::SKILL_ACTIVE, 0, 0);
     RequestCapture cap;
     crab->setFireObject(0);
@@ -58,7 +58,7 @@ TEST_F(MonsterAttackTest, AHotkeyWithAMonsterInFocusFiresAtIt) {
 
 TEST_F(MonsterAttackTest, ADeadMonsterIsNotAttacked) {
     const auto crab = realMonster(32, 80, 36);
-    GameScreen::objFocus = crab;
+    GameScreenState::objFocus = crab;
     learn(51, Skill_Info::SKILL_ACTIVE, 0, 0);
     crab->Action = MainObject::AC_DIE;
     RequestCapture cap;

@@ -32,7 +32,7 @@ protected:
         CatalogyMonster::resetStatics();
         LoadMapScreen::isLoadDataMon = false;
         G::VerMonster = -1;
-        GameCanvas::timeNow = 5'000'000;
+        MotherCanvas::timeNow = 5'000'000;
     }
     void TearDown() override { platform::DataFolder::clearOverride(); }
 
@@ -153,13 +153,13 @@ TEST_F(MonsterTemplateTest, AMissingTemplateIsAskedForAtMostOncePer21Seconds) {
     for (int frame = 0; frame < 50; ++frame) MainMonster::getCatalogyMonster(12);
     EXPECT_EQ(asked(cap), std::vector<int>{12});
 
-    GameCanvas::timeNow += 20'999;
+    MotherCanvas::timeNow += 20'999;
     MainMonster::getCatalogyMonster(12);
     EXPECT_EQ(asked(cap).size(), 1u);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     for (int frame = 0; frame < 50; ++frame) MainMonster::getCatalogyMonster(12);
     EXPECT_EQ(asked(cap), (std::vector<int>{12, 12}));
-    GameCanvas::timeNow += 21'000;
+    MotherCanvas::timeNow += 21'000;
     for (int frame = 0; frame < 50; ++frame) MainMonster::getCatalogyMonster(12);
     EXPECT_EQ(asked(cap), (std::vector<int>{12, 12, 12}));
 
@@ -170,7 +170,7 @@ TEST_F(MonsterTemplateTest, AMissingTemplateIsAskedForAtMostOncePer21Seconds) {
     EXPECT_NE(loaded, placeholder);
     EXPECT_TRUE(loaded->isTemplate);
     EXPECT_EQ(loaded->name, "Bến Sỏi crab");
-    GameCanvas::timeNow += 100'000;
+    MotherCanvas::timeNow += 100'000;
     MainMonster::getCatalogyMonster(12);
     EXPECT_EQ(asked(cap).size(), 3u);
 }
@@ -184,13 +184,13 @@ TEST_F(MonsterTemplateTest, ACutSingleTemplateIsNotCached) {
 }
 
 TEST_F(MonsterTemplateTest, LowGraphicsKeepsNoTableAndTheTemplatesAreReady) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     RequestCapture cap;
     Wire versions;
     for (int v = 1; v <= 10; ++v) versions.s(v);
     requests::deliver(Cmd_Message::CHECK_DATA_VERSION, versions);
     EXPECT_TRUE(LoadMapScreen::isLoadDataMon);
-    GameCanvas::lowGraphic = false;
+    MotherCanvas::lowGraphic = false;
 }
 
 }  // namespace

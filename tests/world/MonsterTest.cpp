@@ -55,7 +55,7 @@ protected:
             MainMonster::createMonster(static_cast<int16_t>(id), x, y, static_cast<int16_t>(500 + kind)));
         m->Hp = m->maxHp;
         m->isInfo = true;
-        GameScreen::vecPlayers.addElement(m);
+        GameScreenState::vecPlayers.addElement(m);
         return m;
     }
     static std::shared_ptr<MonsterHuman> human(int id, int body, int lvThongThao = 0) {
@@ -71,7 +71,7 @@ protected:
             m->loadInfoAgain(t);
         }
         m->isInfo = true;
-        GameScreen::vecPlayers.addElement(m);
+        GameScreenState::vecPlayers.addElement(m);
         return m;
     }
     static Targets targetsOf(const std::shared_ptr<MainObject>& o) {
@@ -91,8 +91,8 @@ protected:
     }
     static void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-            GameCanvas::timeNow += 16;
+            MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+            MotherCanvas::timeNow += 16;
         }
     }
 };
@@ -204,7 +204,7 @@ TEST_F(MonsterTest, AMonsterLeftAtNoHitPointsStartsDyingOnItsTwentyFirstFrame) {
     m->MainMonster::update();
     EXPECT_EQ(m->Action, MO::AC_DIE);
     EXPECT_EQ(m->timezombie, 0);
-    EXPECT_EQ(m->timedie, GameCanvas::timeNow);
+    EXPECT_EQ(m->timedie, MotherCanvas::timeNow);
 }
 
 TEST_F(MonsterTest, BeyondOneAndAHalfWanderRadiiItWalksStraightBackOrSnapsWhenOffScreen) {
@@ -232,7 +232,7 @@ TEST_F(MonsterTest, APlayerAtDistanceFortyNineIsNearAndFiftyIsFar) {
     for (const int gap : {50, 51}) {
         SCOPED_TRACE(gap);
         auto m = walker(1, 0, 60, 60);
-        GameScreen::player = placed(9, MO::CAT_PLAYER, 60 + gap, 60);
+        GameScreenState::player = placed(9, MO::CAT_PLAYER, 60 + gap, 60);
         m->timeAutoAction = 100;
         m->timeMove = 51;
         m->auto_Move();
@@ -246,8 +246,8 @@ TEST_F(MonsterTest, APlayerAtDistanceFortyNineIsNearAndFiftyIsFar) {
             EXPECT_EQ(m->timeMove, 52);
             EXPECT_EQ(m->Dir, MO::DIR_RIGHT);
         }
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(MonsterTest, TheFlyOffHalvesItsSpeedAndDriftsOnePixelWhenMovingLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.killerDx);
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
         auto m = walker(1, 0, 100, 60);
@@ -420,7 +420,7 @@ TEST_F(MonsterTest, TwoMonstersFightingEachOtherLetGoOfEachOtherOnceTheirBlowsAr
         EXPECT_FALSE(b->objMainFocus);
         first = a;
         second = b;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
     }
@@ -438,7 +438,7 @@ TEST_F(MonsterTest, AnAttackThatCannotReachItsTargetFiresTheDefaultSkillAfterTwo
     ASSERT_TRUE(m->skillCurrent);
     // Held in place: it cannot walk.
     m->timeBeFire = 0;
-    GameCanvas::timeNow += 2001;
+    MotherCanvas::timeNow += 2001;
     m->Move_to_Focus();
     EXPECT_EQ(skillEffects(m->Skilldefault), 1);
     EXPECT_EQ(skillEffects(skill), 0);
@@ -450,7 +450,7 @@ TEST_F(MonsterTest, AUseLeftWithoutAnySkillIsDroppedRatherThanHoldingTheMonster)
     m->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(target));
     m->update();
     ASSERT_TRUE(m->skillCurrent);
-    GameCanvas::timeNow += 2001;
+    MotherCanvas::timeNow += 2001;
     m->update();
     EXPECT_FALSE(m->skillCurrent);
     EXPECT_NE(m->Action, MO::AC_FIRE);
@@ -581,8 +581,8 @@ TEST_F(MonsterTest, AThousandsOfTicksRunKeepsEveryMonsterInItsPlace) {
         }
     }
     EXPECT_TRUE(revived);
-    EXPECT_FALSE(GameScreen::vecPlayers.contains(mons[2]));
-    EXPECT_TRUE(GameScreen::vecPlayers.contains(mons[0]));
+    EXPECT_FALSE(GameScreenState::vecPlayers.contains(mons[2]));
+    EXPECT_TRUE(GameScreenState::vecPlayers.contains(mons[0]));
     EXPECT_LE(MainObject::getDistance(mons[0]->x, mons[0]->y, 60, 60), 60 + 30 + 10);
     EXPECT_FALSE(fired.empty());
 }
@@ -627,13 +627,13 @@ TEST_F(MonsterScreenTest, AServerMoveWalksAHumanoidMonsterToItsNewPoint) {
     MainMonster::hashMonsterTemplate.put("77", t);
     auto m = MainMonster::createMonster(4, 60, 60, 77);
     m->isInfo = true;
-    GameScreen::vecPlayers.addElement(m);
+    GameScreenState::vecPlayers.addElement(m);
     auto screen = std::make_shared<GameScreen>();
     GlobalMessageHandler::gI().onMessage(std::make_shared<Message>(
         Cmd_Message::OBJ_MOVE, std::make_shared<std::vector<int8_t>>(moveBody(1, 4, 150, 90))));
     for (int i = 0; i < 80; ++i) {
-        GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-        GameCanvas::timeNow += 16;
+        MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+        MotherCanvas::timeNow += 16;
         screen->update();
     }
     EXPECT_LE(std::abs(m->x - 150), m->vMax);
@@ -646,11 +646,11 @@ TEST_F(MonsterScreenTest, AServerMoveWalksAHumanoidMonsterToItsNewPoint) {
 // them is left: they do not hold one another.
 TEST_F(MonsterScreenTest, MonstersThatFireAtOneAnotherAreFreedWhenTheMapLetsThemGo) {
     auto screen = std::make_shared<GameScreen>();
-    GameCanvas::gameScr = screen;
+    CanvasScreens::gameScr = screen;
     const auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
-            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
-            GameCanvas::timeNow += 16;
+            MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
+            MotherCanvas::timeNow += 16;
             screen->update();
         }
     };
@@ -688,7 +688,7 @@ TEST_F(MonsterScreenTest, MonstersThatFireAtOneAnotherAreFreedWhenTheMapLetsThem
         ASSERT_TRUE(focus) << "monster " << m->ID << " took its target as its focus";
         EXPECT_EQ(focus, monsters[(k + 1) % monsters.size()].lock());
     }
-    GameScreen::vecPlayers.removeAllElements();
+    GameScreenState::vecPlayers.removeAllElements();
     GameScreen::vecEffect.removeAllElements();
     GameScreen::vecEffTam.removeAllElements();
     GameScreen::VecNum.removeAllElements();
@@ -700,7 +700,7 @@ TEST_F(MonsterScreenTest, WithoutFocusADeadMonsterRevivesAndAPendingUseFires) {
     auto t = std::make_shared<CatalogyMonster>(12, 3, 100, 0, "Cua Nhỏ", 0, 20, 0);
     MainMonster::hashMonsterTemplate.put("12", t);
     auto m = MainMonster::createMonster(4, 60, 60, 12);
-    GameScreen::vecPlayers.addElement(m);
+    GameScreenState::vecPlayers.addElement(m);
     auto skill = std::make_shared<MainSkill>(3, 12);
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     targets.addElement(std::make_shared<Object_Effect_Skill>(9, MainObject::CAT_PLAYER));

@@ -89,7 +89,7 @@ TEST_F(MovementTest, ASailingObjectClimbsAtItsSeaSpeedAndDescendsAtItsWalkingSpe
 
 TEST_F(MovementTest, SpeedFollowsTheGameSpeedPercent) {
     auto o = object(1, MO::CAT_PLAYER);
-    GameCanvas::percent = 50;
+    CanvasDisplay::percent = 50;
     o->setSpeed(7, 3);
     EXPECT_EQ(o->vMax, 10);
     EXPECT_EQ(o->vMaxYSea, 4);
@@ -129,7 +129,7 @@ TEST_F(MovementTest, ACastPoseThatNeverEndsIsCutAfterTwoHundredFrames) {
 
 TEST_F(MovementTest, TheOwnPlayerReportsItsPositionAfterEveryThirdPose) {
     auto me = placed(1, MO::CAT_PLAYER, 77, 88);
-    GameScreen::player = me;
+    GameScreenState::player = me;
     requests::RequestCapture cap;
     for (int pose = 0; pose < 3; ++pose) {
         me->Action = MO::AC_FIRE;
@@ -242,7 +242,7 @@ TEST_F(MovementTest, TheFlyOffKeepsItsFirstDirectionAndEndsAfterTwentyFrames) {
 
 TEST_F(MovementTest, ReviveRestoresTheObjectAndTheOwnPlayerReports) {
     auto me = placed(1, MO::CAT_PLAYER, 70, 50);
-    GameScreen::player = me;
+    GameScreenState::player = me;
     me->maxHp = 900;
     me->maxMp = 300;
     me->headMain = 11;

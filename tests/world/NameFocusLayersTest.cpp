@@ -70,8 +70,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         mFont::loadmFont();
-        GameCanvas::gameTick = 0;
-        GameCanvas::gameTickChia4 = 0;
+        MotherCanvas::gameTick = 0;
+        CanvasDisplay::gameTickChia4 = 0;
         AvMain::fraIconWanted = sheet("wanted", 10);
         AvMain::fraEffItem = sheet("star", 2);
         AvMain::fraShadowFocus = sheet("ring", 3);
@@ -173,7 +173,7 @@ TEST_F(NameFocusLayersTest, NamesOffPutTheEmblemInTheMarkRow) {
 TEST_F(NameFocusLayersTest, SiegeMapHidesNamesOfOtherCrews) {
     auto me = object(2, MainObject::CAT_PLAYER, 40, 200);
     giveCrew(me, 9);
-    GameScreen::player = me;
+    GameScreenState::player = me;
     giveCrew(p, 4);
     LoadMap::specMap = 11;
     EXPECT_FALSE(p->checkMapChiemDao());
@@ -208,7 +208,7 @@ TEST_F(NameFocusLayersTest, PartyIsBlueAndMarkedMurderersRed) {
         EXPECT_EQ(colourOfLast("Mira"), shadowedColour(c.want)) << c.party << c.murderer;
     }
     // The own player keeps the colour it is given.
-    GameScreen::player = p;
+    GameScreenState::player = p;
     g.clear();
     p->paintName(g, 3, 0);
     EXPECT_EQ(colourOfLast("Mira"), shadowedColour(3));
@@ -237,7 +237,7 @@ TEST_F(NameFocusLayersTest, NameTextVariants) {
     g.clear();
     p->paintName(g, 0, 0);
     EXPECT_TRUE(g.texts.empty());
-    GameScreen::objFocus = p;
+    GameScreenState::objFocus = p;
     g.clear();
     p->paintName(g, 0, 1);
     EXPECT_NE(colourOfLast("Mira"), -1);
@@ -248,7 +248,7 @@ TEST_F(NameFocusLayersTest, AnimatedEmblemPausesOnItsLastFrame) {
     ObjectData::hashImageIconClan.put("3", std::make_shared<MainImage>(picture("emblem3", 14, 42)));
     std::vector<int> rows;
     for (int tick = 0; tick <= 40; tick += 4) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         g.clear();
         p->paintIconClan(g, 50, 60);
         ASSERT_EQ(g.calls.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(NameFocusLayersTest, AnimatedEmblemPausesOnItsLastFrame) {
     // A border frame goes under the emblem.
     AvMain::fraBorderClan2 = std::make_shared<FrameImage>(picture("border", 32, 64), 16, 16, 4);
     p->clan->borderIconClan = 2;
-    GameCanvas::gameTick = 3;
+    MotherCanvas::gameTick = 3;
     g.clear();
     p->paintIconClan(g, 50, 60);
     ASSERT_FALSE(g.calls.empty());
@@ -275,7 +275,7 @@ TEST_F(NameFocusLayersTest, AnimatedEmblemOnTheNamePlateGoesOnAcrossTheWrapOfThe
         o->name = "Mira";
         giveCrew(o, 9);
         ObjectData::hashImageIconClan.put("3", std::make_shared<MainImage>(picture("emblem3", 14, 42)));
-        GameCanvas::gameTick = from;
+        MotherCanvas::gameTick = from;
         std::vector<int> rows;
         for (int i = 0; i < n; ++i) {
             canvas.update();
@@ -289,15 +289,15 @@ TEST_F(NameFocusLayersTest, AnimatedEmblemOnTheNamePlateGoesOnAcrossTheWrapOfThe
     };
     const std::vector<int> plain = rowsFrom(100, 80);
     ASSERT_EQ(plain.size(), 80u);
-    const std::vector<int> across = rowsFrom(GameCanvas::TICK_MAX - 30, 80);
-    EXPECT_LT(GameCanvas::gameTick, 100) << "the tick wrapped";
+    const std::vector<int> across = rowsFrom(MotherCanvas::TICK_MAX - 30, 80);
+    EXPECT_LT(MotherCanvas::gameTick, 100) << "the tick wrapped";
     EXPECT_EQ(across, plain);
 }
 
 TEST_F(NameFocusLayersTest, FocusPanelTitleColourByLevelGap) {
     auto me = object(2, MainObject::CAT_PLAYER, 40, 200);
     me->Lv = 20;
-    GameScreen::player = me;
+    GameScreenState::player = me;
     auto mon = object(5, MainObject::CAT_MONSTER, 80, 200);
     mon->name = "Cua Đá";
     struct Case {
@@ -318,8 +318,8 @@ TEST_F(NameFocusLayersTest, FocusRingOnlyUnderTheFocusedObjectInNormalView) {
     g.clear();
     p->paintshadowFocus(g, 0);
     EXPECT_TRUE(g.calls.empty());
-    GameScreen::objFocus = p;
-    GameCanvas::gameTickChia4 = 4;
+    GameScreenState::objFocus = p;
+    CanvasDisplay::gameTickChia4 = 4;
     p->paintshadowFocus(g, 3);
     EXPECT_EQ(g.calls, (std::vector<DrawCall>{{"ring", 0, 16, 16, 16, 98, 203, 0, 3}}));
     GameScreen::typeViewPlayer = GameScreen::VIEW_KHANGIA;
@@ -334,7 +334,7 @@ TEST_F(NameFocusLayersTest, SilhouetteShowsTheNameOnlyWhenFocused) {
     p->paintOnlyShadown(g);
     EXPECT_EQ(g.calls, (std::vector<DrawCall>{{"silhouette", 0, 0, 20, 40, 100, 200, 0, 33}}));
     EXPECT_TRUE(g.texts.empty());
-    GameScreen::objFocus = p;
+    GameScreenState::objFocus = p;
     auto member = std::make_shared<InfoMemList>();
     member->name = "Mira";
     Player::vecParty.addElement(member);

@@ -23,8 +23,8 @@ class NameMarksTest : public worldtest::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        GameCanvas::gameTick = 0;
-        GameCanvas::gameTickChia4 = 0;
+        MotherCanvas::gameTick = 0;
+        CanvasDisplay::gameTickChia4 = 0;
         AvMain::fraPirate = sheet("pirate", 3);
         AvMain::fraPk = sheet("pk", 33);
         AvMain::fraPk2 = sheet("pk2", 9);
@@ -88,7 +88,7 @@ TEST_F(NameMarksTest, MarkRowIsCentredOnTheCharacter) {
     p->timeSafe = 0;
     std::vector<int> frames;
     for (const int tick : {0, 6, 12, 18}) {
-        GameCanvas::gameTick = tick;
+        MotherCanvas::gameTick = tick;
         frames.push_back(row().at(0).sy / 16);
     }
     EXPECT_EQ(frames, (std::vector<int>{3, 4, 5, 3}));

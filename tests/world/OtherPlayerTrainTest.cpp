@@ -31,23 +31,23 @@ protected:
         walker = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "Tomas", 60, 60);
         walker->isInfo = true;
         walker->mSkillMapTrain = {21, 34, 38};
-        GameScreen::vecPlayers.addElement(walker);
+        GameScreenState::vecPlayers.addElement(walker);
     }
     void TearDown() override {
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         WorldFixture::TearDown();
     }
     std::shared_ptr<MainObject> monster(int id, int x, int y, int hp, int maxHp) {
         auto m = object(id, MainObject::CAT_MONSTER, x, y);
         m->Hp = hp;
         m->maxHp = maxHp;
-        GameScreen::vecPlayers.addElement(m);
+        GameScreenState::vecPlayers.addElement(m);
         return m;
     }
     // Frames from the current tick on, each a call of the training step only.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+            MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
             walker->updateMapTrain();
         }
     }
@@ -64,7 +64,7 @@ TEST_F(OtherPlayerTrainTest, EveryEightyFirstFrameItHitsTheFirstNearMonsterWithI
     // The first monster in the list is out of reach and the player is none: the second
     // monster is the target.
     monster(301, 60 + 160, 60, 100, 100);
-    GameScreen::vecPlayers.addElement(object(5, MainObject::CAT_PLAYER, 70, 60));
+    GameScreenState::vecPlayers.addElement(object(5, MainObject::CAT_PLAYER, 70, 60));
     monster(302, 100, 80, 150, 200);
     walker->toX = 10;
     walker->toY = 20;
@@ -148,7 +148,7 @@ TEST_F(OtherPlayerTrainTest, ItSetsOffTowardATrainingSpotOnlyWhileASkillStartRun
             walker->toX = walker->x;
             walker->toY = walker->y;
             walker->timeFireMapTrain = 0;
-            GameCanvas::gameTick = t;
+            MotherCanvas::gameTick = t;
             walker->updateMapTrain();
             const bool moved = walker->toX != walker->x || walker->toY != walker->y;
             if (!moved) continue;
@@ -179,7 +179,7 @@ TEST_F(OtherPlayerTrainTest, ItsUpdateRunsTheTrainingStepOnTheTrainingMapOnly) {
         walker->timeFireMapTrain = 0;
         bool shown = false;
         for (int i = 0; i < 81 && !shown; ++i) {
-            GameCanvas::gameTick = (GameCanvas::gameTick + 1) % 12000;
+            MotherCanvas::gameTick = (MotherCanvas::gameTick + 1) % 12000;
             walker->update();
             // Queued, taken up, or already cast in this same frame.
             shown = walker->skillCurrent || walker->vecSkillFires.size() > 0 || walker->plashNow ||
@@ -197,7 +197,7 @@ TEST_F(TrainingInfoTest, EachInformationMovesTheSpotsOneTileAndGivesTheTrainingS
     const std::vector<std::vector<int>> before = {{5, 10}, {18, 9}, {24, 12}};
     EXPECT_EQ(MainObject::mPosMapTrain, before) << "the spots until the first information";
     auto p = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "", 60, 60);
-    GameScreen::vecPlayers.addElement(p);
+    GameScreenState::vecPlayers.addElement(p);
     LoadMap::specMap = 0;
     requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, "Tomas", 1, 7, 240, 240));
     EXPECT_EQ(MainObject::mPosMapTrain, before) << "an ordinary map keeps them";

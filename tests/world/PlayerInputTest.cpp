@@ -35,7 +35,7 @@ protected:
                 }
             }
             frame();
-            focusByFrame[f] = GameScreen::objFocus ? GameScreen::objFocus->ID : -1;
+            focusByFrame[f] = GameScreenState::objFocus ? GameScreenState::objFocus->ID : -1;
         }
     }
     static std::vector<Sent> of(const std::vector<Sent>& all, std::initializer_list<int> commands) {

@@ -34,8 +34,8 @@ protected:
     }
     // A fresh target at (x, y) with the own player at (px, py), nothing walking.
     std::shared_ptr<MainObject> standOff(int px, int py, int x, int y) {
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         me->x = me->toX = px;
         me->y = me->toY = py;
         me->posTransRoad.clear();
@@ -45,7 +45,7 @@ protected:
         me->Mp = 200;
         Player::delaySkill.clear();
         const auto t = monster(21, x, y);
-        GameScreen::objFocus = t;
+        GameScreenState::objFocus = t;
         return t;
     }
     // Forgets what was sent so far.

@@ -141,7 +141,7 @@ TEST_F(PlayerMoveTest, TheNewestDirectionKeyWins) {
 TEST_F(PlayerMoveTest, AStepDropsAPendingLaunchAndTheAutomaticAttack) {
     Player::AutoFireCur = 1;
     const auto target = monster(21, 200, 36);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
     ASSERT_TRUE(me->beginPlayerFire(s));
     me->posTransRoad.clear();
@@ -180,9 +180,9 @@ TEST_F(PlayerMoveTest, TargetChoiceByKindThenDistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
-        GameScreen::objFocus = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
+        GameScreenState::objFocus = nullptr;
         me->indexFocus = 0;
         add(11, MainObject::CAT_MONSTER, 36 + 80, 36);
         add(12, MainObject::CAT_MONSTER, 36, 36 + 60);
@@ -190,19 +190,19 @@ TEST_F(PlayerMoveTest, TargetChoiceByKindThenDistance) {
         if (c.withNpc) add(14, MainObject::CAT_NPC, 36 + 100, 36);
         if (c.withDrop) add(15, MainObject::CAT_ITEM, 36 + 110, 36);
         me->setFocus(c.allFocus);
-        ASSERT_TRUE(GameScreen::objFocus);
-        EXPECT_EQ(GameScreen::objFocus->ID, c.chosen);
+        ASSERT_TRUE(GameScreenState::objFocus);
+        EXPECT_EQ(GameScreenState::objFocus->ID, c.chosen);
     }
 }
 
 TEST_F(PlayerMoveTest, ATargetAtRangePlusSixtyStaysOnePixelFurtherGoes) {
     const auto m = add(11, MainObject::CAT_MONSTER, 36 + Player::wFocus + 60, 36);
-    GameScreen::objFocus = m;
+    GameScreenState::objFocus = m;
     me->setFocus(false);
-    EXPECT_EQ(GameScreen::objFocus, m);
+    EXPECT_EQ(GameScreenState::objFocus, m);
     m->x += 1;
     me->setFocus(false);
-    EXPECT_NE(GameScreen::objFocus, m);
+    EXPECT_NE(GameScreenState::objFocus, m);
 }
 
 TEST_F(PlayerMoveTest, CyclingInKillModeOffersPlayersAfterTheFocusFirst) {
@@ -211,27 +211,27 @@ TEST_F(PlayerMoveTest, CyclingInKillModeOffersPlayersAfterTheFocusFirst) {
     const auto m1 = add(12, MainObject::CAT_MONSTER, 50, 36);
     const auto p2 = add(13, MainObject::CAT_PLAYER, 60, 36);
     const auto m2 = add(14, MainObject::CAT_MONSTER, 70, 36);
-    GameScreen::objFocus = m1;
+    GameScreenState::objFocus = m1;
     me->nextFocus();
-    EXPECT_EQ(GameScreen::objFocus, p2) << "players after the focus first";
+    EXPECT_EQ(GameScreenState::objFocus, p2) << "players after the focus first";
     me->nextFocus();
-    EXPECT_EQ(GameScreen::objFocus, m2) << "no player left after it: the others";
+    EXPECT_EQ(GameScreenState::objFocus, m2) << "no player left after it: the others";
     me->nextFocus();
-    EXPECT_EQ(GameScreen::objFocus, m1) << "round to the start; p1 before the focus is never offered";
-    GameScreen::objFocus = nullptr;
+    EXPECT_EQ(GameScreenState::objFocus, m1) << "round to the start; p1 before the focus is never offered";
+    GameScreenState::objFocus = nullptr;
     me->nextFocus();
-    EXPECT_EQ(GameScreen::objFocus, m1) << "without a focus only non-players";
+    EXPECT_EQ(GameScreenState::objFocus, m1) << "without a focus only non-players";
     (void)p1;
 }
 
 TEST_F(PlayerMoveTest, TheNearestMonsterWithinHalfAgainTheRange) {
     const auto far = add(11, MainObject::CAT_MONSTER, 36 + 210, 36);
     me->nextMonster();
-    EXPECT_FALSE(GameScreen::objFocus) << "exactly 210 pixels is out";
+    EXPECT_FALSE(GameScreenState::objFocus) << "exactly 210 pixels is out";
     EXPECT_EQ(me->demUnFire, 1);
     far->x -= 1;
     me->nextMonster();
-    EXPECT_EQ(GameScreen::objFocus, far);
+    EXPECT_EQ(GameScreenState::objFocus, far);
     EXPECT_EQ(me->demUnFire, 0);
 }
 
@@ -396,11 +396,11 @@ TEST_F(PlayerSheetTest, TheShownCoinRunsDownAndJumpsUp) {
 
 TEST_F(PlayerSheetTest, TheProtectionTimerCountsAtMostOneSecondAFrame) {
     me->timeSafe = 5;
-    me->timeBeginSafe = GameCanvas::timeNow;
-    GameCanvas::timeNow += 1000;
+    me->timeBeginSafe = MotherCanvas::timeNow;
+    MotherCanvas::timeNow += 1000;
     me->updateTimeSafe();
     EXPECT_EQ(me->timeSafe, 5) << "exactly a second is not more than one";
-    GameCanvas::timeNow += 6000;
+    MotherCanvas::timeNow += 6000;
     for (int frame = 1; frame <= 5; ++frame) {
         me->updateTimeSafe();
         EXPECT_EQ(me->timeSafe, 5 - frame);
@@ -494,7 +494,7 @@ TEST_F(PlayerSheetTest, ATimedBuffReplacesItsTwinAndRestartsItsSweep) {
     first->IdBuff = 7;
     first->timeBuff = 3000;
     me->AddBuff(first);
-    GameCanvas::timeNow += 1000;
+    MotherCanvas::timeNow += 1000;
     me->updateDelay();
     auto second = std::make_shared<MainBuff>(int16_t{1});
     second->IdBuff = 7;

@@ -55,23 +55,23 @@ TEST_F(PlayerSkillTest, CoolDownLengths) {
         EXPECT_EQ(d->value, c.ms);
         EXPECT_EQ(d->limit, c.ms);
         EXPECT_EQ(d->typeSkill, 1);
-        EXPECT_EQ(d->timebegin, GameCanvas::timeNow);
+        EXPECT_EQ(d->timebegin, MotherCanvas::timeNow);
     }
 }
 
 TEST_F(PlayerSkillTest, CoolDownsRunWithTheClockAndRestBelowMinus149) {
     Player::setDelaySkill(0, 900, false, 1);
     const auto d = DelaySkill::getDelay(0);
-    GameCanvas::timeNow += 1000;
+    MotherCanvas::timeNow += 1000;
     me->updateDelay();
     EXPECT_EQ(d->value, 200);
-    GameCanvas::timeNow += 349;
+    MotherCanvas::timeNow += 349;
     me->updateDelay();
     EXPECT_EQ(d->value, -149);
-    GameCanvas::timeNow += 1;
+    MotherCanvas::timeNow += 1;
     me->updateDelay();
     EXPECT_EQ(d->value, -150);
-    GameCanvas::timeNow += 500;
+    MotherCanvas::timeNow += 500;
     me->updateDelay();
     EXPECT_EQ(d->value, -150) << "a resting record is left alone";
     EXPECT_TRUE(d->isCoolDown());
@@ -157,7 +157,7 @@ TEST_F(PlayerSkillTest, FightingRules) {
         } else {
             EXPECT_EQ(me->setFightPk(t), c.attackable);
         }
-        GameScreen::vecPlayers.removeElement(t);
+        GameScreenState::vecPlayers.removeElement(t);
     }
     // Not ready, dying or missing: never.
     auto ghostly = add(32, MainObject::CAT_MONSTER, 60, 60);
@@ -176,7 +176,7 @@ TEST_F(PlayerSkillTest, SplashTargetsAreOfTheFocusKindWithin180Pixels) {
     monster(23, 60, 36 + 181);  // one pixel too far
     add(24, MainObject::CAT_PLAYER, 70, 36);
     monster(25, 61, 36);
-    GameScreen::objFocus = focus;
+    GameScreenState::objFocus = focus;
     Skill_Info s;
     s.typeSkill = Skill_Info::SKILL_ACTIVE;
     s.nTarget = 5;
@@ -193,14 +193,14 @@ TEST_F(PlayerSkillTest, SplashTargetsAreOfTheFocusKindWithin180Pixels) {
     EXPECT_EQ(ids(me->setSkillLan(s)), (std::vector<int>{1})) << "a monster focus is no friend";
     s.typeBuff = Skill_Info::BUFF_ME_FRUIT;
     EXPECT_TRUE(ids(me->setSkillLan(s)).empty());
-    GameScreen::objFocus = nullptr;
+    GameScreenState::objFocus = nullptr;
     s.typeSkill = Skill_Info::SKILL_ACTIVE;
     EXPECT_TRUE(ids(me->setSkillLan(s)).empty());
 }
 
 TEST_F(PlayerSkillTest, ASkillForTheOtherGroundShowsItsNoticeAndStillStarts) {
     const auto target = monster(21, 80, 36);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     struct Case {
         const char* name;
         int8_t map;
@@ -252,7 +252,7 @@ TEST_F(PlayerSkillTest, ManaNeverGoesBelowZero) {
 
 TEST_F(PlayerSkillTest, ATapStartsTheFirstReadyAffordableSlotInTheTapOrder) {
     const auto target = monster(21, 80, 36);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     learn(51, Skill_Info::SKILL_ACTIVE, 0, 0);
     learn(52, Skill_Info::SKILL_ACTIVE, 1, 2);
     Player::setDelaySkill(1, 5000, true, 1);  // slot 2's skill cools down
@@ -265,7 +265,7 @@ TEST_F(PlayerSkillTest, ATapStartsTheFirstReadyAffordableSlotInTheTapOrder) {
 
 TEST_F(PlayerSkillTest, WithoutManaTheSkillIsRefusedWithItsNotice) {
     const auto target = monster(21, 80, 36);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     const auto s = learn(51, Skill_Info::SKILL_ACTIVE, 0, 0);
     me->Mp = 9;
     RequestCapture cap;
@@ -327,8 +327,8 @@ protected:
 TEST_F(PlayerLaunchTest, InRangeTheSkillGoesAtOnceOutOfRangeThePlayerWalksUpFirst) {
     for (int dis : {40, 70}) {
         SCOPED_TRACE(dis);
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         Player::vecListSkill.removeAllElements();
         Player::delaySkill.clear();
         me->x = me->toX = 36;
@@ -337,7 +337,7 @@ TEST_F(PlayerLaunchTest, InRangeTheSkillGoesAtOnceOutOfRangeThePlayerWalksUpFirs
         me->isMoveNor = false;
         me->Action = MainObject::AC_STAND;
         const auto target = monster(21, 36 + dis, 36);
-        GameScreen::objFocus = target;
+        GameScreenState::objFocus = target;
         const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
         requests::RequestCapture cap;
         ASSERT_TRUE(me->beginPlayerFire(s));
@@ -354,7 +354,7 @@ TEST_F(PlayerLaunchTest, InRangeTheSkillGoesAtOnceOutOfRangeThePlayerWalksUpFirs
 
 TEST_F(PlayerLaunchTest, ARootedPlayersStartIsDroppedAndAStunnedOneCannotStart) {
     const auto target = monster(21, 200, 36);
-    GameScreen::objFocus = target;
+    GameScreenState::objFocus = target;
     const auto s = learn(7, Skill_Info::SKILL_ACTIVE, 0, 0);
     me->vecEffspec.addElement(std::make_shared<Effect_Spec>(me, Effect_Spec::TROI_CHAN, 50));
     ASSERT_TRUE(me->beginPlayerFire(s));
@@ -393,11 +393,11 @@ TEST_F(PlayerLaunchTest, TheWalkBackOfTheAutomaticAttack) {
         focus->isHumanMonster = 1;
         focus->maxHp = 1000;
         focus->Hp = c.humanWorn ? 50 : 1000;
-        GameScreen::objFocus = focus;
+        GameScreenState::objFocus = focus;
         me->setDisAuto();
         EXPECT_EQ(Player::isBack, c.back);
         EXPECT_EQ(Player::distest, me->getDistance(Player::xBeginAuto, Player::yBeginAuto));
-        GameScreen::vecPlayers.removeElement(focus);
+        GameScreenState::vecPlayers.removeElement(focus);
     }
 }
 
@@ -411,20 +411,20 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeyAsksForThePkPoints) {
 
 TEST_F(PlayerLaunchTest, TheBagKeyOpensThePanelOverTheGameScreenWithTheBagInItsOwnMode) {
     auto panel = std::make_shared<TabScreen>(MainTab::xTab, 0);
-    GameCanvas::tabAllScr = panel;
+    CanvasScreens::tabAllScr = panel;
     // The bag last stood beside a chest.
-    GameCanvas::tabInven = std::make_shared<TabInventory>("Bag", Player::vecInventory, 0, MainTab::xTab);
-    GameCanvas::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
-    GameCanvas::isTouch = false;
-    GameCanvas::currentScreen = screen;
-    GameCanvas::keyMyPressed[46] = true;  // the bag key
+    CanvasScreens::tabInven = std::make_shared<TabInventory>("Bag", Player::vecInventory, 0, MainTab::xTab);
+    CanvasScreens::tabInven->typeInventory = MainTabShop::INVENTORY_CHEST;
+    CanvasDisplay::isTouch = false;
+    CanvasScreens::currentScreen = screen;
+    MotherCanvas::keyMyPressed[46] = true;  // the bag key
     screen->updatekey();
-    EXPECT_EQ(GameCanvas::tabInven->typeInventory, MainTabShop::INVENTORY);
-    EXPECT_EQ(GameCanvas::currentScreen, std::static_pointer_cast<MainScreen>(panel));
+    EXPECT_EQ(CanvasScreens::tabInven->typeInventory, MainTabShop::INVENTORY);
+    EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(panel));
     EXPECT_EQ(panel->lastScreen, std::static_pointer_cast<MainScreen>(screen));
-    GameCanvas::tabInven = nullptr;
-    GameCanvas::tabAllScr = nullptr;
-    GameCanvas::currentScreen = screen;
+    CanvasScreens::tabInven = nullptr;
+    CanvasScreens::tabAllScr = nullptr;
+    CanvasScreens::currentScreen = screen;
 }
 
 // A page that notes when it takes the focus.
@@ -446,7 +446,7 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeysOpenTheirPageAndFocusIt) {
         pages.addElement(page.back());
     }
     panel->addVecTab(pages);
-    GameCanvas::tabAllScr = panel;
+    CanvasScreens::tabAllScr = panel;
     struct Case {
         int8_t key;
         int page;
@@ -454,15 +454,15 @@ TEST_F(PlayerLaunchTest, TheCharacterPanelKeysOpenTheirPageAndFocusIt) {
     const Case cases[] = {{11, 0}, {16, 1}, {13, 2}, {14, 3}, {12, 4}, {4, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << int(c.key));
-        GameCanvas::currentScreen = screen;
+        CanvasScreens::currentScreen = screen;
         panel->idSelect = (c.page + 1) % 6;  // the panel last showed another page
         const int before = page[static_cast<size_t>(c.page)]->focused;
         me->actionPC(c.key);
         EXPECT_EQ(panel->tabCurrent, page[static_cast<size_t>(c.page)]);
         EXPECT_EQ(page[static_cast<size_t>(c.page)]->focused, before + 1);
     }
-    GameCanvas::tabAllScr = nullptr;
-    GameCanvas::currentScreen = screen;
+    CanvasScreens::tabAllScr = nullptr;
+    CanvasScreens::currentScreen = screen;
 }
 
 }  // namespace

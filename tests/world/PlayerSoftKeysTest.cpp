@@ -30,16 +30,16 @@ public:
 class PlayerSoftKeysTest : public PlayerFixture {
 protected:
     void TearDown() override {
-        GameCanvas::isTouch = false;
+        CanvasDisplay::isTouch = false;
         GameScreen::typeViewPlayer = GameScreen::VIEW_NORMAL;
         PlayerFixture::TearDown();
     }
     // A new game screen for that kind of device, current, with the own player alive.
     void screenFor(bool touch) {
-        GameCanvas::isTouch = touch;
+        CanvasDisplay::isTouch = touch;
         screen = std::make_shared<GameScreen>();
-        GameCanvas::gameScr = screen;
-        GameCanvas::currentScreen = screen;
+        CanvasScreens::gameScr = screen;
+        CanvasScreens::currentScreen = screen;
         me->Action = MainObject::AC_STAND;
         me->Hp = 100;
     }
@@ -99,7 +99,7 @@ TEST_F(PlayerSoftKeysTest, EachStateGivesItsSoftKeys) {
         screenFor(c.touch);
         LoadMap::specMap = c.specMap;
         GameScreen::typeViewPlayer = c.view;
-        if (!c.current) GameCanvas::currentScreen = std::make_shared<GameScreen>();
+        if (!c.current) CanvasScreens::currentScreen = std::make_shared<GameScreen>();
         if (c.dead) me->Action = MainObject::AC_DIE;
         if (c.centreBefore == "revive") screen->center = screen->cmdHoiSinh;
         if (c.centreBefore == "village") screen->center = screen->cmdVeLang;
@@ -118,9 +118,9 @@ TEST_F(PlayerSoftKeysTest, EachStateGivesItsSoftKeys) {
 TEST_F(PlayerSoftKeysTest, TheTrainingMapPutsItsKeysEveryFrame) {
     screenFor(false);
     LoadMap::specMap = LoadMap::MAP_TRAIN;
-    GameCanvas::gameTick = 1;
+    MotherCanvas::gameTick = 1;
     // Even over another screen: the training step sets them by itself.
-    GameCanvas::currentScreen = nullptr;
+    CanvasScreens::currentScreen = nullptr;
     me->updateMapTrain();
     EXPECT_EQ(nameOf(screen->left), "getXp");
     EXPECT_EQ(nameOf(screen->right), "leaveTraining");
@@ -168,10 +168,10 @@ TEST_F(PlayerSoftKeysTest, TheLeftKeyAsksForThePkPointsAndTheRightOneCyclesTheTa
     screenFor(false);
     const auto m1 = monster(21, 60, 40);
     const auto m2 = monster(22, 80, 40);
-    GameScreen::objFocus = m1;
+    GameScreenState::objFocus = m1;
     MotherCanvas::keyMyHold[41] = true;
     me->updateKey();
-    EXPECT_EQ(GameScreen::objFocus, m2);
+    EXPECT_EQ(GameScreenState::objFocus, m2);
 
     RequestCapture capture;
     MotherCanvas::keyMyHold[40] = true;
@@ -197,13 +197,13 @@ TEST_F(PlayerSoftKeysTest, TheBarSwitchAndTheQuickMenuKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         screenFor(false);
-        GameScreen::interfaceGame = std::make_shared<Interface_Game>();
+        GameScreenState::interfaceGame = std::make_shared<Interface_Game>();
         LoadMap::mMapLang = c.village ? std::vector<int16_t>{LoadMap::idMap} : std::vector<int16_t>{};
-        GameScreen::objFocus = c.focus ? monster(21, 60, 40) : nullptr;
+        GameScreenState::objFocus = c.focus ? monster(21, 60, 40) : nullptr;
         GameCanvas::clearAll();
         MotherCanvas::keyMyHold[43] = true;
         me->updateKey();
-        EXPECT_EQ(GameScreen::interfaceGame->timeChangeTab, c.slideTicks);
+        EXPECT_EQ(GameScreenState::interfaceGame->timeChangeTab, c.slideTicks);
     }
     LoadMap::mMapLang.clear();
 

@@ -21,7 +21,7 @@ namespace playertest {
 class HotkeyMonster : public MainObject {
 public:
     void setFireObject(int value) override {
-        if (auto p = std::dynamic_pointer_cast<Player>(GameScreen::player)) p->beginPlayerFire(value);
+        if (auto p = std::dynamic_pointer_cast<Player>(GameScreenState::player)) p->beginPlayerFire(value);
     }
 };
 
@@ -34,25 +34,25 @@ protected:
         // The cast pose of the learned skills' effect (3) is known, so a launch sends only its
         // own requests.
         Plash::hashPlash.put("112", std::make_shared<Plashdata>());
-        GameScreen::objFocus = nullptr;
+        GameScreenState::objFocus = nullptr;
         screen = std::make_shared<GameScreen>();
-        GameCanvas::gameScr = screen;
-        GameCanvas::currentScreen = screen;
+        CanvasScreens::gameScr = screen;
+        CanvasScreens::currentScreen = screen;
         me = std::make_shared<Player>();
         me->ID = 1;
         me->isInfo = true;
         me->x = me->toX = 36;
         me->y = me->toY = 36;
-        GameScreen::player = me;
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::player = me;
+        GameScreenState::vecPlayers.addElement(me);
         GameCanvas::clearAll();
     }
     void TearDown() override {
         GameCanvas::clearAll();
-        GameScreen::objFocus = nullptr;
+        GameScreenState::objFocus = nullptr;
         Player::resetStatics();
-        GameCanvas::currentScreen = nullptr;
-        GameCanvas::gameScr = nullptr;
+        CanvasScreens::currentScreen = nullptr;
+        CanvasScreens::gameScr = nullptr;
         WorldFixture::TearDown();
     }
 
@@ -65,13 +65,13 @@ protected:
         o->isInfo = true;
         o->Hp = o->maxHp = 100;
         o->timeBeginUpdateMove = -1;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     std::shared_ptr<MainObject> add(int id, int8_t kind, int x, int y) {
         auto o = object(id, kind, x, y);
         o->Hp = o->maxHp = 100;
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
     // A learned skill put into slot `slot` of bar 0.
@@ -95,7 +95,7 @@ protected:
     void frame() {
         screen->updatekey();
         screen->update();
-        ++GameCanvas::gameTick;
+        ++MotherCanvas::gameTick;
     }
 
     std::shared_ptr<GameScreen> screen;

@@ -77,7 +77,7 @@ TEST_F(ServerNumberEdgesTest, ACoinChangeAcrossTheWholeRangeIsShownExactlyAndCou
     for (const Case c : {Case{kLongMax, kLongMin, "-18446744073709551615"},
                          Case{kLongMin, kLongMax, "+18446744073709551615"},
                          Case{5, kLongMin, "-9223372036854775813"}}) {
-        GameCanvas::currentScreen = screen;
+        CanvasScreens::currentScreen = screen;
         GameScreen::VecNum.removeAllElements();
         me->coin = c.before;
         Player::coinTest = c.before;
@@ -130,7 +130,7 @@ TEST_F(ServerNumberEdgesTest, ABuffOfTheLongestTimeHoldsItsCoolDownAtTheHighestI
 TEST_F(ServerNumberEdgesTest, AFloodOfAttacksPlaysOutInsteadOfWaitingForMinutes) {
     auto tomas = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "Tomas", 60, 60);
     tomas->isInfo = true;
-    GameScreen::vecPlayers.addElement(tomas);
+    GameScreenState::vecPlayers.addElement(tomas);
     auto crab = add(10, MainObject::CAT_MONSTER, 80, 60);
     LoadMapScreen::isNextMap = true;
     for (int n = 0; n < 3000; ++n) {
@@ -150,7 +150,7 @@ TEST_F(ServerNumberEdgesTest, AFloodOfAttacksPlaysOutInsteadOfWaitingForMinutes)
 
 TEST_F(ServerNumberEdgesTest, AnEndlessNameIsCutToItsFirstFortyCharacters) {
     auto tomas = std::make_shared<Other_Player>(21, MainObject::CAT_PLAYER, "", 60, 60);
-    GameScreen::vecPlayers.addElement(tomas);
+    GameScreenState::vecPlayers.addElement(tomas);
     const std::string forty = "Bảo Ngư " + std::string(32, 'x');
     requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, forty, 1, 7, 240, 240));
     EXPECT_EQ(tomas->name, forty) << "forty characters stay whole";

@@ -28,10 +28,10 @@ class SkillBookWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::DataFolder::setOverride(dir.path());
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
     }
     void TearDown() override {
-        GameCanvas::saveRms.reset();
+        CanvasScreens::saveRms.reset();
         platform::DataFolder::clearOverride();
     }
     // The skill of that id in the client's book; null when it has none.

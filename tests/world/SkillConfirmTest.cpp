@@ -63,7 +63,7 @@ protected:
         PlayerFixture::SetUp();
         Interface_Game::resetStatics();
         GameScreen::VecNum.removeAllElements();
-        GameScreen::indexHelp = 0;
+        GameScreenState::indexHelp = 0;
     }
     void TearDown() override {
         GameScreen::VecNum.removeAllElements();
@@ -79,7 +79,7 @@ protected:
         m->hOne = 30;
         m->idCatMonster = templateId;
         m->Hp = m->maxHp = hp;
-        GameScreen::vecPlayers.addElement(m);
+        GameScreenState::vecPlayers.addElement(m);
         return m;
     }
     // The own player's effect as its cast pose starts it, still without the server's results.
@@ -154,8 +154,8 @@ TEST_F(SkillConfirmTest, KillsCountForQuestsUpToTheFirstRecordThatIsNotAMonster)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player::vecQuest->removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         add(3, MainObject::CAT_PLAYER, 60, 40);
         add(4, MainObject::CAT_NPC, 60, 60);
         mob(8, 70);
@@ -212,12 +212,12 @@ TEST_F(SkillConfirmTest, TheResultsGoToTheWaitingEffectOrShowAtOnce) {
         {"stopped", [](Effect_Skill& e) { e.isStop = true; }, false},
         {"a numbered effect", [](Effect_Skill& e) { e.timeAddNum = 0; }, false},
         {"a value effect", [](Effect_Skill& e) { e.valueEffect = 1; }, false},
-        {"another attacker", [](Effect_Skill& e) { e.objFireMain = GameScreen::vecPlayers.elementAt(1); }, false},
+        {"another attacker", [](Effect_Skill& e) { e.objFireMain = GameScreenState::vecPlayers.elementAt(1); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         add(3, MainObject::CAT_PLAYER, 60, 40);
         GameScreen::vecEffect.removeAllElements();
         GameScreen::VecNum.removeAllElements();
@@ -265,8 +265,8 @@ TEST_F(SkillConfirmTest, ShownAtOnceTheNumbersTakeTheirColoursAndAKilledTargetDi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         GameScreen::VecNum.removeAllElements();
         const auto target = mob(8, 70, 100);
         Records results;
@@ -346,7 +346,7 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
         g.name(first, "first");
         g.name(second, "second");
         g.name(other, "other");
-        GameScreen::interfaceGame->paintVecBuffCurrent(g);
+        GameScreenState::interfaceGame->paintVecBuffCurrent(g);
         std::vector<std::string> seen;
         for (const auto& call : g.calls) {
             if (call.image != "?") seen.push_back(call.image);
@@ -371,7 +371,7 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
     EXPECT_EQ(sweep->typeSkill, 0);
     EXPECT_EQ(strip(), (std::vector<std::string>{"first", "other"}));
 
-    GameCanvas::timeNow += 3000;
+    MotherCanvas::timeNow += 3000;
     me->updateDelay();
     EXPECT_EQ(sweep->value, 2200);
     me->AddBuff(buff(2037, 56, 8000));
@@ -379,7 +379,7 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
     EXPECT_EQ(sweep->value, 8200) << "the sweep starts again";
     EXPECT_EQ(strip(), (std::vector<std::string>{"other", "second"})) << "the old icon of the buff is gone";
 
-    GameCanvas::timeNow += 8200;
+    MotherCanvas::timeNow += 8200;
     me->updateDelay();
     EXPECT_EQ(strip(), std::vector<std::string>{"other"}) << "the icon goes when its sweep has run out";
 }
@@ -388,17 +388,17 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
 TEST_F(SkillConfirmTest, TheTutorialMovesOnFromItsHotkeyStepOnly) {
     for (const int step : {1, 2, 3}) {
         SCOPED_TRACE(step);
-        GameScreen::vecHelp = nullptr;
-        GameScreen::indexHelp = step;
+        GameScreenState::vecHelp = nullptr;
+        GameScreenState::indexHelp = step;
         me->addSkillFire(std::make_shared<MainSkill>(int16_t{-1}, kEffect), Records());
-        const int queued = GameScreen::vecHelp ? GameScreen::vecHelp->size() : 0;
+        const int queued = GameScreenState::vecHelp ? GameScreenState::vecHelp->size() : 0;
         ASSERT_EQ(queued, step == 2 ? 1 : 0);
         if (step == 2) {
-            EXPECT_EQ(GameScreen::vecHelp->elementAt(0)->type, MainHelp::NEXT_FOCUS);
+            EXPECT_EQ(GameScreenState::vecHelp->elementAt(0)->type, MainHelp::NEXT_FOCUS);
         }
     }
-    GameScreen::vecHelp = nullptr;
-    GameScreen::indexHelp = 0;
+    GameScreenState::vecHelp = nullptr;
+    GameScreenState::indexHelp = 0;
 }
 
 }  // namespace

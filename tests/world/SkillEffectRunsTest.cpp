@@ -49,7 +49,7 @@ protected:
         p->isInfo = true;
         p->hOne = 40;
         p->Hp = p->maxHp = 500;
-        GameScreen::vecPlayers.addElement(p);
+        GameScreenState::vecPlayers.addElement(p);
         return p;
     }
     // Effect picture `id` (w x h, `frames` frames one above the other) in the image cache,
@@ -89,7 +89,7 @@ protected:
     // One frame of the running client: the game screen's update, then its effect layers.
     void step() {
         frame();
-        GameCanvas::timeNow += 20;
+        MotherCanvas::timeNow += 20;
         g.clear();
         for (const int layer : {-1, 0, 1}) GameScreen::paintEffects(g, layer);
     }
@@ -150,8 +150,8 @@ TEST_F(SkillEffectRunsTest, TheBomberFacesItsAimAndTheIdleGuardLeavesItsCasterAs
         SCOPED_TRACE("id " + std::to_string(c.id) + ", aim " + std::to_string(c.aimX));
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         const auto caster = fighter(40, 120, 96);
         caster->Dir = MainObject::DIR_LEFT;
         sendArea(*caster, c.id, 3000, c.facingMode, {120, 96}, {{c.aimX, 80}});
@@ -216,11 +216,11 @@ TEST_F(SkillEffectRunsTest, TheMaelstromsBulletsStartAboveTheirTargetAndFaceItFr
 // A use against records starts its clock when it is made.
 TEST_F(SkillEffectRunsTest, AUseAgainstRecordsStartsItsClockWhenItIsMade) {
     const auto caster = fighter(40, 10, 60);
-    GameCanvas::timeNow = 5'000'000;
+    MotherCanvas::timeNow = 5'000'000;
     sendFire(*caster, 21, {me});
     std::shared_ptr<Effect_Skill> made;
     for (int i = 0; i < 80 && !made; ++i) {
-        const auto before = GameCanvas::timeNow;
+        const auto before = MotherCanvas::timeNow;
         frame();
         for (const auto* list : {&GameScreen::vecEffTam, &GameScreen::vecEffect}) {
             for (const auto& q : *list) {
@@ -230,7 +230,7 @@ TEST_F(SkillEffectRunsTest, AUseAgainstRecordsStartsItsClockWhenItIsMade) {
                 }
             }
         }
-        GameCanvas::timeNow += 20;
+        MotherCanvas::timeNow += 20;
     }
     ASSERT_TRUE(made);
 }
@@ -250,8 +250,8 @@ TEST_F(SkillEffectRunsTest, TheSeaKicksFlashOnTheChefsFeetAtTheirTicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         GameScreen::vecEffect.removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         const auto chef = fighter(40, 60, 96);
         const auto target = fighter(41, 120, 96);
         sendFire(*chef, c.id, {target});
@@ -362,7 +362,7 @@ TEST_F(SkillEffectRunsTest, TheRiftAndTheBarragePlaceTheOwnPlayerWithoutReportin
             const int x = static_cast<int16_t>(m.body[0] << 8 | m.body[1]);
             EXPECT_TRUE(x == 36 || x == c.placedX) << "reported " << x;
         }
-        GameScreen::vecPlayers.removeElement(crab);
+        GameScreenState::vecPlayers.removeElement(crab);
     }
 }
 

@@ -61,13 +61,13 @@ protected:
         p->isInfo = true;
         p->hOne = 44;
         p->Hp = p->maxHp = 5000;
-        GameScreen::vecPlayers.addElement(p);
+        GameScreenState::vecPlayers.addElement(p);
         return p;
     }
     // The crowd, back on its feet where it started.
     void placeCrowd() {
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         me->x = me->toX = 200;
         me->y = me->toY = 160;
         me->dy = 0;
@@ -111,7 +111,7 @@ protected:
     // One frame of the client: the game screen's update, then its effect layers.
     void frameAndPaint() {
         frame();
-        GameCanvas::timeNow += 20;
+        MotherCanvas::timeNow += 20;
         g.clear();
         for (const int layer : {-1, 0, 1, 2}) GameScreen::paintEffects(g, layer);
     }
@@ -168,8 +168,8 @@ TEST_F(SkillEffectTableRunTest, EveryEffectRunsFromItsMessageToItsEndAndDrawsWhe
         GameScreen::vecHighDataEff.removeAllElements();
         GameScreen::vecObjFire.removeAllElements();
         // Each run on the same clock: the image cache lets go of pictures unused for long.
-        GameCanvas::timeNow = 1'000'000;
-        GameCanvas::gameTick = 1;
+        MotherCanvas::timeNow = 1'000'000;
+        MotherCanvas::gameTick = 1;
         placeCrowd();
         sendUse(row.id);
         const Outcome o = run(row.id);

@@ -41,7 +41,7 @@ protected:
         p->isInfo = true;
         p->hOne = 40;
         p->Hp = p->maxHp = 500;
-        GameScreen::vecPlayers.addElement(p);
+        GameScreenState::vecPlayers.addElement(p);
         return p;
     }
     // The live skill effect of that id, once the game screen has taken it.
@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<Effect_Skill> runUntilLive(int id, int limit = 80) {
         for (int i = 0; i < limit; ++i) {
             frame();
-            GameCanvas::timeNow += 20;
+            MotherCanvas::timeNow += 20;
             if (auto e = live(id)) return e;
         }
         return nullptr;
@@ -81,8 +81,8 @@ TEST_F(SkillFrameRoutesTest, AnAreaUseFacesAndAimsWhereTheServerSentIt) {
         SCOPED_TRACE("id " + std::to_string(c.id) + ", facing mode " + std::to_string(c.facingMode));
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
+        GameScreenState::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.addElement(me);
         const auto caster = gladiator(40, 120, 96);
         caster->Dir = c.dir == 2 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT;
         // Effect, 3 s, facing mode; the point (120, 96); two positions, the first at (170, 80).
@@ -183,7 +183,7 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
         {"121 px away", DeviceKind::PC, 121, true},
         {"121 px away on the first device kind", DeviceKind::JAVA, 121, true},
     };
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeviceKind::DEVICE = c.device;
@@ -197,7 +197,7 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
         EXPECT_TRUE(e->CreateEffectSkill());
         EXPECT_EQ(e->isStop, c.culled);
         EXPECT_EQ(GameScreen::VecNum.size(), c.culled ? 1 : 0) << "a culled hit on the own player shows at once";
-        GameScreen::vecPlayers.removeElement(rival);
+        GameScreenState::vecPlayers.removeElement(rival);
     }
     GameScreen::VecNum.removeAllElements();
 }
@@ -205,7 +205,7 @@ TEST_F(SkillFrameRoutesTest, TheLowGraphicsCullOfOtherAttackersEffects) {
 // However many fire messages one frame brings, low graphics keeps at most 21 waiting and reads
 // them before any effect is set up: a near attacker's effect is never culled for the queue.
 TEST_F(SkillFrameRoutesTest, ABurstOfFireMessagesInLowGraphicsNeverCullsANearAttackersEffect) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     DeviceKind::DEVICE = DeviceKind::JAVA;
     const auto rival = gladiator(50, me->x + 60, me->y);
     for (int i = 0; i < 40; ++i) {

@@ -31,8 +31,8 @@ protected:
     }
     void TearDown() override {
         Player::vecQuest->removeAllElements();
-        GameCanvas::menu = nullptr;
-        GameCanvas::menuCur = nullptr;
+        CanvasScreens::menu = nullptr;
+        CanvasScreens::menuCur = nullptr;
         ActorFixture::TearDown();
     }
     static std::shared_ptr<NPC> npc(int id) {
@@ -56,12 +56,12 @@ protected:
     }
     static std::vector<std::string> captions() {
         std::vector<std::string> out;
-        if (GameCanvas::menu && GameCanvas::menu->menuItems) {
-            for (const auto& c : *GameCanvas::menu->menuItems) out.push_back(c->caption);
+        if (CanvasScreens::menu && CanvasScreens::menu->menuItems) {
+            for (const auto& c : *CanvasScreens::menu->menuItems) out.push_back(c->caption);
         }
         return out;
     }
-    static std::shared_ptr<iCommand> entry(int i) { return GameCanvas::menu->menuItems->elementAt(i); }
+    static std::shared_ptr<iCommand> entry(int i) { return CanvasScreens::menu->menuItems->elementAt(i); }
 };
 
 TEST_F(TalkMenusTest, AnNpcWithQuestsOffersThemAndListsThemWithTheirMarks) {
@@ -100,14 +100,14 @@ TEST_F(TalkMenusTest, WithoutQuestsTheTalkBoxHasOnlyItsCaptionAndAFinishedQuestI
     quest(9, "Hòn Đá Xanh", 40, -1, QuestView::OFFERED);
     luu->Giaotiep();
     const auto talk = captions();
-    GameCanvas::menuCur = GameCanvas::menu;
-    GameCanvas::menu->isShowMenu = true;
+    CanvasScreens::menuCur = CanvasScreens::menu;
+    CanvasScreens::menu->isShowMenu = true;
     luu->commandPointer(0, -1);
     // No list: the finished quest's talk starts, and its one step hands it in.
     EXPECT_NE(captions(), talk);
     EXPECT_EQ(captions(), std::vector<std::string>{T::next + " >>"});
-    ASSERT_EQ(GameCanvas::menu->menuItems->size(), 1);
-    EXPECT_EQ(GameCanvas::menu->menuItems->elementAt(0)->indexMenu, MainQuest::CMD_RETURN);
+    ASSERT_EQ(CanvasScreens::menu->menuItems->size(), 1);
+    EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0)->indexMenu, MainQuest::CMD_RETURN);
 }
 
 TEST_F(TalkMenusTest, QuestMarksRankFinishedOverOfferedOverRunning) {
@@ -140,9 +140,9 @@ TEST_F(TalkMenusTest, TheOtherPlayerMenuFocusesItsTargetAndTheShopEntriesAsk) {
     tomas->isInfo = true;
     GameScreen::addPlayer(tomas);
     GameScreen::objGiaotiep = tomas;
-    GameScreen::objFocus = nullptr;
+    GameScreenState::objFocus = nullptr;
     tomas->Giaotiep();
-    EXPECT_EQ(GameScreen::objFocus, tomas);
+    EXPECT_EQ(GameScreenState::objFocus, tomas);
     EXPECT_EQ(captions().front(), T::info);
 
     RequestCapture capture;
@@ -160,7 +160,7 @@ TEST_F(TalkMenusTest, TheOtherPlayerMenuListsItsEntriesByLanguageServerEntryAndC
     tomas->isInfo = true;
     GameScreen::addPlayer(tomas);
     auto me = std::make_shared<Player>();
-    GameScreen::player = me;
+    GameScreenState::player = me;
     struct Case {
         const char* name;
         int8_t language, serverId;
@@ -174,26 +174,26 @@ TEST_F(TalkMenusTest, TheOtherPlayerMenuListsItsEntriesByLanguageServerEntryAndC
         {"ask to join", 0, -1, false, true, {28, 58, 11, 15, 20, 26, 35, 42, 64}},
         {"both in crews", 0, -1, true, true, {28, 58, 11, 15, 20, 26, 35, 64}},
     };
-    const int8_t language = GameCanvas::language;
+    const int8_t language = MotherCanvas::language;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCanvas::language = c.language;
+        MotherCanvas::language = c.language;
         ReadMessenge::ID_GiaoTiep_Server = c.serverId;
         ReadMessenge::Str_GiaoTiep_Server = "Thách đấu rượu";
         me->clan = c.ownCrew ? std::make_shared<MainClan>() : nullptr;
         tomas->clan = c.targetCrew ? std::make_shared<MainClan>() : nullptr;
         GameScreen::objGiaotiep = tomas;
         tomas->Giaotiep();
-        ASSERT_TRUE(GameCanvas::menu && GameCanvas::menu->menuItems);
+        ASSERT_TRUE(CanvasScreens::menu && CanvasScreens::menu->menuItems);
         std::vector<int> indexes;
-        for (const auto& cmd : *GameCanvas::menu->menuItems) indexes.push_back(cmd->indexMenu);
+        for (const auto& cmd : *CanvasScreens::menu->menuItems) indexes.push_back(cmd->indexMenu);
         EXPECT_EQ(indexes, c.indexes);
         if (c.serverId >= 0) {
             EXPECT_EQ(captions().front(), "Thách đấu rượu");
         }
         EXPECT_EQ(captions().back(), T::baisu);
     }
-    GameCanvas::language = language;
+    MotherCanvas::language = language;
     ReadMessenge::ID_GiaoTiep_Server = -1;
 }
 

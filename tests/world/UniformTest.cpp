@@ -37,11 +37,11 @@ protected:
         WorldFixture::SetUp();
         platform::DataFolder::setOverride(dir_.path());
         T::loadT();
-        GameCanvas::saveRms = std::make_shared<SaveRms>();
-        GameScreen::player = std::make_shared<Player>();
+        CanvasScreens::saveRms = std::make_shared<SaveRms>();
+        GameScreenState::player = std::make_shared<Player>();
     }
     void TearDown() override {
-        GameCanvas::saveRms.reset();
+        CanvasScreens::saveRms.reset();
         platform::DataFolder::clearOverride();
         WorldFixture::TearDown();
     }
@@ -53,7 +53,7 @@ protected:
     }
     static std::shared_ptr<MainItem> wear(int slot, int16_t id) {
         auto item = std::make_shared<MainItem>(kItem, static_cast<int16_t>(id + 1), id);
-        GameScreen::player->hashEquip.put(std::to_string(slot), item);
+        GameScreenState::player->hashEquip.put(std::to_string(slot), item);
         return item;
     }
     static std::shared_ptr<Uniform> set(int8_t index, int8_t isSet, std::vector<int16_t> ids) {
@@ -167,11 +167,11 @@ TEST_F(UniformTest, ASetAlreadyWornIsCompleteAndOneWhoseItemsAreGoneSaysSo) {
 TEST_F(UniformTest, OneCommandSwapsToTheSetNotWornLast) {
     RequestCapture none;
     Uniform::changeUniform();
-    ASSERT_TRUE(GameCanvas::currentDialog) << "no set: a dialog says so";
+    ASSERT_TRUE(CanvasScreens::currentDialog) << "no set: a dialog says so";
     std::string shown;
-    for (const auto& line : GameCanvas::currentDialog->strinfo) shown += line;
+    for (const auto& line : CanvasScreens::currentDialog->strinfo) shown += line;
     EXPECT_NE(shown.find(T::noneUniform.substr(0, 10)), std::string::npos) << shown;
-    GameCanvas::currentDialog = nullptr;
+    CanvasScreens::currentDialog = nullptr;
     EXPECT_TRUE(none.sent().empty());
 
     inBag(kItem, 31);
@@ -211,8 +211,8 @@ TEST_F(UniformTest, SetMenuStoresAndDeletesTheSets) {
     wear(0, 301);
     auto tab = std::make_shared<TabEquip>("Trang bị");
     tab->openMenuUniform();
-    ASSERT_TRUE(GameCanvas::menu);
-    const auto entries = GameCanvas::menu->menuItems;
+    ASSERT_TRUE(CanvasScreens::menu);
+    const auto entries = CanvasScreens::menu->menuItems;
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 3);
     EXPECT_EQ(entries->elementAt(0)->caption, T::mColorUniform[0]);

@@ -24,7 +24,7 @@ namespace {
 TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     testsupport::TempDir dir;
     platform::DataFolder::setOverride(dir.path());
-    GameCanvas::saveRms = std::make_shared<SaveRms>();
+    CanvasScreens::saveRms = std::make_shared<SaveRms>();
     worldserver::Character c;
     c.id = 7;
     c.name = "Tomas";
@@ -73,7 +73,7 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     EXPECT_EQ(s->info, "Một nhát gió");
     EXPECT_EQ(s->Lv_RQ, 1);
     EXPECT_EQ(s->typeSkill, 1) << "an active skill, which the skill book lists";
-    GameCanvas::saveRms.reset();
+    CanvasScreens::saveRms.reset();
     platform::DataFolder::clearOverride();
 }
 

@@ -44,13 +44,13 @@ protected:
         MotherCanvas::w = kScreenW;
         MotherCanvas::h = kScreenH;
         MainScreen::cameraMain = std::make_shared<Camera>();
-        GameCanvas::timeNow = 1'000'000;
-        GameCanvas::gameTick = 1;
-        GameCanvas::percent = 0;
-        GameCanvas::lowGraphic = false;
-        GameCanvas::currentScreen = nullptr;
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        MotherCanvas::timeNow = 1'000'000;
+        MotherCanvas::gameTick = 1;
+        CanvasDisplay::percent = 0;
+        MotherCanvas::lowGraphic = false;
+        CanvasScreens::currentScreen = nullptr;
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecEffOnMap.removeAllElements();
@@ -62,8 +62,8 @@ protected:
         CRes::r.r.seed(20261228);
     }
     void TearDown() override {
-        GameScreen::player = nullptr;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::player = nullptr;
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecEffOnMap.removeAllElements();
@@ -87,7 +87,7 @@ protected:
     }
     static std::shared_ptr<MainObject> placed(int id, int8_t kind, int x = 60, int y = 60) {
         auto o = object(id, kind, x, y);
-        GameScreen::vecPlayers.addElement(o);
+        GameScreenState::vecPlayers.addElement(o);
         return o;
     }
 

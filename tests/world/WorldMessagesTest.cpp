@@ -58,7 +58,7 @@ protected:
 
 TEST_F(WorldMessagesTest, RemoveObjMarksAFoundObjectOnly) {
     auto own = placed(1, MainObject::CAT_PLAYER);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     auto drop = placed(40, MainObject::CAT_ITEM);
     auto other = placed(41, MainObject::CAT_MONSTER);
 
@@ -107,7 +107,7 @@ TEST_F(WorldMessagesTest, CharWearingDressesAPlayerAndAMonster) {
 
 TEST_F(WorldMessagesTest, CharWearingOfTheOwnCharacterRemarksSetItems) {
     auto own = placed(1, MainObject::CAT_PLAYER);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     placed(5, MainObject::CAT_PLAYER);
     auto cutlass = std::make_shared<MainItem>(MainObject::CAT_ITEM, 3, 70);
     Player::vecInventory->addElement(cutlass);
@@ -140,13 +140,13 @@ TEST_F(WorldMessagesTest, CharWearingOptionalPartsAndExtraSlots) {
         auto p = placed(5, MainObject::CAT_PLAYER);
         deliver(Cmd_Message::CHAR_WEARING, wearing(5, 0, c.slots, c.parts));
         EXPECT_EQ(look(*p), c.want) << c.what;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
 }
 
 TEST_F(WorldMessagesTest, CharWearingItemByteOfAnotherPlayerCarriesNoRecord) {
     auto tomas = placed(8, MainObject::CAT_PLAYER);
-    GameScreen::player = placed(1, MainObject::CAT_PLAYER);
+    GameScreenState::player = placed(1, MainObject::CAT_PLAYER);
     Body w;
     w.s(8).b(0).s(12).s(13).b(2).b(1).s(41).b(1).s(42);
     deliver(Cmd_Message::CHAR_WEARING, w);
@@ -174,7 +174,7 @@ TEST_F(WorldMessagesTest, BadCharWearingBodiesChangeNothing) {
         const Look before = look(*p);
         deliver(Cmd_Message::CHAR_WEARING, c.body);
         EXPECT_EQ(look(*p), before) << c.what;
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
     }
     // Unknown ids ignore the rest of the body.
     auto p = placed(5, MainObject::CAT_PLAYER);
@@ -187,7 +187,7 @@ TEST_F(WorldMessagesTest, BadCharWearingBodiesChangeNothing) {
 TEST_F(WorldMessagesTest, WeaponFashionOwnNameOrHead) {
     auto own = placed(1, MainObject::CAT_PLAYER);
     own->name = "Mira";
-    GameScreen::player = own;
+    GameScreenState::player = own;
     auto other = placed(2, MainObject::CAT_PLAYER);
     other->name = "Tomas";
 
@@ -209,7 +209,7 @@ TEST_F(WorldMessagesTest, WeaponFashionOwnNameOrHead) {
 TEST_F(WorldMessagesTest, MonsterNoneFocusStopsTheChase) {
     auto crab = std::make_shared<MainMonster>(int16_t{6}, 60, 60);
     crab->typeObject = MainObject::CAT_MONSTER;
-    GameScreen::vecPlayers.addElement(crab);
+    GameScreenState::vecPlayers.addElement(crab);
     crab->objMainFocus = placed(1, MainObject::CAT_PLAYER);
     crab->posTransRoad = {3, 4};
     crab->isRunAttack = true;
@@ -239,7 +239,7 @@ TEST_F(WorldMessagesTest, TeleportBossPostsItsJump) {
 
 TEST_F(WorldMessagesTest, RemoveCharIgnoresWhatItMustNotTouch) {
     auto own = placed(1, MainObject::CAT_PLAYER);
-    GameScreen::player = own;
+    GameScreenState::player = own;
     auto tomas = placed(2, MainObject::CAT_PLAYER);
     auto crab = placed(3, MainObject::CAT_MONSTER);
     const Body ignored[] = {
@@ -275,7 +275,7 @@ TEST_F(WorldMessagesTest, RemoveCharWaysOfLeaving) {
         {"sea, boat and route", 3, 120, 0, true, 80, 120, {}},
     };
     for (const auto& c : cases) {
-        GameScreen::vecPlayers.removeAllElements();
+        GameScreenState::vecPlayers.removeAllElements();
         GameScreen::vecEffect.removeAllElements();
         GameScreen::vecEffTam.removeAllElements();
         GameScreen::vecBoat.removeAllElements();
@@ -293,7 +293,7 @@ TEST_F(WorldMessagesTest, RemoveCharWaysOfLeaving) {
 }
 
 TEST_F(WorldMessagesTest, RemoveCharInLowGraphicsOnlyMarksQueuedMoves) {
-    GameCanvas::lowGraphic = true;
+    MotherCanvas::lowGraphic = true;
     auto p = placed(2, MainObject::CAT_PLAYER, 99, 100);
     deliver(Cmd_Message::REMOVE_CHAR, Body().s(2).b(2));
     EXPECT_TRUE(p->isRemove);

@@ -87,7 +87,7 @@ protected:
     }
     static int monsters() {
         int n = 0;
-        for (const auto& o : GameScreen::vecPlayers) n += o && o->typeObject == MainObject::CAT_MONSTER ? 1 : 0;
+        for (const auto& o : GameScreenState::vecPlayers) n += o && o->typeObject == MainObject::CAT_MONSTER ? 1 : 0;
         return n;
     }
 
@@ -110,7 +110,7 @@ TEST_F(WorldObjectBoundTest, AMapHoldsAtMostItsBoundOfWorldObjects) {
         Session_ME::update();
         return dispatcher.messages == kSent;
     }));
-    EXPECT_EQ(GameScreen::vecPlayers.size(), GameScreen::MAX_WORLD_OBJECTS);
+    EXPECT_EQ(GameScreenState::vecPlayers.size(), GameScreen::MAX_WORLD_OBJECTS);
     EXPECT_EQ(monsters(), GameScreen::MAX_WORLD_OBJECTS);
     // One line, not one per object dropped.
     EXPECT_EQ(log.count("The map holds 1000 world objects, the most it may (1000); the server's further objects are "
@@ -120,11 +120,11 @@ TEST_F(WorldObjectBoundTest, AMapHoldsAtMostItsBoundOfWorldObjects) {
     // The first ones stay; the own player still finds its place.
     EXPECT_TRUE(MainObject::get_Object(1, MainObject::CAT_MONSTER));
     EXPECT_FALSE(MainObject::get_Object(kSent, MainObject::CAT_MONSTER));
-    GameScreen::player = std::make_shared<Player>();
-    EXPECT_TRUE(GameScreen::addPlayer(GameScreen::player));
+    GameScreenState::player = std::make_shared<Player>();
+    EXPECT_TRUE(GameScreen::addPlayer(GameScreenState::player));
     // A monster that leaves makes room for one more.
-    GameScreen::vecPlayers.removeElementAt(0);
-    GameScreen::vecPlayers.removeElementAt(0);
+    GameScreenState::vecPlayers.removeElementAt(0);
+    GameScreenState::vecPlayers.removeElementAt(0);
     EXPECT_TRUE(GameScreen::addPlayer(MainMonster::createMonster(9000, 60, 60, 12)));
 }
 

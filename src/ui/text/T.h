@@ -142,10 +142,10 @@ public:
     static void loadT();
 
     // The language byte of the record "Main_IPWORLD": its first byte when the record exists (0 when
-    // it is empty), else the current GameCanvas::language (on the canvas base); 0 when the value is negative or not
+    // it is empty), else the current MotherCanvas::language (on the canvas base); 0 when the value is negative or not
     // below the number of server groups.
     static int8_t storedLanguage();
-    // Start-up choice, before any text is read: GameCanvas::language (on the canvas base) := storedLanguage(), then the
+    // Start-up choice, before any text is read: MotherCanvas::language (on the canvas base) := storedLanguage(), then the
     // English table for language 1 and the Vietnamese one for every other value.
     static void chooseLanguage();
 

@@ -52,9 +52,9 @@ TEST_F(LanguageChoice, RecordChoosesTheTable) {
     for (const Case& c : cases) {
         Rms::DeleteStorage("Main_IPWORLD");
         if (c.record) store(*c.record);
-        GameCanvas::language = 0;
+        MotherCanvas::language = 0;
         T::chooseLanguage();
-        EXPECT_EQ(GameCanvas::language, c.language) << c.what;
+        EXPECT_EQ(MotherCanvas::language, c.language) << c.what;
         EXPECT_EQ(T::close, c.close) << c.what;
     }
 }
@@ -64,9 +64,9 @@ TEST_F(LanguageChoice, RecordIsSharedByEveryZoomLevel) {
     store({1});
     for (int zoom : {1, 2, 4}) {
         mGraphics::zoomLevel = zoom;
-        GameCanvas::language = 0;
+        MotherCanvas::language = 0;
         T::chooseLanguage();
-        EXPECT_EQ(GameCanvas::language, 1) << zoom;
+        EXPECT_EQ(MotherCanvas::language, 1) << zoom;
     }
 }
 
@@ -75,13 +75,13 @@ TEST_F(LanguageChoice, ValueIsKeptWithinTheServerGroups) {
     ServerList::strListServer = {{"Corvessa"}, {"Global"}, {"Third"}};
     store({2});
     T::chooseLanguage();
-    EXPECT_EQ(GameCanvas::language, 2);
+    EXPECT_EQ(MotherCanvas::language, 2);
     EXPECT_EQ(T::close, "Đóng");
 
     // Without a record the value the canvas already holds is checked the same way.
     Rms::DeleteStorage("Main_IPWORLD");
     ServerList::strListServer = {{"Corvessa"}};
-    GameCanvas::language = 1;
+    MotherCanvas::language = 1;
     EXPECT_EQ(T::storedLanguage(), 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(LanguageChoice, StoredLanguageOnlyReads) {
     store({1});
     T::close.clear();
     EXPECT_EQ(T::storedLanguage(), 1);
-    EXPECT_EQ(GameCanvas::language, 0);
+    EXPECT_EQ(MotherCanvas::language, 0);
     EXPECT_TRUE(T::close.empty());
 }
 
