@@ -35,19 +35,19 @@ volatile int64_t sink = 0;
 size_t handled = 0;
 
 // Handlers that read their fields as the world messages do.
-void objectMove(ReadMessenge&, const std::shared_ptr<Message>& m) {
+void objectMove(const std::shared_ptr<Message>& m) {
     sink = sink + m->dis->readShort() + m->dis->readShort() + m->dis->readShort();
     ++handled;
 }
-void updateHpMp(ReadMessenge&, const std::shared_ptr<Message>& m) {
+void updateHpMp(const std::shared_ptr<Message>& m) {
     sink = sink + m->dis->readShort() + m->dis->readInt() + m->dis->readInt();
     ++handled;
 }
-void chatPopup(ReadMessenge&, const std::shared_ptr<Message>& m) {
+void chatPopup(const std::shared_ptr<Message>& m) {
     sink = sink + m->dis->readShort() + static_cast<int64_t>(m->dis->readUTF().size());
     ++handled;
 }
-void monsterInfo(ReadMessenge&, const std::shared_ptr<Message>& m) {
+void monsterInfo(const std::shared_ptr<Message>& m) {
     for (int i = 0; i < 4; ++i) sink = sink + m->dis->readShort();
     sink = sink + m->dis->readShort() + m->dis->readInt() + m->dis->readInt();
     ++handled;

@@ -56,7 +56,7 @@
 #include "world/SaveRms.h"
 #include "world/mPart.h"
 
-void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::disconnect_Why(const std::shared_ptr<Message>& msg) {
     // A reason that cannot be read leaves the notice alone and is not acknowledged.
     std::string reason = msg->dis->readUTF();
     GameCanvas::infoDisConnect = reason;
@@ -64,9 +64,9 @@ void AccountMessages::disconnect_Why(ReadMessenge&, const std::shared_ptr<Messag
     AccountRequests::reDisconectWhy();
 }
 
-void AccountMessages::gps(ReadMessenge&, const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
+void AccountMessages::gps(const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
 
-void AccountMessages::CMD_test(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::CMD_test(const std::shared_ptr<Message>& msg) {
     msg->dis->posRead = msg->bodyLength();
 }
 
@@ -130,7 +130,7 @@ const char* potionBlob(int typePotion) {
 
 }  // namespace
 
-void AccountMessages::Check_Data_Ver(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Check_Data_Ver(const std::shared_ptr<Message>& msg) {
     // All ten first: a cut reply changes nothing and continues nothing.
     std::array<int16_t, 10> v{};
     for (auto& x : v) x = msg->dis->readShort();
@@ -213,7 +213,7 @@ void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
              AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
 }
 
-void AccountMessages::getData(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::getData(const std::shared_ptr<Message>& msg) {
     const int8_t kind = msg->dis->readByte();
     // Kinds whose tables belong to screens not built here, and unknown kinds, are dropped.
     if (const auto handler = DataKinds::gI().data.handlerOf(kind)) handler(msg);
@@ -267,7 +267,7 @@ void AccountMessages::registerDataKinds(DataKinds& k) {
     k.route(G::UP_DATE_DATA_SKILL, "effectTexts", &effectTexts);
 }
 
-void AccountMessages::dataListServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::dataListServer(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t list = dis.readByte();
     const int16_t n = dis.readShort();
@@ -283,7 +283,7 @@ void AccountMessages::dataListServer(ReadMessenge&, const std::shared_ptr<Messag
     }
 }
 
-void AccountMessages::getTemplate(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::getTemplate(const std::shared_ptr<Message>& msg) {
     const int8_t kind = msg->dis->readByte();
     sbyteArray data = msg->dis->readRest();
     DataInputStream dis{ByteArrayInputStream(data)};
@@ -326,18 +326,18 @@ void showItemIcon(iCommand& cmd, int8_t kind, int16_t icon, int16_t id) {
 
 }  // namespace
 
-void AccountMessages::Input_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Input_server(const std::shared_ptr<Message>& msg) {
     if (auto form = readInputForm(msg, "Input_server")) CanvasScreens::subDialog = form;
 }
 
-void AccountMessages::Input_password(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Input_password(const std::shared_ptr<Message>& msg) {
     auto form = readInputForm(msg, "Input_password");
     if (!form) return;
     // A password form never shows what is typed.
     form->setPasswordFields();
     CanvasScreens::currentDialog = form;
 }
-void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Dialog_More_server(const std::shared_ptr<Message>& msg) {
     mSystem::outz("Dialog server tra kq");
     const auto download = CanvasScreens::updateImageAndroidScr;
     if (download && CanvasScreens::currentScreen == download) {
@@ -392,7 +392,7 @@ void AccountMessages::Dialog_More_server(ReadMessenge&, const std::shared_ptr<Me
     }
 }
 
-void AccountMessages::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Dynamic_Menu(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const int16_t idNpc = dis.readShort();
@@ -447,7 +447,7 @@ void AccountMessages::Dynamic_Menu(ReadMessenge&, const std::shared_ptr<Message>
     }
 }
 
-void AccountMessages::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::NewDialog(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const std::string text = dis.readUTF();
@@ -485,7 +485,7 @@ void AccountMessages::NewDialog(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void AccountMessages::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Diaolog_time(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const std::string text = dis.readUTF();
     const int seconds = std::max<int>(0, dis.readShort());
@@ -497,13 +497,13 @@ void AccountMessages::Diaolog_time(ReadMessenge&, const std::shared_ptr<Message>
 
 // Account messages.
 
-void AccountMessages::login_Ok(ReadMessenge&, const std::shared_ptr<Message>&) {
+void AccountMessages::login_Ok(const std::shared_ptr<Message>&) {
     LoginScreen::MarkLoginSucceeded();
     if (ListChar_Screen::IndexCharSelected >= 0) AccountRequests::get_DATA(AccountRequests::DATA_SKILL);
     MsgDialog::isAuroReconect = false;
 }
 
-void AccountMessages::Register(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Register(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     if (dis.readByte() != 0) return;
     const std::string text = dis.readUTF();
@@ -514,7 +514,7 @@ void AccountMessages::Register(ReadMessenge&, const std::shared_ptr<Message>& ms
     CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(text);
 }
 
-void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Frist_Login(const std::shared_ptr<Message>& msg) {
     std::string token = msg->dis->readUTF();
     platform::Crypto::Wipe wipeToken(token);
     // Without the new record the old account is the only way back in: it stays.
@@ -528,7 +528,7 @@ void AccountMessages::Frist_Login(ReadMessenge&, const std::shared_ptr<Message>&
     SaveRms::userLast.clear();
 }
 
-void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Update_User_Ok(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     std::string user = dis.readUTF();
     platform::Crypto::Wipe wipeUser(user);
@@ -539,7 +539,7 @@ void AccountMessages::Update_User_Ok(ReadMessenge&, const std::shared_ptr<Messag
     CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::registerOk + "\n" + T::username + ": " + user);
 }
 
-void AccountMessages::registerNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::registerNew(const std::shared_ptr<Message>& msg) {
     const int8_t kind = msg->dis->readByte();
     FristLoginScreen::cmdRegister = std::make_shared<iCommand>(T::register_, 3, CanvasScreens::fristLoginScr.get());
     auto input = std::make_shared<InputDialog>();
@@ -549,13 +549,13 @@ void AccountMessages::registerNew(ReadMessenge&, const std::shared_ptr<Message>&
     CanvasScreens::subDialog = input;
 }
 
-void AccountMessages::Thanh_Toan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Thanh_Toan(const std::shared_ptr<Message>& msg) {
     GameMidlet::CheckThanhToan(msg->dis->readUTF());
 }
 
 // Server-kept settings.
 
-void AccountMessages::Save_RMS_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::Save_RMS_Server(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int id = dis.readUnsignedByte();
     const int length = dis.readShort();
@@ -707,7 +707,7 @@ bool AccountMessages::SetImage(const std::shared_ptr<mImage>& picture, int8_t ty
     return true;
 }
 
-void AccountMessages::loadImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::loadImage(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const std::string what = "Image " + std::to_string(id);
@@ -723,7 +723,7 @@ void AccountMessages::loadImage(ReadMessenge&, const std::shared_ptr<Message>& m
     SetImage(picture, id);
 }
 
-void AccountMessages::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::LoadImageNew(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t type = dis.readByte();
     const int16_t id = dis.readShort();
@@ -746,7 +746,7 @@ void AccountMessages::LoadImageNew(ReadMessenge&, const std::shared_ptr<Message>
     SetImage(picture, type, id);
 }
 
-void AccountMessages::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::ReadPartNew(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t idPart = dis.readShort();
     const int8_t type = dis.readByte();
@@ -766,7 +766,7 @@ void AccountMessages::ReadPartNew(ReadMessenge&, const std::shared_ptr<Message>&
     CharPartInfo::hashMyPart.put(std::to_string(idPart), part);
 }
 
-void AccountMessages::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::getDataEff(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {
@@ -790,11 +790,11 @@ void AccountMessages::getDataEff(ReadMessenge&, const std::shared_ptr<Message>& 
     }
 }
 
-void AccountMessages::loadDataEff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::loadDataEff(const std::shared_ptr<Message>& msg) {
     EffectAuto::readData(msg->dis->readRest(), true);
 }
 
-void AccountMessages::getDataInfoPotion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::getDataInfoPotion(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t index = dis.readShort();
     const std::string text = dis.readUTF();
@@ -802,7 +802,7 @@ void AccountMessages::getDataInfoPotion(ReadMessenge&, const std::shared_ptr<Mes
     Potion::checkVecNonInfo(index, text);
 }
 
-void AccountMessages::infoFashion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::infoFashion(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {
@@ -840,7 +840,7 @@ void requireDownloadConnection(int8_t command) {
 
 }  // namespace
 
-void AccountMessages::resetValueUpdateImage(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::resetValueUpdateImage(const std::shared_ptr<Message>& msg) {
     requireDownloadConnection(msg->command);
     myReader& dis = *msg->dis;
     const std::string key = dis.readUTF();
@@ -857,7 +857,7 @@ void AccountMessages::resetValueUpdateImage(ReadMessenge&, const std::shared_ptr
     UpdateImageScreen::setValueUpdate(0, dis.readShort());
 }
 
-void AccountMessages::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::SaveImageAndroid(const std::shared_ptr<Message>& msg) {
     requireDownloadConnection(msg->command);
     UpdateImageScreen::curNum++;
     myReader& dis = *msg->dis;
@@ -866,7 +866,7 @@ void AccountMessages::SaveImageAndroid(ReadMessenge&, const std::shared_ptr<Mess
     if (CanvasScreens::saveImage) CanvasScreens::saveImage->saveAndroid();
 }
 
-void AccountMessages::LoadImageAndroidOk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AccountMessages::LoadImageAndroidOk(const std::shared_ptr<Message>& msg) {
     requireDownloadConnection(msg->command);
     UpdateImageScreen::strPaint = T::dangcai;
     UpdateImageScreen::statusUpdate = UpdateImageScreen::LOADING_OK;

@@ -58,7 +58,7 @@ std::shared_ptr<Other_Player> readCharacter(myReader& dis) {
 
 }  // namespace
 
-void CharListMessages::ListChar(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharListMessages::ListChar(const std::shared_ptr<Message>& msg) {
     auto& list = ListChar_Screen::vecListChar;
     list.removeAllElements();
     try {
@@ -88,7 +88,7 @@ void CharListMessages::ListChar(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void CharListMessages::Del_Char(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharListMessages::Del_Char(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     for (const auto& c : ListChar_Screen::vecListChar) {

@@ -13,9 +13,9 @@ public:
 
     // -4: up to three characters with their look; shows the list, or the creation screen
     // when there is none. A bad list is dropped and the login screen shown.
-    static void ListChar(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ListChar(const std::shared_ptr<Message>& msg);
     // -37: a listed character's deletion or lock state; an unknown id changes nothing.
-    static void Del_Char(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Del_Char(const std::shared_ptr<Message>& msg);
 
     // Slots the wearing array always has room for, whatever count the server sends.
     static constexpr int MIN_WEAR_SLOTS = 8;

@@ -94,8 +94,8 @@ void dice(myReader& dis, int8_t op) {
 
 }  // namespace
 
-void DiceMessages::Event(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void DiceMessages::Event(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const int8_t op = dis.readByte();
     if (kind == kDice) {

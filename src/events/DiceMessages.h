@@ -14,5 +14,5 @@ public:
     // int over, int stake, byte side); op 2 the throw (byte result, three dice); op 3 the
     // totals (int under, int over); op 4 the bet history (byte n, n lines). Kind 1 op 0 starts
     // cake cooking.
-    static void Event(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Event(const std::shared_ptr<Message>& msg);
 };

@@ -19,8 +19,8 @@
 #include "ui/CanvasScreens.h"
 #include "world/MainObject.h"
 
-void EventMessages::daily_Bonus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::daily_Bonus(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const std::string title = dis.readUTF();
     const std::string caption = dis.readUTF();
     const auto cells = MsgGiftLogin::readCells(dis);
@@ -29,8 +29,8 @@ void EventMessages::daily_Bonus(ReadMessenge&, const std::shared_ptr<Message>& m
     CanvasScreens::currentDialog = dialog;
 }
 
-void EventMessages::Potion_Choice(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::Potion_Choice(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const std::string title = dis.readUTF();
     const std::string caption = dis.readUTF();
     const auto cells = MsgGiftLogin::readCells(dis);
@@ -50,8 +50,8 @@ constexpr int kArchiRowBytes = 2 + 2 + 4 + 4 + 2 + 1;
 
 }  // namespace
 
-void EventMessages::Archi_Daily(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::Archi_Daily(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == 0) {
         const std::string title = dis.readUTF();
@@ -96,8 +96,8 @@ constexpr int8_t kOpOpen = 3;
 
 }  // namespace
 
-void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::cmdEvent(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     auto& dialog = CanvasScreens::EventDialog;
     if (op == kOpClose) {
@@ -118,8 +118,8 @@ void EventMessages::cmdEvent(ReadMessenge&, const std::shared_ptr<Message>& msg)
     }
 }
 
-void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::ReadEventTrangTri(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const int8_t op = dis.readByte();
     auto& dialog = CanvasScreens::TrangTriDialog;
@@ -160,8 +160,8 @@ void EventMessages::ReadEventTrangTri(ReadMessenge&, const std::shared_ptr<Messa
     }
 }
 
-void EventMessages::ReadTrongCay(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EventMessages::ReadTrongCay(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
     const int16_t seconds = dis.readShort();

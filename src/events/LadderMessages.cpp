@@ -70,8 +70,8 @@ void claimed(myReader& dis, const char* what) {
 
 }  // namespace
 
-void LadderMessages::ListTichNapThe(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void LadderMessages::ListTichNapThe(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == NapTheScreen::TYPE_LIST) {
         const int total = dis.readInt();
@@ -83,8 +83,8 @@ void LadderMessages::ListTichNapThe(ReadMessenge&, const std::shared_ptr<Message
     }
 }
 
-void LadderMessages::ListTichTieu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void LadderMessages::ListTichTieu(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == TichTieuScreen::TYPE_LIST) {
         const int total = dis.readInt();
@@ -96,8 +96,8 @@ void LadderMessages::ListTichTieu(ReadMessenge&, const std::shared_ptr<Message>&
     }
 }
 
-void LadderMessages::ListTichCongDon(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void LadderMessages::ListTichCongDon(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == TichLuyCongDonScr::TYPE_LIST) {
         auto rows = std::make_shared<Rows>();

@@ -57,8 +57,8 @@ void open(std::shared_ptr<Screen>& slot, std::shared_ptr<Screen> wheel) {
 
 }  // namespace
 
-void WheelMessages::Quay_So(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void WheelMessages::Quay_So(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == kOpOpen) {
         open(LuckyScreen::instance, std::make_shared<LuckyScreen>());
@@ -72,8 +72,8 @@ void WheelMessages::Quay_So(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     }
 }
 
-void WheelMessages::Quay_WC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void WheelMessages::Quay_WC(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     const auto& wheel = QuayWCScreen::instance;
     if (op == kOpOpen) {
@@ -96,8 +96,8 @@ void WheelMessages::Quay_WC(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     }
 }
 
-void WheelMessages::Quay_oc_sen(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void WheelMessages::Quay_oc_sen(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     const auto& wheel = QuayOcSenScreen::instance;
     if (op == kOpOpen) {

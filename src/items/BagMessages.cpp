@@ -159,12 +159,12 @@ void BagMessages::registerRoutes(GlobalMessageHandler& d) {
     CORVESSA_ROUTE(d, SHOW_GIFT, BagMessages, Open_Box);
 }
 
-void BagMessages::update_Inventory(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    update_InVen_Or_Chest(*msg->reader(), bag(), TARGET_INVENTORY);
+void BagMessages::update_Inventory(const std::shared_ptr<Message>& msg) {
+    update_InVen_Or_Chest(*msg->dis, bag(), TARGET_INVENTORY);
 }
 
-void BagMessages::update_Chest(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    update_InVen_Or_Chest(*msg->reader(), Player::vecChest, TARGET_CHEST);
+void BagMessages::update_Chest(const std::shared_ptr<Message>& msg) {
+    update_InVen_Or_Chest(*msg->dis, Player::vecChest, TARGET_CHEST);
 }
 
 void BagMessages::update_Inven_Clan(myReader& dis) { update_InVen_Or_Chest(dis, Player::vecInvenClan, TARGET_CLAN); }
@@ -231,8 +231,8 @@ void BagMessages::update_InVen_Or_Chest(myReader& dis, Items& vec, int8_t target
     }
 }
 
-void BagMessages::use_Potion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void BagMessages::use_Potion(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     Items& items = bag();
     const int at = indexOf(items, MainObject::CAT_POTION, id);
@@ -264,8 +264,8 @@ void BagMessages::clearHotkeys(int8_t cat, int16_t id) {
     }
 }
 
-void BagMessages::Open_Box(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void BagMessages::Open_Box(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const int16_t chestId = kind == MsgShowGift::OPEN_BOX_VIP ? dis.readShort() : -1;
     const std::string title = dis.readUTF();

@@ -29,17 +29,17 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -12, -32 and the crew readers' sub-command 19.
-    static void update_Inventory(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void update_Chest(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void update_Inventory(const std::shared_ptr<Message>& msg);
+    static void update_Chest(const std::shared_ptr<Message>& msg);
     static void update_Inven_Clan(myReader& dis);
     // One bag update applied to vec. A message that cannot be read changes no list.
     static void update_InVen_Or_Chest(myReader& dis, mVector<std::shared_ptr<MainItem>>& vec, int8_t typeInvenOrChest);
     // -13: the count left of a bag potion.
-    static void use_Potion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void use_Potion(const std::shared_ptr<Message>& msg);
 
     // -34: what a box, a chest or an event gave: a gift dialog, or a prize chest at the own
     // character's feet (kinds 23 and 24).
-    static void Open_Box(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Open_Box(const std::shared_ptr<Message>& msg);
 
     // Empties the hotkey slots that hold an item of that category and id.
     static void clearHotkeys(int8_t cat, int16_t id);

@@ -12,8 +12,8 @@ void EquipMessages::registerRoutes(GlobalMessageHandler& d) {
     CORVESSA_ROUTE(d, COUNT_DOWN_TICKET, EquipMessages, CountDown_Ticket);
 }
 
-void EquipMessages::CountDown_Ticket(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    myReader& dis = *msg->reader();
+void EquipMessages::CountDown_Ticket(const std::shared_ptr<Message>& msg) {
+    myReader& dis = *msg->dis;
     // Both fields are read before anything starts: a short body changes nothing.
     const int8_t kind = dis.readByte();
     const int seconds = dis.readInt();

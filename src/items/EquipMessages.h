@@ -13,7 +13,7 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -61: one of the four refill countdowns starts.
-    static void CountDown_Ticket(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void CountDown_Ticket(const std::shared_ptr<Message>& msg);
 
     EquipMessages() = delete;
 };

@@ -133,8 +133,8 @@ void MarketMessages::openMarket() {
     screen->setTabSelect();
 }
 
-void MarketMessages::Market(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    auto& dis = *msg->reader();
+void MarketMessages::Market(const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {
         case OP_OPEN: openMarket(); break;

@@ -22,7 +22,7 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // 44: the market.
-    static void Market(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Market(const std::shared_ptr<Message>& msg);
 
     // A stack row of kind 4 (potion) or 7 (material); throws for another kind or a material
     // without template, which leaves the whole list unreadable.

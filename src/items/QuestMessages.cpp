@@ -100,7 +100,7 @@ std::shared_ptr<MainQuest> QuestMessages::readQuest(myReader& dis, int8_t kind) 
     return q;
 }
 
-void QuestMessages::List_Quest(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void QuestMessages::List_Quest(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     if (!Player::vecQuest) Player::vecQuest = std::make_shared<QuestList>();
     const int8_t op = dis.readByte();
@@ -157,7 +157,7 @@ void QuestMessages::afterQuestChange() {
     TabQuest::isNewQuest = open;
 }
 
-void QuestMessages::NumItemQuest(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void QuestMessages::NumItemQuest(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();

@@ -23,9 +23,9 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -23: the whole list, one quest added or replaced, one removed, or one quest's dialog.
-    static void List_Quest(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void List_Quest(const std::shared_ptr<Message>& msg);
     // 25: a kill or collect count to show over the player.
-    static void NumItemQuest(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void NumItemQuest(const std::shared_ptr<Message>& msg);
 
     // One record of that kind; throws on a body cut short.
     static std::shared_ptr<MainQuest> readQuest(myReader& dis, int8_t kind);

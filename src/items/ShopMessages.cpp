@@ -209,8 +209,8 @@ Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
     return out;
 }
 
-void ShopMessages::Shop_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    auto& dis = *msg->reader();
+void ShopMessages::Shop_NPC(const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const std::string title = dis.readUTF();
     const int8_t category = dis.readByte();
@@ -314,8 +314,8 @@ void badgeWheel(myReader& dis) {
 
 }  // namespace
 
-void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    auto& dis = *msg->reader();
+void ShopMessages::Shop_IconClanVip(const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {
         case 0: {
@@ -378,8 +378,8 @@ void ShopMessages::Shop_IconClanVip(ReadMessenge&, const std::shared_ptr<Message
     }
 }
 
-void ShopMessages::Buy_Item_Shop(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    auto& dis = *msg->reader();
+void ShopMessages::Buy_Item_Shop(const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t typeObject = dis.readByte();
     if (!shopCurrent()) return;
@@ -388,13 +388,13 @@ void ShopMessages::Buy_Item_Shop(ReadMessenge&, const std::shared_ptr<Message>& 
     }
 }
 
-void ShopMessages::Buy_Potion_Ok(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ShopMessages::Buy_Potion_Ok(const std::shared_ptr<Message>& msg) {
     const std::string text = msg->reader()->readUTF();
     MsgDialog::addEff(std::make_shared<EffectNum>(text, 0, 0, 7));
 }
 
-void ShopMessages::Ship(ReadMessenge&, const std::shared_ptr<Message>& msg) {
-    auto& dis = *msg->reader();
+void ShopMessages::Ship(const std::shared_ptr<Message>& msg) {
+    auto& dis = *msg->dis;
     const int8_t result = dis.readByte();
     const std::string text = dis.readUTF();
     switch (result) {

@@ -26,16 +26,16 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -19: an NPC shop or the storage chest.
-    static void Shop_NPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Shop_NPC(const std::shared_ptr<Message>& msg);
     // -95: the crew-badge shop (view only), the badge store and its selection, and the
     // journey-badge wheel's opening and results.
-    static void Shop_IconClanVip(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Shop_IconClanVip(const std::shared_ptr<Message>& msg);
     // -60: an item of the open shop is now owned.
-    static void Buy_Item_Shop(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Buy_Item_Shop(const std::shared_ptr<Message>& msg);
     // -64: a floating text after a stack purchase.
-    static void Buy_Potion_Ok(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Buy_Potion_Ok(const std::shared_ptr<Message>& msg);
     // -53: cargo chosen, transport started or refused.
-    static void Ship(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Ship(const std::shared_ptr<Message>& msg);
 
     // The goods of one shop message after its kind and title; throws on a body cut short.
     static Items readGoods(myReader& dis, int8_t kind, int8_t category);

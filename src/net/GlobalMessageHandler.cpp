@@ -82,7 +82,7 @@ void GlobalMessageHandler::onMessage(const std::shared_ptr<Message>& message) {
     }
     if (!message->dis) message->dis.emplace(newSbyteArray());
     try {
-        handler(ReadMessenge::gI(), message);
+        handler(message);
     } catch (const std::exception& e) {
         handlerFailed(*message, myReader::describeFailure(e));
     } catch (...) {

@@ -20,7 +20,7 @@ class mImage;
 // server dialog or menu (commandPointer, reached through ReaderListener) into a request.
 class ReadMessenge {
 public:
-    using Handler = void (*)(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    using Handler = void (*)(const std::shared_ptr<Message>& msg);
 
     // The one reader.
     static ReadMessenge& gI();

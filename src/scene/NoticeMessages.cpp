@@ -29,7 +29,7 @@ void readScore(myReader& dis, CountDownTicket& watch) {
 
 }  // namespace
 
-void NoticeMessages::TimeShow(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void NoticeMessages::TimeShow(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     auto& watch = Interface_Game::watchMap;
@@ -81,7 +81,7 @@ void NoticeMessages::TimeShow(ReadMessenge&, const std::shared_ptr<Message>& msg
     }
 }
 
-void NoticeMessages::UpdateTower(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void NoticeMessages::UpdateTower(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {
@@ -124,6 +124,6 @@ void NoticeMessages::UpdateTower(ReadMessenge&, const std::shared_ptr<Message>& 
     }
 }
 
-void NoticeMessages::title_Map_Fight(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void NoticeMessages::title_Map_Fight(const std::shared_ptr<Message>& msg) {
     Interface_Game::typeTitleRoomFight = msg->dis->readByte();
 }

@@ -13,9 +13,9 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -73: a countdown, the map boss's HP or a PvP score.
-    static void TimeShow(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void TimeShow(const std::shared_ptr<Message>& msg);
     // 51: arena towers, sides, quick chat, counters and the revive mark.
-    static void UpdateTower(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void UpdateTower(const std::shared_ptr<Message>& msg);
     // 67: the fight room's title kind.
-    static void title_Map_Fight(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void title_Map_Fight(const std::shared_ptr<Message>& msg);
 };

@@ -26,7 +26,7 @@ void PaintMessages::applyWeather(int8_t kind, int8_t level) {
     }
 }
 
-void PaintMessages::setWeather(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void PaintMessages::setWeather(const std::shared_ptr<Message>& msg) {
     if (MotherCanvas::lowGraphic || LoadMapScreen::isSuperBoss) return;
     // Both fields are read before anything changes, so a cut message changes nothing.
     try {
@@ -38,7 +38,7 @@ void PaintMessages::setWeather(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void PaintMessages::vongsinhtu(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void PaintMessages::vongsinhtu(const std::shared_ptr<Message>& msg) {
     const auto screen = CanvasScreens::gameScr;
     auto& dis = *msg->dis;
     try {

@@ -12,9 +12,9 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -47: kind and level of the map's weather; a negative kind ends it.
-    static void setWeather(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void setWeather(const std::shared_ptr<Message>& msg);
     // 73: tints the map outside a clear rectangle, or all of it.
-    static void vongsinhtu(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void vongsinhtu(const std::shared_ptr<Message>& msg);
 
     // The weather of kind and level on the current map, as the message sets it.
     static void applyWeather(int8_t kind, int8_t level);

@@ -85,7 +85,7 @@ bool PassageMessages::readPrompts(myReader& dis, std::vector<std::shared_ptr<mIm
     return true;
 }
 
-void PassageMessages::Rampart(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void PassageMessages::Rampart(const std::shared_ptr<Message>& msg) {
     if (!msg->dis) return;
     auto& dis = *msg->dis;
     const auto player = std::dynamic_pointer_cast<Player>(GameScreenState::player);

@@ -21,7 +21,7 @@ public:
 
     // -72: prompts start, fail and finish of the rampart (0, 1, 2) and of the sky and shrine
     // passages (3, 4, 5).
-    static void Rampart(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Rampart(const std::shared_ptr<Message>& msg);
 
     // The prompt records of types 0 and 3: the images and the time, all read before anything
     // changes; false (with a log line) when the count, a length or a picture is out of bounds.

@@ -26,7 +26,7 @@
 #include "world/SaveRms.h"
 #include "world/WorldRequests.h"
 
-void SceneMessages::Notify_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SceneMessages::Notify_Server(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const std::string text = dis.readUTF();
@@ -210,11 +210,13 @@ void SceneMessages::releaseParked(ReadMessenge& reader) {
     }
 }
 
-void SceneMessages::ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+void SceneMessages::ChangeMap(const std::shared_ptr<Message>& msg) {
+    ReadMessenge& reader = ReadMessenge::gI();
     changeMapWith(reader, msg, false);
 }
 
-void SceneMessages::ChangeMapNonData(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+void SceneMessages::ChangeMapNonData(const std::shared_ptr<Message>& msg) {
+    ReadMessenge& reader = ReadMessenge::gI();
     changeMapWith(reader, msg, true);
 }
 
@@ -308,14 +310,14 @@ void SceneMessages::readChangeMapNonData(const std::shared_ptr<Message>& msg, in
     }
 }
 
-void SceneMessages::Get_Xp_Map_Train(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SceneMessages::Get_Xp_Map_Train(const std::shared_ptr<Message>& msg) {
     const int current = msg->dis->readInt();
     const int maximum = msg->dis->readInt();
     LoadMap::currentXp = current;
     LoadMap::maxXp = maximum;
 }
 
-void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Message>&) {
+void SceneMessages::Ok_Change_Map_Link(const std::shared_ptr<Message>&) {
     // The link is taken only by a character standing still, not while it attacks on its own.
     const auto p = GameScreenState::player;
     if (Player::AutoFireCur > 0 || !p || p->Action != MainObject::AC_STAND) return;
@@ -323,7 +325,7 @@ void SceneMessages::Ok_Change_Map_Link(ReadMessenge&, const std::shared_ptr<Mess
 }
 
 // A zone change keeps the map: the loading screen places the same items again and confirms.
-void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SceneMessages::ChangeArea(const std::shared_ptr<Message>& msg) {
     myReader& r = *msg->dis;
     try {
         // Zone, view mode, position, four values, backdrop id and height: a cut body must not
@@ -349,7 +351,7 @@ void SceneMessages::ChangeArea(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void SceneMessages::AreaStatus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SceneMessages::AreaStatus(const std::shared_ptr<Message>& msg) {
     myReader& r = *msg->dis;
     try {
         const int n = r.checkCount(r.readByte(), 1, "zones");
@@ -365,7 +367,7 @@ void SceneMessages::AreaStatus(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void SceneMessages::updateNumPlayerMap(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SceneMessages::updateNumPlayerMap(const std::shared_ptr<Message>& msg) {
     myReader& r = *msg->dis;
     try {
         const int8_t players = r.readByte();

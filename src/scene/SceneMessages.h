@@ -21,11 +21,11 @@ public:
     static void registerDataKinds(DataKinds& kinds);
 
     // -31: a notice for the HUD's notice band.
-    static void Notify_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Notify_Server(const std::shared_ptr<Message>& msg);
 
     // 0 and 35: the own character enters a map, with the map's data or from the map cache.
-    static void ChangeMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void ChangeMapNonData(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ChangeMap(const std::shared_ptr<Message>& msg);
+    static void ChangeMapNonData(const std::shared_ptr<Message>& msg);
     static void changeMapWith(ReadMessenge& reader, const std::shared_ptr<Message>& msg, bool nonData);
     // The rest of a 0 or 35 after its map id; also run when a parked message is released.
     static void readChangeMapNew(const std::shared_ptr<Message>& msg, int16_t idMap);
@@ -39,16 +39,16 @@ public:
     // Shows or hides a gate of the current map and sets its arrow and label.
     static bool classifyGate(Point& gate);
     // 9: training-map progress.
-    static void Get_Xp_Map_Train(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Get_Xp_Map_Train(const std::shared_ptr<Message>& msg);
     // 30: the server offers a linked map change.
-    static void Ok_Change_Map_Link(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Ok_Change_Map_Link(const std::shared_ptr<Message>& msg);
 
     // 21: the own character moves into another zone of the same map.
-    static void ChangeArea(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ChangeArea(const std::shared_ptr<Message>& msg);
     // 23: the status of every zone of the map; opens the zone chooser.
-    static void AreaStatus(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void AreaStatus(const std::shared_ptr<Message>& msg);
     // -70: the number of players in the map and its capacity.
-    static void updateNumPlayerMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void updateNumPlayerMap(const std::shared_ptr<Message>& msg);
 
     // The largest blob a change-map message may carry besides the tiles.
     static constexpr int MAX_ITEM_BLOB = 1 << 20;

@@ -65,7 +65,7 @@ std::shared_ptr<InfoMemList> readPoster(myReader& dis, int8_t kind) {
 
 }  // namespace
 
-void BountyMessages::Wanted(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void BountyMessages::Wanted(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t action = dis.readByte();
     if (action == WANTED_UPDATE_POINT) {
@@ -81,7 +81,7 @@ void BountyMessages::Wanted(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     RoomWantedScreen::instance->setAction(action);
 }
 
-void BountyMessages::ChestWanted(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void BountyMessages::ChestWanted(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op != CHEST_W_UPDATE && op != CHEST_W_DEL) return;
@@ -104,7 +104,7 @@ void BountyMessages::ChestWanted(ReadMessenge&, const std::shared_ptr<Message>& 
     Player::mChestWanted[slot] = std::make_shared<Item>(category, id, icon, name, left, total, ruby);
 }
 
-void BountyMessages::ListWantedServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void BountyMessages::ListWantedServer(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     switch (kind) {
@@ -140,7 +140,7 @@ void BountyMessages::ListWantedServer(ReadMessenge&, const std::shared_ptr<Messa
     }
 }
 
-void BountyMessages::Table_Match(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void BountyMessages::Table_Match(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     if (n <= 0) return;

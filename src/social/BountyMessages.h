@@ -26,11 +26,11 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -85: byte action; 4 the bounty points, 5 the find button's countdown, others the room's state.
-    static void Wanted(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Wanted(const std::shared_ptr<Message>& msg);
     // -86: byte op, byte slot; op 0 a new chest in the slot, op 1 the slot emptied.
-    static void ChestWanted(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ChestWanted(const std::shared_ptr<Message>& msg);
     // -89: byte kind; 0 and 3 warrant lists, 1, 4 and 5 a poster.
-    static void ListWantedServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ListWantedServer(const std::shared_ptr<Message>& msg);
     // 38: byte n, n match rows; the rows read before a fault are shown.
-    static void Table_Match(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Table_Match(const std::shared_ptr<Message>& msg);
 };

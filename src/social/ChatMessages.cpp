@@ -19,7 +19,7 @@ void toServerTab(const std::string& line) {
 
 }  // namespace
 
-void ChatMessages::ChatPopup(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ChatMessages::ChatPopup(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -30,7 +30,7 @@ void ChatMessages::ChatPopup(ReadMessenge&, const std::shared_ptr<Message>& msg)
     if (kind == MainObject::CAT_PLAYER) toServerTab(obj->name + ": " + text);
 }
 
-void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ChatMessages::ChatTab(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const std::string tab = dis.readUTF();
     const std::string text = dis.readUTF();
@@ -49,14 +49,14 @@ void ChatMessages::ChatTab(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     }
 }
 
-void ChatMessages::OpenMessenger(ReadMessenge&, const std::shared_ptr<Message>&) {
+void ChatMessages::OpenMessenger(const std::shared_ptr<Message>&) {
     const auto chat = CanvasScreens::chatTabScr;
     if (!chat) return;
     chat->getCurTab(1);
     chat->Show(CanvasScreens::currentScreen);
 }
 
-void ChatMessages::QuickChat(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ChatMessages::QuickChat(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -68,7 +68,7 @@ void ChatMessages::QuickChat(ReadMessenge&, const std::shared_ptr<Message>& msg)
     if (kind == MainObject::CAT_PLAYER) toServerTab(obj->name + ": " + phrase);
 }
 
-void ChatMessages::GiaoTiep_FormServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ChatMessages::GiaoTiep_FormServer(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t code = dis.readByte();
     const std::string caption = dis.readUTF();

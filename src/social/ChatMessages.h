@@ -14,13 +14,13 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // 17: object id, object kind, bubble text (read only for an object on the map).
-    static void ChatPopup(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ChatPopup(const std::shared_ptr<Message>& msg);
     // 18: tab name, text.
-    static void ChatTab(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ChatTab(const std::shared_ptr<Message>& msg);
     // 50: no fields.
-    static void OpenMessenger(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void OpenMessenger(const std::shared_ptr<Message>& msg);
     // 52: object id, object kind, phrase index.
-    static void QuickChat(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void QuickChat(const std::shared_ptr<Message>& msg);
     // 59: action code, caption.
-    static void GiaoTiep_FormServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void GiaoTiep_FormServer(const std::shared_ptr<Message>& msg);
 };

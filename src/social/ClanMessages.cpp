@@ -286,12 +286,12 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
     }
 }
 
-void ClanMessages::Clan(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ClanMessages::Clan(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     applyOp(dis.readByte(), dis);
 }
 
-void ClanMessages::getInfoClanDao(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ClanMessages::getInfoClanDao(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     // The owner stands as far as it was read: a cut message leaves the fields read so far.
     auto owner = std::make_shared<MainClan>();

@@ -15,9 +15,9 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -52: byte op, then the op's fields.
-    static void Clan(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Clan(const std::shared_ptr<Message>& msg);
     // 63: the crew that holds the current island.
-    static void getInfoClanDao(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void getInfoClanDao(const std::shared_ptr<Message>& msg);
     // One op of the crew message; the master-and-disciple message shares most of them.
     static void applyOp(int8_t op, myReader& dis);
     // One member record into the own crew's list: found by name, else appended.

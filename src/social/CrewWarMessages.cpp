@@ -51,7 +51,7 @@ std::string CrewWarMessages::captionOf(const std::string& name, int level) {
     return shown + " " + T::Lv + " " + std::to_string(level);
 }
 
-void CrewWarMessages::Clan_Fight(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CrewWarMessages::Clan_Fight(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {
@@ -109,7 +109,7 @@ void CrewWarMessages::Clan_Fight(ReadMessenge&, const std::shared_ptr<Message>& 
     }
 }
 
-void CrewWarMessages::getDamList(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CrewWarMessages::getDamList(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     if (countRefused("Crew damage ranking", n)) return;

@@ -19,9 +19,9 @@ public:
 
     // 101: op 0 crews to challenge, 4 an error text, 5 a challenge received, 6 members to
     // pick the fighters from.
-    static void Clan_Fight(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Clan_Fight(const std::shared_ptr<Message>& msg);
     // 62: byte n, n x {crew name, icon, damage}; a whole ranking replaces the old one.
-    static void getDamList(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void getDamList(const std::shared_ptr<Message>& msg);
 
     // "<name> Lv <level>", the name cut to 12 characters and "..." past NAME_SHOWN characters.
     static std::string captionOf(const std::string& name, int level);

@@ -9,7 +9,7 @@
 #include "world/MainObject.h"
 #include "ui/text/T.h"
 
-void DuelMessages::Fight(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void DuelMessages::Fight(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     if (dis.readByte() != 0) return;
     const int16_t id = dis.readShort();
@@ -20,7 +20,7 @@ void DuelMessages::Fight(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     InfoMemList::setTypeEvent(id, InfoMemList::ADD_FIGHT, name, T::eventFight, price, kind);
 }
 
-void DuelMessages::PvP(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void DuelMessages::PvP(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t action = dis.readByte();
     if (!PvPScreen::instance) PvPScreen::instance = std::make_shared<PvPScreen>();
@@ -46,7 +46,7 @@ void DuelMessages::PvP(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     lobby.setAction(action);
 }
 
-void DuelMessages::PvP_Thong_Bao(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void DuelMessages::PvP_Thong_Bao(const std::shared_ptr<Message>& msg) {
     Interface_Game::setTypePvP(msg->dis->readByte());
 }
 

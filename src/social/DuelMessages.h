@@ -13,9 +13,9 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -35: op 0 {short challenger id, name, short price, [byte fight kind]}; other ops end it.
-    static void Fight(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Fight(const std::shared_ptr<Message>& msg);
     // -63: byte action, then by action; makes the arena lobby when there is none.
-    static void PvP(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void PvP(const std::shared_ptr<Message>& msg);
     // 36: byte arena state for the HUD banner.
-    static void PvP_Thong_Bao(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void PvP_Thong_Bao(const std::shared_ptr<Message>& msg);
 };

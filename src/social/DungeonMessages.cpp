@@ -18,7 +18,7 @@ void mark(int id, int8_t state) {
 
 }  // namespace
 
-void DungeonMessages::List_Player_Check(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void DungeonMessages::List_Player_Check(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     ReadMessenge::IDDialogPhoBang = dis.readShort();

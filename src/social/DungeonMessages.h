@@ -19,5 +19,5 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -74: byte op, short dialog id, then by op.
-    static void List_Player_Check(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void List_Player_Check(const std::shared_ptr<Message>& msg);
 };

@@ -10,7 +10,7 @@
 #include "social/MsgSpamSetup.h"
 #include "ui/text/T.h"
 
-void FriendMessages::Friend(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void FriendMessages::Friend(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {

@@ -16,5 +16,5 @@ public:
 
     // -29: op 0 a request {short id, name}; 1 a removal {int id}; 2 the whole list {byte n,
     // n rows}; 3 one more friend {row}.
-    static void Friend(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Friend(const std::shared_ptr<Message>& msg);
 };

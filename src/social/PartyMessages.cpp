@@ -22,7 +22,7 @@ void readBlock(myReader& dis, InfoMemList& row) {
 
 }  // namespace
 
-void PartyMessages::Party(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void PartyMessages::Party(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int before = Player::vecParty.size();
     const int8_t op = dis.readByte();

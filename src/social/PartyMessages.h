@@ -14,5 +14,5 @@ public:
     // -25: op 0 an invitation {short id, name}; 1 a member {short id, block}; 2 a removal
     // {short id}; 3 the party is gone; 5 the whole list {byte n, n x (short id, block)};
     // 7 a join request {short id, name}. Block: name, short map, byte leader, byte area.
-    static void Party(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Party(const std::shared_ptr<Message>& msg);
 };

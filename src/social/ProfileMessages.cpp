@@ -58,7 +58,7 @@ std::shared_ptr<MainObject> ProfileMessages::readProfile(myReader& dis) {
     return obj;
 }
 
-void ProfileMessages::ShowInfoPlayer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ProfileMessages::ShowInfoPlayer(const std::shared_ptr<Message>& msg) {
     auto profile = readProfile(*msg->dis);
     CanvasScreens::currentDialog = std::make_shared<MsgOtherCharInfo>(profile);
 }

@@ -16,7 +16,7 @@ public:
 
     // -42: name, HP and MP, level and progress, head and hair, the crew, the worn slots with
     // their items and looks, the fashion weapon and the set bonus.
-    static void ShowInfoPlayer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ShowInfoPlayer(const std::shared_ptr<Message>& msg);
 
     // The whole profile, read before anything is shown: a cut body throws and shows nothing.
     static std::shared_ptr<MainObject> readProfile(myReader& dis);

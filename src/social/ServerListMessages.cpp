@@ -46,7 +46,7 @@ std::shared_ptr<InfoMemList> ServerListMessages::ReadInfoClanList(myReader& dis)
     return row;
 }
 
-void ServerListMessages::ListPlayerServer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ServerListMessages::ListPlayerServer(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const std::string title = dis.readUTF();

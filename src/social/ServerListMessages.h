@@ -19,7 +19,7 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -30: byte kind, title, byte page, byte n, n rows of the kind's format.
-    static void ListPlayerServer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ListPlayerServer(const std::shared_ptr<Message>& msg);
 
     // A bounty ranking row: id, name, six look parts, rank, bounty. A row cut before its id
     // is none; one cut later keeps what was read.

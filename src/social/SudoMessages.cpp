@@ -130,7 +130,7 @@ void SudoMessages::applyOp(int8_t op, myReader& dis) {
     }
 }
 
-void SudoMessages::Read_Sudo(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SudoMessages::Read_Sudo(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     applyOp(dis.readByte(), dis);
 }

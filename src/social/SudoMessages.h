@@ -20,7 +20,7 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -108: byte op, then the op's fields.
-    static void Read_Sudo(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Read_Sudo(const std::shared_ptr<Message>& msg);
     static void applyOp(int8_t op, myReader& dis);
     static bool isCrewOp(int8_t op);
 };

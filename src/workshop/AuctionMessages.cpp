@@ -8,7 +8,7 @@
 #include "social/InfoMemList.h"
 #include "workshop/AuctionScreen.h"
 
-void AuctionMessages::ListDauGia(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void AuctionMessages::ListDauGia(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == 0) {

@@ -13,5 +13,5 @@ public:
 
     // -91: op 0 the list {byte n, n rows}; op 1 a new bid {byte id, short bidder, int price,
     // int seconds left}.
-    static void ListDauGia(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ListDauGia(const std::shared_ptr<Message>& msg);
 };

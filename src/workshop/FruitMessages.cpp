@@ -88,7 +88,7 @@ SplitScreen* fruitItemWorkshop() {
 
 }  // namespace
 
-void FruitMessages::upgradeFruit(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void FruitMessages::upgradeFruit(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {

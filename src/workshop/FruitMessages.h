@@ -27,7 +27,7 @@ public:
     static constexpr int8_t RE_GHEP_NHIEU_NGLIEU_THANH_1_OPEN = 20;
     static constexpr int8_t RE_GHEP_NHIEU_NGLIEU_THANH_1_OK = 21;
 
-    static void upgradeFruit(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void upgradeFruit(const std::shared_ptr<Message>& msg);
     // Op 20: the multi-merge recipe opens a new workshop of kind 20 (the op byte already read).
     static void openGhepnhieu(myReader& dis);
 

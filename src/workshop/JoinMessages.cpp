@@ -39,7 +39,7 @@ std::shared_ptr<MainItem> JoinMessages::entryOf(int16_t id, int8_t category, int
     return std::make_shared<MainItem>();
 }
 
-void JoinMessages::Join_Item(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void JoinMessages::Join_Item(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {

@@ -143,7 +143,7 @@ void ask(myReader& dis) {
 
 }  // namespace
 
-void SkinMessages::Upgrade_Skin(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SkinMessages::Upgrade_Skin(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == ACTION_OPEN_MENU || op == ACTION_UPDATE_LIST) {

@@ -19,7 +19,7 @@ public:
     static constexpr int8_t ACTION_UPDATE_LIST = 5;
     static constexpr int8_t ACTION_HE_SO_AN = 6;
 
-    static void Upgrade_Skin(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Upgrade_Skin(const std::shared_ptr<Message>& msg);
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 };

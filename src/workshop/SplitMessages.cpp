@@ -102,7 +102,7 @@ SplitScreen& SplitMessages::workshop(int8_t kind) {
     return *SS::instance;
 }
 
-void SplitMessages::RebuildItem(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SplitMessages::RebuildItem(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == RE_ITEM_OPEN) {
@@ -184,16 +184,16 @@ void SplitMessages::RebuildItem(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void SplitMessages::Split_Join_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+void SplitMessages::Split_Join_Item(const std::shared_ptr<Message>& msg) {
     const int8_t type = msg->dis->readByte();
     if (type == SPLIT_TYPE_SPLIT) {
-        Split_Item(reader, msg);
+        Split_Item(msg);
     } else if (type == SPLIT_TYPE_JOIN) {
-        JoinMessages::Join_Item(reader, msg);
+        JoinMessages::Join_Item(msg);
     }
 }
 
-void SplitMessages::Split_Item(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SplitMessages::Split_Item(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == SPLIT_ACTION_OPEN_SPLIT) {
@@ -231,7 +231,7 @@ void SplitMessages::Split_Item(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void SplitMessages::ChuyenHoa(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SplitMessages::ChuyenHoa(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     if (op == CHUYENHOA_OPEN) {
@@ -273,7 +273,7 @@ void SplitMessages::ChuyenHoa(ReadMessenge&, const std::shared_ptr<Message>& msg
     }
 }
 
-void SplitMessages::Hanh_Trinh(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void SplitMessages::Hanh_Trinh(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {

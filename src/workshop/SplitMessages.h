@@ -60,11 +60,11 @@ public:
     static constexpr int8_t ACTION_TACH_DA = 3;
     static constexpr int8_t ACTION_HANH_TRINH = 4;
 
-    static void RebuildItem(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Split_Join_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Split_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void ChuyenHoa(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Hanh_Trinh(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void RebuildItem(const std::shared_ptr<Message>& msg);
+    static void Split_Join_Item(const std::shared_ptr<Message>& msg);
+    static void Split_Item(const std::shared_ptr<Message>& msg);
+    static void ChuyenHoa(const std::shared_ptr<Message>& msg);
+    static void Hanh_Trinh(const std::shared_ptr<Message>& msg);
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 

@@ -35,7 +35,7 @@ std::shared_ptr<MainItem> readOffered(myReader& dis, int8_t category) {
 
 }  // namespace
 
-void TradeMessages::Trade(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void TradeMessages::Trade(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     const int8_t side = dis.readByte();

@@ -23,5 +23,5 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -49: byte op, byte side, then the op's fields.
-    static void Trade(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Trade(const std::shared_ptr<Message>& msg);
 };

@@ -96,7 +96,7 @@ void UpgradeMessages::open(int8_t kind) {
     screen->Show(GameScreenState::gameScreen());
 }
 
-void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void UpgradeMessages::Upgrade_Item(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t step = dis.readByte();
     if (step == UPGRADE_STEP_OPEN_UPGRADE) {
@@ -155,7 +155,7 @@ void UpgradeMessages::Upgrade_Item(ReadMessenge&, const std::shared_ptr<Message>
     }
 }
 
-void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void UpgradeMessages::UpgradeSuper_Item(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t step = dis.readByte();
     if (step == UPGRADE_STEP_OPEN_UPGRADE) {
@@ -229,7 +229,7 @@ void UpgradeMessages::UpgradeSuper_Item(ReadMessenge&, const std::shared_ptr<Mes
     }
 }
 
-void UpgradeMessages::Upgrade_Compass(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void UpgradeMessages::Upgrade_Compass(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t step = dis.readByte();
     if (step == UPGRADE_STEP_OPEN_UPGRADE) {

@@ -32,9 +32,9 @@ public:
     static constexpr int8_t UPGRADE_STEP_HEART_OK = 16;
     static constexpr int8_t UPGRADE_STEP_HEART_FAIL = 17;
 
-    static void Upgrade_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void UpgradeSuper_Item(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Upgrade_Compass(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Upgrade_Item(const std::shared_ptr<Message>& msg);
+    static void UpgradeSuper_Item(const std::shared_ptr<Message>& msg);
+    static void Upgrade_Compass(const std::shared_ptr<Message>& msg);
 
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 

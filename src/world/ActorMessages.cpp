@@ -33,7 +33,7 @@ std::shared_ptr<NPC> npcOf(int id) { return std::dynamic_pointer_cast<NPC>(MainO
 
 }  // namespace
 
-void ActorMessages::Boat_In_Map(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::Boat_In_Map(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     for (int i = 0; i < n; ++i) {
@@ -63,7 +63,7 @@ void ActorMessages::Boat_In_Map(ReadMessenge&, const std::shared_ptr<Message>& m
     CRes::quickSort(LoadMap::mItemMap[3]);
 }
 
-void ActorMessages::update_Part_Boat(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::update_Part_Boat(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -77,7 +77,7 @@ void ActorMessages::update_Part_Boat(ReadMessenge&, const std::shared_ptr<Messag
     WorldMessages::refreshShopWear();
 }
 
-void ActorMessages::Pet(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::Pet(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {
@@ -205,7 +205,7 @@ NpcRecord readNpc(myReader& dis) {
 
 }  // namespace
 
-void ActorMessages::List_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::List_NPC(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     // The map keeps its NPCs until the whole new list was read.
     std::vector<NpcRecord> records;
@@ -238,7 +238,7 @@ void ActorMessages::List_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg)
     }
 }
 
-void ActorMessages::get_Info_NPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::get_Info_NPC(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int16_t idImage = dis.readShort();
@@ -252,14 +252,14 @@ void ActorMessages::get_Info_NPC(ReadMessenge&, const std::shared_ptr<Message>& 
     npc->setFootprint(wBlock, hBlock);
 }
 
-void ActorMessages::UpdateNameNPC(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::UpdateNameNPC(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const std::string talk = dis.readUTF();
     if (auto npc = npcOf(id)) npc->nameGiaotiep = talk;
 }
 
-void ActorMessages::TypeNpcEvent(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void ActorMessages::TypeNpcEvent(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();

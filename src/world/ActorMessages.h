@@ -26,20 +26,20 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -56: the boats parked in a harbour.
-    static void Boat_In_Map(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Boat_In_Map(const std::shared_ptr<Message>& msg);
     // -62: the hull parts of a character's boat.
-    static void update_Part_Boat(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void update_Part_Boat(const std::shared_ptr<Message>& msg);
     // -80: pets made, changed and removed.
-    static void Pet(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Pet(const std::shared_ptr<Message>& msg);
     // -79: the two primeval giants.
     // 16: the NPCs of the map, replacing those there.
-    static void List_NPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void List_NPC(const std::shared_ptr<Message>& msg);
     // -24: an NPC's picture, talk caption and footprint.
-    static void get_Info_NPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void get_Info_NPC(const std::shared_ptr<Message>& msg);
     // 31: an NPC's talk caption.
-    static void UpdateNameNPC(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void UpdateNameNPC(const std::shared_ptr<Message>& msg);
     // 41: an NPC's event decoration.
-    static void TypeNpcEvent(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void TypeNpcEvent(const std::shared_ptr<Message>& msg);
 
 private:
     // The pet bag: a tab screen with one bag page over the listed pets.

@@ -216,7 +216,7 @@ void CharMessages::registerRoutes(GlobalMessageHandler& d) {
 
 // ---- The full record ----
 
-void CharMessages::Main_char_Info(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::Main_char_Info(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const std::string name = dis.readUTF();
@@ -374,7 +374,7 @@ void CharMessages::resetPlayer() {
     if (Player::AutoRevice == 1) Interface_Game::addInfoPlayerNormal(T::dangbatauto, mFont::tahoma_7_white);
 }
 
-void CharMessages::readAttribute(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::readAttribute(const std::shared_ptr<Message>& msg) {
     TabInfo::updateTabAttri(readAttributeRows(*msg->dis));
 }
 
@@ -441,7 +441,7 @@ void CharMessages::Get_Skill_Player(const std::shared_ptr<Message>& msg) {
     Player::setHotKeyBuff();
 }
 
-void CharMessages::Learn_Skill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::Learn_Skill(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     switch (op) {
@@ -498,7 +498,7 @@ void CharMessages::Learn_Skill(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void CharMessages::comboSkill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::comboSkill(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     if (n <= 0) {
@@ -519,12 +519,12 @@ void CharMessages::comboSkill(ReadMessenge&, const std::shared_ptr<Message>& msg
 
 // ---- Points and states ----
 
-void CharMessages::update_Pk_Point(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::update_Pk_Point(const std::shared_ptr<Message>& msg) {
     const int points = msg->dis->readInt();
     if (GameScreenState::player) GameScreenState::player->pointPk = points;
 }
 
-void CharMessages::ghost(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::ghost(const std::shared_ptr<Message>& msg) {
     const int8_t state = msg->dis->readByte();
     const std::string key = std::to_string(kGhostPicture);
     const auto& player = GameScreenState::player;
@@ -542,7 +542,7 @@ void CharMessages::ghost(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     }
 }
 
-void CharMessages::Party_Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::Party_Buff(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.checkCount(dis.readByte(), 3, "party bonus lines");
     std::vector<std::shared_ptr<MainInfoItem>> lines;
@@ -562,7 +562,7 @@ void CharMessages::Party_Buff(ReadMessenge&, const std::shared_ptr<Message>& msg
     Player::SetGiamCountDown();
 }
 
-void CharMessages::UpdatePvpPoint(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::UpdatePvpPoint(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int points = dis.readInt();
     const int wins = dis.readInt();
@@ -575,7 +575,7 @@ void CharMessages::UpdatePvpPoint(ReadMessenge&, const std::shared_ptr<Message>&
     player->mValuePvP[1] = losses;
 }
 
-void CharMessages::Auto_Revice(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::Auto_Revice(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     if (dis.readByte() != AU_REVICE) return;
     const int16_t id = dis.readShort();
@@ -588,7 +588,7 @@ void CharMessages::Auto_Revice(ReadMessenge&, const std::shared_ptr<Message>& ms
     obj->timeBeginSafe = MotherCanvas::timeNow;
 }
 
-void CharMessages::UpdateInfoMaincharInfo(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::UpdateInfoMaincharInfo(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t fashion = dis.readShort();
     const int16_t reduction = dis.readShort();
@@ -599,7 +599,7 @@ void CharMessages::UpdateInfoMaincharInfo(ReadMessenge&, const std::shared_ptr<M
     Player::TangManaUseSkill = manaIncrease;
 }
 
-void CharMessages::Max_Level(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CharMessages::Max_Level(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t op = dis.readByte();
     const int16_t points = dis.readShort();

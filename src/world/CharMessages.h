@@ -26,31 +26,31 @@ public:
     static void registerDataKinds(DataKinds& kinds);
 
     // -10: the own character's full record; the first one after a login makes the character.
-    static void Main_char_Info(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Main_char_Info(const std::shared_ptr<Message>& msg);
     // -78: the attribute rows.
-    static void readAttribute(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void readAttribute(const std::shared_ptr<Message>& msg);
     // -7 kind 3 (after the data handler read the kind byte): every learned skill.
     static void Get_Skill_Player(const std::shared_ptr<Message>& msg);
     // -7 kind 31: the hair strips and captions the server keeps.
     static void hairEffects(const std::shared_ptr<Message>& msg);
     // -28: one skill learned, added, progressed or deleted.
-    static void Learn_Skill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Learn_Skill(const std::shared_ptr<Message>& msg);
     // 29: the combo skill list; an empty one ends the combo.
-    static void comboSkill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void comboSkill(const std::shared_ptr<Message>& msg);
     // -45: the own PK points.
-    static void update_Pk_Point(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void update_Pk_Point(const std::shared_ptr<Message>& msg);
     // -55: ghost mode on (state above 0) or off.
-    static void ghost(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ghost(const std::shared_ptr<Message>& msg);
     // 32: the party bonus lines.
-    static void Party_Buff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Party_Buff(const std::shared_ptr<Message>& msg);
     // -66: PvP points, wins and losses.
-    static void UpdatePvpPoint(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void UpdatePvpPoint(const std::shared_ptr<Message>& msg);
     // -71: the protection time of an object after its revive.
-    static void Auto_Revice(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Auto_Revice(const std::shared_ptr<Message>& msg);
     // -75: fashion, cool-down reduction and mana-cost increase.
-    static void UpdateInfoMaincharInfo(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void UpdateInfoMaincharInfo(const std::shared_ptr<Message>& msg);
     // 49: the maximum-level attributes.
-    static void Max_Level(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Max_Level(const std::shared_ptr<Message>& msg);
 
     // One skill record; throws when the record is cut.
     static std::shared_ptr<Skill_Info> readSkillInfo(myReader& dis);

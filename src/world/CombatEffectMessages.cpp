@@ -108,7 +108,7 @@ int CombatMessages::critterSubType(int templateId, bool success) {
     return success ? sub : sub + 10;
 }
 
-void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Effect_Obj(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t kind = dis.readByte();
     const int16_t id = dis.readShort();
@@ -273,7 +273,7 @@ void CombatMessages::Effect_Obj(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Buff(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t show = dis.readByte();
     const int16_t buffId = dis.readShort();
@@ -316,7 +316,7 @@ void CombatMessages::Buff(ReadMessenge&, const std::shared_ptr<Message>& msg) {
     }
 }
 
-void CombatMessages::SkillSpec(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::SkillSpec(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();

@@ -69,7 +69,7 @@ void CombatMessages::stepLechY(ReadMessenge& reader) {
 
 // ---------------------------------------------------------------- deaths and revivals
 
-void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::diePlayer(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t killerId = dis.readShort();
     const int8_t killerKind = dis.readByte();
@@ -89,7 +89,7 @@ void CombatMessages::diePlayer(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void CombatMessages::Revice_Player(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Revice_Player(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -100,7 +100,7 @@ void CombatMessages::Revice_Player(ReadMessenge&, const std::shared_ptr<Message>
     o->Reveive();
 }
 
-void CombatMessages::MonsterDie(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::MonsterDie(const std::shared_ptr<Message>& msg) {
     const int16_t id = msg->dis->readShort();
     const auto o = MainObject::get_Object(id, MainObject::CAT_MONSTER);
     if (!o) return;
@@ -122,7 +122,8 @@ void CombatMessages::updateParty(const MainObject& o, bool firstOnly) {
     }
 }
 
-void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+void CombatMessages::update_MP_HP(const std::shared_ptr<Message>& msg) {
+    ReadMessenge& reader = ReadMessenge::gI();
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -147,7 +148,8 @@ void CombatMessages::update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Me
     stepLechY(reader);
 }
 
-void CombatMessages::update_MP_HP_Eff(ReadMessenge& reader, const std::shared_ptr<Message>& msg) {
+void CombatMessages::update_MP_HP_Eff(const std::shared_ptr<Message>& msg) {
+    ReadMessenge& reader = ReadMessenge::gI();
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -180,7 +182,7 @@ void CombatMessages::update_MP_HP_Eff(ReadMessenge& reader, const std::shared_pt
     stepLechY(reader);
 }
 
-void CombatMessages::addHP_EffSkill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::addHP_EffSkill(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -213,7 +215,7 @@ void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, i
 
 }  // namespace
 
-void CombatMessages::Set_XP(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Set_XP(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
@@ -226,14 +228,14 @@ void CombatMessages::Set_XP(ReadMessenge&, const std::shared_ptr<Message>& msg) 
     floatXp(o, dis.readInt(), "xp", COLOR_XP, "+Xp: ");
 }
 
-void CombatMessages::Set_XP_Skill(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Set_XP_Skill(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
     floatXp(o, dis.readInt(), "xp", COLOR_XP_SKILL, "+XpSkill: ");
 }
 
-void CombatMessages::updateXP_Arena(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::updateXP_Arena(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
@@ -251,7 +253,7 @@ void CombatMessages::updateXP_Arena(ReadMessenge&, const std::shared_ptr<Message
 
 // ---------------------------------------------------------------- PK
 
-void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::update_PK(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = usable(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
@@ -277,7 +279,7 @@ void CombatMessages::update_PK(ReadMessenge&, const std::shared_ptr<Message>& ms
     o->typeColor7 = dis.readByte();
 }
 
-void CombatMessages::update_List_Pk(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::update_List_Pk(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     std::vector<int16_t> ids;
@@ -285,7 +287,7 @@ void CombatMessages::update_List_Pk(ReadMessenge&, const std::shared_ptr<Message
     Player::msattam = std::move(ids);
 }
 
-void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Skill_Map_Train(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
@@ -297,7 +299,7 @@ void CombatMessages::Skill_Map_Train(ReadMessenge&, const std::shared_ptr<Messag
 
 // ---------------------------------------------------------------- trigger skills
 
-void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Eff_Kich_An(const std::shared_ptr<Message>& msg) {
     constexpr int kEndKichAn = effectids::END_KICH_AN;
     constexpr int kMarkBatTu = 11;
     constexpr int kMarkCriticalLt = 12;
@@ -357,7 +359,7 @@ void CombatMessages::Eff_Kich_An(ReadMessenge&, const std::shared_ptr<Message>& 
     }
 }
 
-void CombatMessages::Count_Kick_Ava(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Count_Kick_Ava(const std::shared_ptr<Message>& msg) {
     constexpr size_t kSlots = 20;
     constexpr int kKichAnIcon = 400;
     myReader& dis = *msg->dis;
@@ -383,7 +385,7 @@ void CombatMessages::Count_Kick_Ava(ReadMessenge&, const std::shared_ptr<Message
 
 // ---------------------------------------------------------------- scores, titles, gifts
 
-void CombatMessages::updatePoint_WorldWar(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::updatePoint_WorldWar(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const auto o = MainObject::get_Object(dis.readShort(), MainObject::CAT_PLAYER);
     if (!o) return;
@@ -392,7 +394,7 @@ void CombatMessages::updatePoint_WorldWar(ReadMessenge&, const std::shared_ptr<M
     o->deadWW = dis.readShort();
 }
 
-void CombatMessages::getThanhTich(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::getThanhTich(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -403,7 +405,7 @@ void CombatMessages::getThanhTich(ReadMessenge&, const std::shared_ptr<Message>&
     o->indexFullSet = dis.readByte();
 }
 
-void CombatMessages::listGiftArea(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::listGiftArea(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int n = dis.readByte();
     for (int i = 0; i < n; ++i) {
@@ -424,7 +426,7 @@ CombatMessages::RingStep CombatMessages::ringOf(int index) {
     return {100, 15};
 }
 
-void CombatMessages::Item_Drop(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::Item_Drop(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     struct Entry {
         int16_t id;
@@ -474,7 +476,7 @@ void CombatMessages::Item_Drop(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::GetItemMap(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t cat = dis.readByte();
@@ -507,7 +509,7 @@ void CombatMessages::GetItemMap(ReadMessenge&, const std::shared_ptr<Message>& m
     if (own && cat == MainObject::CAT_POTION_QUEST) MainQuest::updateDataQuestGetPotion(drop->IdIcon);
 }
 
-void CombatMessages::GetItemMapPrimeval(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::GetItemMapPrimeval(const std::shared_ptr<Message>& msg) {
     if (LoadMap::specMap != LoadMap::MAP_PHO_BANG_PRIMEVAL) return;
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
@@ -524,7 +526,7 @@ void CombatMessages::GetItemMapPrimeval(ReadMessenge&, const std::shared_ptr<Mes
     drop->isRemove = true;
 }
 
-void CombatMessages::TimeItemDrop(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void CombatMessages::TimeItemDrop(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();

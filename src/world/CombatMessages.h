@@ -30,51 +30,51 @@ public:
 
     // ---- combat and status ----
     // 7: a death, with the killer's PK points.
-    static void diePlayer(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void diePlayer(const std::shared_ptr<Message>& msg);
     // 6: a revival with new maximum HP and MP.
-    static void Revice_Player(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Revice_Player(const std::shared_ptr<Message>& msg);
     // 24: a monster dies out of view.
-    static void MonsterDie(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void MonsterDie(const std::shared_ptr<Message>& msg);
     // -83 and 55: HP and MP with their floating numbers.
-    static void update_MP_HP(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void update_MP_HP_Eff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void update_MP_HP(const std::shared_ptr<Message>& msg);
+    static void update_MP_HP_Eff(const std::shared_ptr<Message>& msg);
     // 28: HP with a status mark.
-    static void addHP_EffSkill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void addHP_EffSkill(const std::shared_ptr<Message>& msg);
     // 10, 70, 39: experience, skill experience, arena experience.
-    static void Set_XP(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Set_XP_Skill(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void updateXP_Arena(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Set_XP(const std::shared_ptr<Message>& msg);
+    static void Set_XP_Skill(const std::shared_ptr<Message>& msg);
+    static void updateXP_Arena(const std::shared_ptr<Message>& msg);
     // 14 and 15: PK state and the player-killer list.
-    static void update_PK(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void update_List_Pk(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void update_PK(const std::shared_ptr<Message>& msg);
+    static void update_List_Pk(const std::shared_ptr<Message>& msg);
     // 22: training-map skills.
-    static void Skill_Map_Train(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Skill_Map_Train(const std::shared_ptr<Message>& msg);
     // 57: a trigger skill fires: its effect, marks and numbers on the two objects.
-    static void Eff_Kich_An(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Eff_Kich_An(const std::shared_ptr<Message>& msg);
     // 58: a trigger counter of the HUD.
-    static void Count_Kick_Ava(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Count_Kick_Ava(const std::shared_ptr<Message>& msg);
     // 53, 65, 64: world-war score, titles, area gift bubbles.
-    static void updatePoint_WorldWar(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void getThanhTich(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void listGiftArea(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void updatePoint_WorldWar(const std::shared_ptr<Message>& msg);
+    static void getThanhTich(const std::shared_ptr<Message>& msg);
+    static void listGiftArea(const std::shared_ptr<Message>& msg);
 
     // ---- drops ----
     // 11: drops leave a source object.
-    static void Item_Drop(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Item_Drop(const std::shared_ptr<Message>& msg);
     // 12: a player picked a drop.
-    static void GetItemMap(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void GetItemMap(const std::shared_ptr<Message>& msg);
     // 33: a drop flies to a primeval boss.
-    static void GetItemMapPrimeval(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void GetItemMapPrimeval(const std::shared_ptr<Message>& msg);
     // 42: an event drop's owner and countdown.
-    static void TimeItemDrop(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void TimeItemDrop(const std::shared_ptr<Message>& msg);
 
     // ---- object effects and buffs ----
     // -15: one of 32 kinds of one-off effect.
-    static void Effect_Obj(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Effect_Obj(const std::shared_ptr<Message>& msg);
     // 20: a timed buff on a list of targets.
-    static void Buff(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Buff(const std::shared_ptr<Message>& msg);
     // 27: a positioned special skill.
-    static void SkillSpec(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void SkillSpec(const std::shared_ptr<Message>& msg);
 
     // The ring point of drop i of n around (x, y): radius and step by ring, the angle of a
     // ring's first drop random below its step.

@@ -13,7 +13,7 @@ std::shared_ptr<BigBossPrimeval> MonsterMessages::getBigBoss(int type) {
     return nullptr;
 }
 
-void MonsterMessages::primeval(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void MonsterMessages::primeval(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int8_t sub = dis.readByte();
     switch (sub) {

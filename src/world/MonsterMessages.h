@@ -24,7 +24,7 @@ public:
     static void registerDataKinds(DataKinds& kinds);
 
     // -79: create a giant, set its HP and MP, make it attack or die.
-    static void primeval(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void primeval(const std::shared_ptr<Message>& msg);
 
     // The first giant of that type; null when none.
     static std::shared_ptr<BigBossPrimeval> getBigBoss(int type);

@@ -56,7 +56,7 @@ std::vector<std::string> WorldMessages::splitPages(const std::string& text) {
     return pages;
 }
 
-void WorldMessages::Help_From_Server(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::Help_From_Server(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t idNpc = dis.readShort();
     if (!MainObject::get_Object(idNpc, 2)) return;
@@ -76,9 +76,9 @@ void WorldMessages::nextHelpPage(int idNpc) {
     }
 }
 
-void WorldMessages::DonotAutoReconnect(ReadMessenge&, const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
+void WorldMessages::DonotAutoReconnect(const std::shared_ptr<Message>&) { Player::StepAutoRe = 6; }
 
-void WorldMessages::ObjectMove(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::ObjectMove(const std::shared_ptr<Message>& msg) {
     if (!LoadMapScreen::isNextMap) return;
     myReader& dis = *msg->dis;
     // Whole entries only; a short tail ends the list. A full queue drops the rest.
@@ -91,7 +91,7 @@ void WorldMessages::ObjectMove(ReadMessenge&, const std::shared_ptr<Message>& ms
     }
 }
 
-void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::remove_Char(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     if (dis.available() < 1) return;
@@ -157,7 +157,7 @@ void WorldMessages::remove_Char(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void WorldMessages::remove_Obj(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::remove_Obj(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -167,7 +167,7 @@ void WorldMessages::remove_Obj(ReadMessenge&, const std::shared_ptr<Message>& ms
     obj->timeEffRemoveChar = 2;
 }
 
-void WorldMessages::charWearing(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::charWearing(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -233,7 +233,7 @@ void WorldMessages::applyParts(MainObject& obj, const std::array<int16_t, 4>& pa
     obj.setHairBay(parts[3]);
 }
 
-void WorldMessages::Weapon_fashion(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::Weapon_fashion(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -248,7 +248,7 @@ void WorldMessages::Weapon_fashion(ReadMessenge&, const std::shared_ptr<Message>
     }
 }
 
-void WorldMessages::MonsterNoneFocus(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::MonsterNoneFocus(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     auto mon = std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(id, MainObject::CAT_MONSTER));
@@ -259,7 +259,7 @@ void WorldMessages::MonsterNoneFocus(ReadMessenge&, const std::shared_ptr<Messag
     mon->posTransRoad.clear();
 }
 
-void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::Teleport_Boss(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -271,7 +271,7 @@ void WorldMessages::Teleport_Boss(ReadMessenge&, const std::shared_ptr<Message>&
 }
 
 
-void WorldMessages::char_info(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::char_info(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
     const int8_t kind = dis.readByte();
@@ -366,7 +366,7 @@ void WorldMessages::updateIndexView() {
     }
 }
 
-void WorldMessages::monsterInfo(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::monsterInfo(const std::shared_ptr<Message>& msg) {
     if (!LoadMapScreen::isNextMap) return;
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
@@ -399,9 +399,9 @@ void WorldMessages::monsterInfo(ReadMessenge&, const std::shared_ptr<Message>& m
     }
 }
 
-void WorldMessages::Fire_Object(ReadMessenge&, const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, true); }
+void WorldMessages::Fire_Object(const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, true); }
 
-void WorldMessages::Fire_Object_NEW(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void WorldMessages::Fire_Object_NEW(const std::shared_ptr<Message>& msg) {
     GameScreen::addFire(msg, false);
 }
 

@@ -22,35 +22,35 @@ public:
     static void registerRoutes(GlobalMessageHandler& dispatcher);
 
     // -54: help pages an NPC shows one after the other.
-    static void Help_From_Server(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Help_From_Server(const std::shared_ptr<Message>& msg);
     // -88: the server forbids the automatic re-entry after a reconnect.
-    static void DonotAutoReconnect(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void DonotAutoReconnect(const std::shared_ptr<Message>& msg);
 
     // 1: queued moves of the objects on the map, applied by the next frame.
-    static void ObjectMove(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void ObjectMove(const std::shared_ptr<Message>& msg);
     // 3: a player leaves the map by teleport, the map edge, the sea route or plainly.
-    static void remove_Char(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void remove_Char(const std::shared_ptr<Message>& msg);
     // 13: an object leaves the map after a short fade.
-    static void remove_Obj(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void remove_Obj(const std::shared_ptr<Message>& msg);
     // 19: head, hair, the worn slots and the animated parts of a character or monster.
-    static void charWearing(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void charWearing(const std::shared_ptr<Message>& msg);
     // -104: the own weapon's fashion look, or another head.
-    static void Weapon_fashion(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Weapon_fashion(const std::shared_ptr<Message>& msg);
     // 5: a monster gives up its chase.
-    static void MonsterNoneFocus(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void MonsterNoneFocus(const std::shared_ptr<Message>& msg);
     // 26: a boss jumps to a new point.
-    static void Teleport_Boss(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Teleport_Boss(const std::shared_ptr<Message>& msg);
 
     // -5: the full record of a player or monster-shaped character already on the map.
-    static void char_info(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void char_info(const std::shared_ptr<Message>& msg);
     // Numbers the spectator list: team 2 and team 1 each from 0, in list order.
     static void updateIndexView();
     // 4: a monster of a template, replacing any monster of the same id.
-    static void monsterInfo(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void monsterInfo(const std::shared_ptr<Message>& msg);
 
     // 2 and 100: an attack and its results, queued whole for the next frame.
-    static void Fire_Object(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
-    static void Fire_Object_NEW(ReadMessenge& reader, const std::shared_ptr<Message>& msg);
+    static void Fire_Object(const std::shared_ptr<Message>& msg);
+    static void Fire_Object_NEW(const std::shared_ptr<Message>& msg);
 
     // "next" on a help page (the reader's command 3): the following page, the last one
     // without a command.

@@ -23,7 +23,7 @@ std::vector<std::pair<int8_t, int>>& calls() {
 }
 
 // Reads a short, records it, then reads a text and an int (which may fail part-way).
-void recordingHandler(ReadMessenge&, const std::shared_ptr<Message>& msg) {
+void recordingHandler(const std::shared_ptr<Message>& msg) {
     int v = msg->dis->readShort();
     calls().emplace_back(msg->command, v);
     msg->dis->readUTF();

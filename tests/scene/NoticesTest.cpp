@@ -396,14 +396,13 @@ std::shared_ptr<Message> body(int8_t command, const std::vector<int>& bytes) {
 }
 
 TEST_F(NoticesTest, TimeShowKindFiveNeedsThreeHundredPixels) {
-    ReadMessenge& reader = ReadMessenge::gI();
     for (int w : {299, 300}) {
         SCOPED_TRACE(w);
         Interface_Game::resetStatics();
         GameScreen::isPvPNew = false;
         MotherCanvas::w = w;
         auto msg = body(Cmd_Message::TIME_SHOW, {5, 0, 30, 2, 1, 3});
-        NoticeMessages::TimeShow(reader, msg);
+        NoticeMessages::TimeShow(msg);
         EXPECT_EQ(Interface_Game::watchMap->typeTime, w < 300 ? 4 : 5);
         EXPECT_EQ(GameScreen::isPvPNew, w >= 300);
         EXPECT_EQ(Interface_Game::maxWin, 3);
@@ -412,32 +411,31 @@ TEST_F(NoticesTest, TimeShowKindFiveNeedsThreeHundredPixels) {
     }
     for (int kind : {6, -1}) {
         Interface_Game::resetStatics();
-        NoticeMessages::TimeShow(reader, body(Cmd_Message::TIME_SHOW, {kind, 0, 30, 2, 1, 3}));
+        NoticeMessages::TimeShow(body(Cmd_Message::TIME_SHOW, {kind, 0, 30, 2, 1, 3}));
         EXPECT_EQ(Interface_Game::watchMap->typeTime, 0);
         EXPECT_EQ(Interface_Game::maxHPMap, -1);
     }
 }
 
 TEST_F(NoticesTest, UpdateTowerReadsNineRowsAtMostAndKnownPhrasesOnly) {
-    ReadMessenge& reader = ReadMessenge::gI();
     auto msg = body(Cmd_Message::UPDATE_TOWER, {0, 12, 0, 1, 0, 1, 0, 1, 0, 1, 0, 7, 7, 7});
-    NoticeMessages::UpdateTower(reader, msg);
+    NoticeMessages::UpdateTower(msg);
     EXPECT_EQ(Interface_Game::mValueTower[0][1], 0);
     EXPECT_EQ(Interface_Game::mValueTower[8][1], 0);
     EXPECT_EQ(Interface_Game::mValueTower[8][0], 2);
     EXPECT_EQ(msg->dis->available(), 3);
 
-    NoticeMessages::UpdateTower(reader, body(Cmd_Message::UPDATE_TOWER, {2, 9, 3, 0, 1, 'A'}));
+    NoticeMessages::UpdateTower(body(Cmd_Message::UPDATE_TOWER, {2, 9, 3, 0, 1, 'A'}));
     EXPECT_EQ(Interface_Game::vecQuickChatTower.size(), 0);
-    NoticeMessages::UpdateTower(reader, body(Cmd_Message::UPDATE_TOWER, {2, 0, 4, 0, 1, 'A'}));
+    NoticeMessages::UpdateTower(body(Cmd_Message::UPDATE_TOWER, {2, 0, 4, 0, 1, 'A'}));
     ASSERT_EQ(Interface_Game::vecQuickChatTower.size(), 1);
     EXPECT_EQ(Interface_Game::vecQuickChatTower.elementAt(0)->strShow, "A: " + T::mChatInTower[0]);
 
     for (int i = 0; i < 100; ++i)
-        NoticeMessages::UpdateTower(reader, body(Cmd_Message::UPDATE_TOWER, {2, 1, 3, 0, 1, 'B'}));
+        NoticeMessages::UpdateTower(body(Cmd_Message::UPDATE_TOWER, {2, 1, 3, 0, 1, 'B'}));
     EXPECT_EQ(Interface_Game::vecQuickChatTower.size(), Interface_Game::MAX_QUICK_CHAT_TOWER);
 
-    NoticeMessages::title_Map_Fight(reader, body(Cmd_Message::TITLE_ROOM_FIGHT, {3}));
+    NoticeMessages::title_Map_Fight(body(Cmd_Message::TITLE_ROOM_FIGHT, {3}));
     EXPECT_EQ(Interface_Game::typeTitleRoomFight, 3);
 }
 

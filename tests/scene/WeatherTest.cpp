@@ -178,9 +178,8 @@ TEST_F(WeatherTest, SeaWavesLiveTwentyOneStepsOnShallowWater) {
 }
 
 TEST_F(WeatherTest, TheWeatherMessageSetsTheLayerAndTheSky) {
-    ReadMessenge& reader = ReadMessenge::gI();
     const auto send = [&](const std::vector<int8_t>& body) {
-        PaintMessages::setWeather(reader, message(Cmd_Message::SET_WEATHER, body));
+        PaintMessages::setWeather(message(Cmd_Message::SET_WEATHER, body));
     };
     // Kind 9 without a backdrop: an empty layer, the super-boss darkness unset.
     send({9, 2});
@@ -216,9 +215,8 @@ TEST_F(WeatherTest, TheWeatherMessageSetsTheLayerAndTheSky) {
 TEST_F(WeatherTest, TheTintMessageSetsTheClearRectangle) {
     CanvasScreens::gameScr = std::make_shared<GameScreen>();
     auto& s = *CanvasScreens::gameScr;
-    ReadMessenge& reader = ReadMessenge::gI();
     const auto send = [&](const std::vector<int8_t>& body) {
-        PaintMessages::vongsinhtu(reader, message(Cmd_Message::VONG_SINH_TU, body));
+        PaintMessages::vongsinhtu(message(Cmd_Message::VONG_SINH_TU, body));
     };
     send({0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 0x12, 0x34, 0x56});
     EXPECT_EQ(s.xRec, 10);
