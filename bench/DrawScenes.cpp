@@ -22,7 +22,8 @@ std::vector<uint32_t> sheetPixels() {
         for (int x = 0; x < kSheet; ++x) {
             const uint32_t alpha = (x % 64 < 4 || y % 64 < 4) ? 0x80 : 0xFF;
             px[static_cast<size_t>(y * kSheet + x)] = alpha << 24 | static_cast<uint32_t>(x) << 16 |
-                                                      static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>((x ^ y) & 0xFF);
+                                                      static_cast<uint32_t>(y) << 8 |
+                                                      static_cast<uint32_t>((x ^ y) & 0xFF);
         }
     }
     return px;

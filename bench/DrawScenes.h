@@ -19,8 +19,8 @@ namespace drawbench {
 // Draw number i of a scene: a 32 × 32 logical region of a 256 × 256 (real) sprite sheet at
 // zoom level 2, every fourth one mirrored, on a 1024 × 550 software-rendered frame.
 struct Sprite {
-    int x0, y0;     // region, logical
-    int x, y;       // position, logical
+    int x0, y0;  // region, logical
+    int x, y;    // position, logical
     bool mirrored;
 };
 Sprite sprite(int i);

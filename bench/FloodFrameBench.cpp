@@ -214,12 +214,12 @@ int main(int argc, char** argv) {
                 frames(seconds, counting, [&] { return sent.load() && session.waitingMessages() == 0; });
             stop = true;
             flooder.join();
-            std::printf("%-10s %-9s calm %7.1f fps, slowest %6.1f ms | under the flood %7.1f fps (%3.0f%% of calm), "
-                        "slowest %7.1f ms | messages taken %7lld, most waiting %5zu, connection %s\n",
-                        kind.c_str(), budget ? "budget" : "no budget", calm.fps, calm.slowestMs, flood.fps,
-                        calm.fps > 0 ? 100 * flood.fps / calm.fps : 0.0, flood.slowestMs,
-                        static_cast<long long>(flood.taken), flood.mostWaiting,
-                        counting.lost || !Session_ME::connected.load() ? "lost" : "kept");
+            std::printf(
+                "%-10s %-9s calm %7.1f fps, slowest %6.1f ms | under the flood %7.1f fps (%3.0f%% of calm), "
+                "slowest %7.1f ms | messages taken %7lld, most waiting %5zu, connection %s\n",
+                kind.c_str(), budget ? "budget" : "no budget", calm.fps, calm.slowestMs, flood.fps,
+                calm.fps > 0 ? 100 * flood.fps / calm.fps : 0.0, flood.slowestMs, static_cast<long long>(flood.taken),
+                flood.mostWaiting, counting.lost || !Session_ME::connected.load() ? "lost" : "kept");
             session.close();
         }
     }

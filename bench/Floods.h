@@ -79,14 +79,17 @@ inline int make(const std::string& kind, const Targets& t, const Each& each) {
     } else if (kind == "storm") {
         // Ten thousand object effects on the other players within one frame.
         Batch batch;
-        for (int n = 0; n < 10000; ++n) batch.push_back({worldserver::cmd::EFF_OBJ, BodyWriter().byte(21).shortv(player(n)).byte(0).shortv(0).take()});
+        for (int n = 0; n < 10000; ++n)
+            batch.push_back(
+                {worldserver::cmd::EFF_OBJ, BodyWriter().byte(21).shortv(player(n)).byte(0).shortv(0).take()});
         out(std::move(batch));
     } else if (kind == "skillstorm") {
         // Sixty thousand object-effect and attack frames over fifty frames.
         for (int f = 0; f < 50; ++f) {
             Batch batch;
             for (int n = 0; n < 600; ++n) {
-                batch.push_back({worldserver::cmd::EFF_OBJ, BodyWriter().byte(21).shortv(player(n)).byte(0).shortv(0).take()});
+                batch.push_back(
+                    {worldserver::cmd::EFF_OBJ, BodyWriter().byte(21).shortv(player(n)).byte(0).shortv(0).take()});
                 batch.push_back({worldserver::cmd::PLAYER_FIRE,
                                  worldserver::msg::playerFire(player(n), 0, 800, 400, static_cast<int16_t>(n % 280),
                                                               {{t.monster, 1, 5, 200}})});

@@ -102,7 +102,14 @@ BENCHMARK(BM_Frame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0
 BENCHMARK(BM_FrameSmallMap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_UpdateOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_FrameByObjects)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FrameByObjects)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // ---- the same frame straight through SDL ----
 
@@ -185,12 +192,13 @@ void BM_OursBesideRaw(benchmark::State& state) {
     state.counters["served_pictures"] = stress::served().pictures;
     state.counters["placeholders"] = stress::served().placeholders;
     char line[400];
-    std::snprintf(line, sizeof line,
-                  "stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing "
-                  "from the art; ours %.3f ms, raw SDL %.3f ms, ours/raw %.3f\n",
-                  record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
-                  record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders, ours / n * 1e3,
-                  raw / n * 1e3, raw > 0 ? ours / raw : 0);
+    std::snprintf(
+        line, sizeof line,
+        "stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing "
+        "from the art; ours %.3f ms, raw SDL %.3f ms, ours/raw %.3f\n",
+        record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
+        record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders, ours / n * 1e3,
+        raw / n * 1e3, raw > 0 ? ours / raw : 0);
     comparisonSummary = line;
 }
 BENCHMARK(BM_OursBesideRaw)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -202,7 +210,8 @@ void BM_ViewFillTexelBesideRect(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     const uint32_t px = 0xFF4A7AB0;
-    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(&px), 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* one =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(&px), 1, 1, 32, 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texel = SDL_CreateTextureFromSurface(r, one);
     SDL_FreeSurface(one);
     SDL_SetTextureBlendMode(texel, SDL_BLENDMODE_NONE);
@@ -271,11 +280,13 @@ int check() {
         return 1;
     }
     using Kind = platform::DrawCall::Kind;
-    std::printf("stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing\n",
-                record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
-                record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders);
+    std::printf(
+        "stress frame: %zu pictures, %zu texts, %zu fills, %zu lines, %zu clips; %d pictures served, %d missing\n",
+        record.count(Kind::Picture), record.count(Kind::Text), record.count(Kind::Fill), record.count(Kind::Line),
+        record.count(Kind::Clip), stress::served().pictures, stress::served().placeholders);
     if (stress::served().placeholders > 0) {
-        std::printf("FAIL: pictures the scene asks for are missing from the art (CORVESSA_BENCH_MISSING=1 names them)\n");
+        std::printf(
+            "FAIL: pictures the scene asks for are missing from the art (CORVESSA_BENCH_MISSING=1 names them)\n");
         return 1;
     }
     if (record.count(Kind::Picture) < 1000 || record.count(Kind::Text) < 200 || record.count(Kind::Fill) < 10 ||

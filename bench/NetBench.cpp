@@ -77,13 +77,19 @@ Bytes recordStream() {
         Bytes body;
         int8_t command;
         switch (i % 10) {
-            case 0: case 1: case 2: case 3: case 4: case 5:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
                 command = 1;
                 putShort(body, static_cast<int>(i));
                 putShort(body, 300 + static_cast<int>(i % 500));
                 putShort(body, 200);
                 break;
-            case 6: case 7:
+            case 6:
+            case 7:
                 command = -83;
                 putShort(body, static_cast<int>(i));
                 putInt(body, 12000);

@@ -43,7 +43,8 @@ void BM_BreadthFirstUnreachable(benchmark::State& state) {
             for (int k = 0; k < 4; ++k) {
                 if (nx[k] < 0 || ny[k] < 0 || nx[k] >= kSide || ny[k] >= kSide) continue;
                 const int n = nx[k] + ny[k] * kSide;
-                if (seen[static_cast<size_t>(n)] || LoadMap::Tile_Stand(LoadMap::mapType[static_cast<size_t>(n)])) continue;
+                if (seen[static_cast<size_t>(n)] || LoadMap::Tile_Stand(LoadMap::mapType[static_cast<size_t>(n)]))
+                    continue;
                 seen[static_cast<size_t>(n)] = 1;
                 q.push_back(n);
             }

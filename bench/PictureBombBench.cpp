@@ -89,8 +89,8 @@ std::vector<uint8_t> greyPng(uint32_t side) {
     // Every row: filter byte 0, then side black pixels: all zeros.
     const uint64_t raw = static_cast<uint64_t>(side) * (side + 1);
     BitWriter w;
-    w.bits(1, 1);  // the last block
-    w.bits(1, 2);  // fixed Huffman codes
+    w.bits(1, 1);     // the last block
+    w.bits(1, 2);     // fixed Huffman codes
     w.code(0x30, 8);  // literal 0
     uint64_t left = raw - 1;
     for (; left >= 258; left -= 258) {
@@ -151,8 +151,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::ThreadName::setCurrent("Main");
-    const auto records =
-        std::filesystem::temp_directory_path() / ("corvessa-picture-bomb-" + std::to_string(getpid()));
+    const auto records = std::filesystem::temp_directory_path() / ("corvessa-picture-bomb-" + std::to_string(getpid()));
     std::filesystem::create_directories(records);
     platform::DataFolder::setOverride(records.string());
     platform::EngineLog::setEchoLevel(platform::EngineLog::Level::Exception);

@@ -79,8 +79,6 @@ struct Peak {
     double diskMb = 0;
 };
 
-
-
 Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Zoom& z, int seconds,
              const std::string& flood) {
     const std::string listHost = world.listHost();
@@ -89,23 +87,18 @@ Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Z
     const fs::path data = dir / "data";
     fs::create_directories(data);
     writeFile(data / "x2Main_Load_Image_Android_OK", std::string("\x00\x05", 2) + "1.2.9");
-    writeFile(data / ("x" + std::to_string(z.level) + "Main_Load_Image_Android_OK"), std::string("\x00\x05", 2) + "1.2.9");
-    writeFile(data / ("x" + std::to_string(z.level) + "MAIN_user_pass"), testsupport::plainRecord({"mira", "seabird7"}, {0, 0, 1}));
+    writeFile(data / ("x" + std::to_string(z.level) + "Main_Load_Image_Android_OK"),
+              std::string("\x00\x05", 2) + "1.2.9");
+    writeFile(data / ("x" + std::to_string(z.level) + "MAIN_user_pass"),
+              testsupport::plainRecord({"mira", "seabird7"}, {0, 0, 1}));
     writeFile(dir / "script.txt", script(seconds));
-    std::vector<std::string> args = {client,
-                                     "--headless",
-                                     "--size",
-                                     std::to_string(z.w) + "x" + std::to_string(z.h),
-                                     "--frames",
-                                     std::to_string(seconds * 50),
-                                     "--data-dir",
-                                     data.string(),
-                                     "--script",
-                                     (dir / "script.txt").string(),
-                                     "--set",
-                                     "server_list_host=" + listHost,
-                                     "--set",
-                                     "random_seed=7"};
+    std::vector<std::string> args = {client,       "--headless",
+                                     "--size",     std::to_string(z.w) + "x" + std::to_string(z.h),
+                                     "--frames",   std::to_string(seconds * 50),
+                                     "--data-dir", data.string(),
+                                     "--script",   (dir / "script.txt").string(),
+                                     "--set",      "server_list_host=" + listHost,
+                                     "--set",      "random_seed=7"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -116,7 +109,8 @@ Peak runOnce(const std::string& client, worldserver::WorldServer& world, const Z
     std::thread flooder([&] {
         if (flood.empty()) return;
         // Once the client has confirmed its map, a batch every frame (20 ms).
-        while (!ended && !world.received(worldserver::cmd::CHANGE_MAP)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!ended && !world.received(worldserver::cmd::CHANGE_MAP))
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::seconds(2));
         floods::make(flood, {{901, 902}, 101}, [&](floods::Batch&& batch) {
             for (const auto& [command, body] : batch) world.game().send(command, body);

@@ -131,7 +131,8 @@ void deliverParts() {
 // A player of class 1 to 5 in the class's own head, hair and clothes, as the world dresses it.
 void dress(int16_t id, int8_t clazz) {
     const worldserver::looks::ClassLook look = worldserver::looks::classLook(clazz);
-    deliver(cmd::CHAR_WEARING, worldserver::msg::charWearing(id, worldserver::kind::PLAYER, look.head, look.hair, clazz));
+    deliver(cmd::CHAR_WEARING,
+            worldserver::msg::charWearing(id, worldserver::kind::PLAYER, look.head, look.hair, clazz));
 }
 
 // ---- decorations ----
@@ -237,7 +238,8 @@ void buildScene(const SceneSize& s) {
         for (int i = 0; i < 16; ++i) locks.byte(20).byte(30);
         deliver(cmd::GET_DATA, worldserver::msg::getData(kDataLockMap, locks.data()));
         deliver(cmd::GET_DATA, worldserver::msg::getData(
-                                   kDataMonster, worldserver::msg::monsterTable(content.monsterTemplates, content.tableVersion, kVietnamese)));
+                                   kDataMonster, worldserver::msg::monsterTable(content.monsterTemplates,
+                                                                                content.tableVersion, kVietnamese)));
         for (const auto& t : content.monsterTemplates) {
             BodyWriter b;
             b.byte(kMonsterTemplate).bytes(worldserver::msg::monsterTemplate(t, kVietnamese));
@@ -257,7 +259,8 @@ void buildScene(const SceneSize& s) {
     GameScreenState::player = me;
     LoadMap::limitW = LoadMap::maxWMap - MotherCanvas::w;
     LoadMap::limitH = LoadMap::maxHMap - MotherCanvas::h;
-    MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2, cy - MotherCanvas::h / 2);
+    MainScreen::cameraMain->setAll(LoadMap::limitW, LoadMap::limitH, cx - MotherCanvas::w / 2,
+                                   cy - MotherCanvas::h / 2);
     GameScreenState::vecPlayers.addElement(me);
     deliverParts();
     dress(me->ID, 1);
@@ -273,7 +276,8 @@ void buildScene(const SceneSize& s) {
     const auto& kinds = content.monsterTemplates;
     for (int i = 0; i < s.monsters; ++i) {
         const auto& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        if (auto m = MainMonster::createMonster(static_cast<int16_t>(id++), spotX(i + 7, cx), spotY(i + 3, cy), kind.id)) {
+        if (auto m =
+                MainMonster::createMonster(static_cast<int16_t>(id++), spotX(i + 7, cx), spotY(i + 3, cy), kind.id)) {
             m->Hp = m->maxHp = kind.maxHp;
             m->isInfo = true;
             GameScreenState::vecPlayers.addElement(m);
@@ -306,8 +310,8 @@ void buildScene(const SceneSize& s) {
     // an item blob as a change of map places them: eight templates (picture t, layer t % 4).
     constexpr int kItemPictures = 8;
     for (int t = 0; t < kItemPictures; ++t)
-        LoadMap::hashMapItem.put(std::to_string(t), std::make_shared<MainItemMap>(t, t, 0, 0,
-                                                                                  std::vector<std::pair<int, int>>{}, t % 4));
+        LoadMap::hashMapItem.put(std::to_string(t),
+                                 std::make_shared<MainItemMap>(t, t, 0, 0, std::vector<std::pair<int, int>>{}, t % 4));
     constexpr int kDecorationKinds = 6;
     // Asked for, as a decoration of the map asks for its template, then answered.
     for (int t = 0; t < kDecorationKinds; ++t) {

@@ -20,10 +20,10 @@ struct SceneSize {
 
 // What the scene's server answered so far.
 struct Served {
-    int pictures = 0;       // pictures from the generated art
-    int placeholders = 0;   // pictures asked for that the art does not have
-    int parts = 0;          // character parts
-    int decorations = 0;    // decoration templates
+    int pictures = 0;      // pictures from the generated art
+    int placeholders = 0;  // pictures asked for that the art does not have
+    int parts = 0;         // character parts
+    int decorations = 0;   // decoration templates
 };
 
 // Builds the scene on the current renderer. The world's pictures are read from

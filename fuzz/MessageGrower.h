@@ -193,8 +193,8 @@ inline std::vector<Grown> layouts(int8_t command, const std::function<void()>& f
         if (reachesMore) out.push_back(std::move(g));
     };
     Grown plain = grow(command, {}, fresh, after, byteValue);
-    const bool byteFirst = !plain.fields.empty() && plain.fields.front().kind == Kind::Byte &&
-                           plain.fields.front().at == 0;
+    const bool byteFirst =
+        !plain.fields.empty() && plain.fields.front().kind == Kind::Byte && plain.fields.front().at == 0;
     keep(std::move(plain));
     if (!byteFirst) return out;
     for (int b : firstBytes) keep(grow(command, {static_cast<uint8_t>(b)}, fresh, after, byteValue));

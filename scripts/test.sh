@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: once as the client is built, the
+# Installs what is needed, checks the layout of the changed C++ files, builds and runs every test: once as the client is built, the
 # frame fuzzer for a minute, then once more with the address and undefined-behaviour
 # sanitizers (SKIP_FUZZ=1 and SKIP_SANITIZE=1 leave those out).
 set -euo pipefail
@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_NO_SIGNAL_HANDLERS=1
+
+echo "== format of the changed files"
+./scripts/format-check.sh
 
 echo "== build and test"
 BUILD_DIR=build ./scripts/build.sh

@@ -66,9 +66,7 @@ void AccountMessages::disconnect_Why(const std::shared_ptr<Message>& msg) {
 
 void AccountMessages::gps(const std::shared_ptr<Message>&) { AccountRequests::send_GPS(); }
 
-void AccountMessages::CMD_test(const std::shared_ptr<Message>& msg) {
-    msg->dis->posRead = msg->bodyLength();
-}
+void AccountMessages::CMD_test(const std::shared_ptr<Message>& msg) { msg->dis->posRead = msg->bodyLength(); }
 
 namespace {
 
@@ -136,8 +134,8 @@ void AccountMessages::Check_Data_Ver(const std::shared_ptr<Message>& msg) {
     for (auto& x : v) x = msg->dis->readShort();
     using G = GlobalService;
     if (!MotherCanvas::lowGraphic) {
-        checkTable(v[0], {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon,
-                          &G::VerMonster});
+        checkTable(v[0],
+                   {"VerdataMon", G::STRING_MONSTER, G::DATA_MONSTER, &CatalogyMonster::LoadDataMon, &G::VerMonster});
         checkTable(v[1], {"VerdataPotion", G::STRING_POTION, G::UPDATE_DATA_POTION, &readPotion, &G::VerPotion});
     } else {
         CatalogyMonster::markReadyWithoutTable();
@@ -154,8 +152,8 @@ void AccountMessages::Check_Data_Ver(const std::shared_ptr<Message>& msg) {
             // fetched again on first use. A first run has no held set and keeps what it has.
             const int dropped = SaveRms::deleteStoredImages();
             if (dropped > 0) {
-                platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " +
-                                          std::to_string(dropped) + " stored pictures");
+                platform::EngineLog::info("Image set " + std::to_string(v[7]) + ": dropped " + std::to_string(dropped) +
+                                          " stored pictures");
             }
         }
         G::VerImageSave = v[7];
@@ -170,13 +168,15 @@ void AccountMessages::Check_Data_Ver(const std::shared_ptr<Message>& msg) {
 }
 
 void AccountMessages::Get_Monster_Tem(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, AccountRequests::STRING_MONSTER,
-             "monsters");
+    takeBlob(
+        msg, [](DataInputStream* d) { CatalogyMonster::LoadDataMon(d, true); }, AccountRequests::STRING_MONSTER,
+        "monsters");
 }
 
 void AccountMessages::Get_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
-    takeBlob(msg, [typePotion](DataInputStream* d) { Potion::UpdateDataPotion(d, true, typePotion); },
-             potionBlob(typePotion), "potions");
+    takeBlob(
+        msg, [typePotion](DataInputStream* d) { Potion::UpdateDataPotion(d, true, typePotion); },
+        potionBlob(typePotion), "potions");
 }
 
 void AccountMessages::Update_Potion_Tem(const std::shared_ptr<Message>& msg, int typePotion) {
@@ -184,33 +184,38 @@ void AccountMessages::Update_Potion_Tem(const std::shared_ptr<Message>& msg, int
 }
 
 void AccountMessages::Get_Name_Attributes(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, AccountRequests::STRING_ATTRI,
-             "attribute names");
+    takeBlob(
+        msg, [](DataInputStream* d) { MainItem::LoadNameAttribute(d, true); }, AccountRequests::STRING_ATTRI,
+        "attribute names");
 }
 
 void AccountMessages::Get_Data_Char_Part(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, 1); }, AccountRequests::STRING_CHARPART,
-             "character parts");
+    takeBlob(
+        msg, [](DataInputStream* d) { CharPartInfo::LoadDataCharPart(d, 1); }, AccountRequests::STRING_CHARPART,
+        "character parts");
 }
 
 void AccountMessages::Get_Data_Name_Map(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, AccountRequests::STRING_NAMEMAP,
-             "map names");
+    takeBlob(
+        msg, [](DataInputStream* d) { LoadMap::LoadNameMap(d, true); }, AccountRequests::STRING_NAMEMAP, "map names");
 }
 
 void AccountMessages::Get_Data_Name_Potion_Quest(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { MainQuest::LoadNamePotionQuest(d, true); },
-             AccountRequests::STRING_NAMEPOTIONQUEST, "quest-item names");
+    takeBlob(
+        msg, [](DataInputStream* d) { MainQuest::LoadNamePotionQuest(d, true); },
+        AccountRequests::STRING_NAMEPOTIONQUEST, "quest-item names");
 }
 
 void AccountMessages::Get_Data_Item_Map(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, AccountRequests::STRING_ITEMMAP,
-             "map items");
+    takeBlob(
+        msg, [](DataInputStream* d) { LoadMap::load_Table_Map(d, true); }, AccountRequests::STRING_ITEMMAP,
+        "map items");
 }
 
 void AccountMessages::Get_Data_Upgrade(const std::shared_ptr<Message>& msg) {
-    takeBlob(msg, [](DataInputStream* d) { MainDataUpgrade::LoadDataUpgrade(d, true); },
-             AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
+    takeBlob(
+        msg, [](DataInputStream* d) { MainDataUpgrade::LoadDataUpgrade(d, true); },
+        AccountRequests::STRING_DATA_UPGRADE, "upgrade costs");
 }
 
 void AccountMessages::getData(const std::shared_ptr<Message>& msg) {
@@ -494,7 +499,6 @@ void AccountMessages::Diaolog_time(const std::shared_ptr<Message>& msg) {
     CanvasScreens::Start_Time_DiaLog(text, true, seconds, CommandList());
 }
 
-
 // Account messages.
 
 void AccountMessages::login_Ok(const std::shared_ptr<Message>&) {
@@ -562,8 +566,8 @@ void AccountMessages::Save_RMS_Server(const std::shared_ptr<Message>& msg) {
     sbyteArray blob;
     if (length > 0) {
         if (length > dis.available()) {
-            ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + ": length " + std::to_string(length) +
-                                          " beyond the " + std::to_string(dis.available()) +
+            ClientDiagnostics::LogDropped("Server setting " + std::to_string(id) + ": length " +
+                                          std::to_string(length) + " beyond the " + std::to_string(dis.available()) +
                                           " bytes left; dropped");
             return;
         }
@@ -877,7 +881,6 @@ void AccountMessages::LoadImageAndroidOk(const std::shared_ptr<Message>& msg) {
     if (CanvasScreens::saveImage) CanvasScreens::saveImage->start();
     UpdateImageScreen::curNum = UpdateImageScreen::maxNum;
 }
-
 
 void AccountMessages::registerRoutes(GlobalMessageHandler& d) {
     using A = AccountMessages;

@@ -133,5 +133,4 @@ public:
     static void SaveImageAndroid(const std::shared_ptr<Message>& msg);
     // -40: the pack is complete.
     static void LoadImageAndroidOk(const std::shared_ptr<Message>& msg);
-
 };

@@ -32,11 +32,8 @@ namespace {
 
 // Per class 1 to 5: hair, hat, body, leg, weapon, shown effect (the head is 0 for all).
 constexpr int16_t kClassLook[5][6] = {
-    {1, -1, 3, 4, -1, 33},
-    {24, -1, 26, 27, 5, 15},
-    {28, -1, 30, 31, 180, 44},
-    {32, -1, 34, 35, 6, 51},
-    {36, -1, 38, 39, 7, 7},
+    {1, -1, 3, 4, -1, 33},   {24, -1, 26, 27, 5, 15}, {28, -1, 30, 31, 180, 44},
+    {32, -1, 34, 35, 6, 51}, {36, -1, 38, 39, 7, 7},
 };
 
 std::shared_ptr<Other_Player> newCharacter(int clazz) {
@@ -89,7 +86,8 @@ std::shared_ptr<MainObject> CreateChar_Screen::setCharClass(const std::shared_pt
         c->setLeg();
         c->setHeadBigBody();
     }
-    if (clazz >= 0 && clazz < static_cast<int>(T::mTalkChar.size())) c->strChatPopup = T::mTalkChar[static_cast<size_t>(clazz)];
+    if (clazz >= 0 && clazz < static_cast<int>(T::mTalkChar.size()))
+        c->strChatPopup = T::mTalkChar[static_cast<size_t>(clazz)];
     return c;
 }
 

@@ -35,7 +35,8 @@ bool ListChar_Screen::isNextFrame = true;
 namespace {
 
 void saveAccount() {
-    if (auto fields = ILoginFields::get()) SaveRms::current().saveUserPass(fields->getUserText(), fields->getPassText());
+    if (auto fields = ILoginFields::get())
+        SaveRms::current().saveUserPass(fields->getUserText(), fields->getPassText());
 }
 
 }  // namespace
@@ -239,13 +240,19 @@ void ListChar_Screen::updatekey() {
     const bool many = vecListChar.size() > 1;
     const int step = takeHorizontalStep();
     if (step < 0) {
-        if (selectChar == 0) selectChar = 1;
-        else if (selectChar == 2) selectChar = 0;
-        else if (selectChar == 1 && many) selectChar = 2;
+        if (selectChar == 0)
+            selectChar = 1;
+        else if (selectChar == 2)
+            selectChar = 0;
+        else if (selectChar == 1 && many)
+            selectChar = 2;
     } else if (step > 0) {
-        if (selectChar == 1) selectChar = 0;
-        else if (selectChar == 0 && many) selectChar = 2;
-        else if (selectChar == 2 && many) selectChar = 1;
+        if (selectChar == 1)
+            selectChar = 0;
+        else if (selectChar == 0 && many)
+            selectChar = 2;
+        else if (selectChar == 2 && many)
+            selectChar = 1;
     }
     if (selectChar < 0) selectChar = 2;
     if (selectChar > 2) selectChar = 0;
@@ -328,7 +335,8 @@ void ListChar_Screen::paint(mGraphics& g) {
             if (i < 2 || vecListChar.size() > 1) {
                 AvMain::paintRect(g, mPosShow[i][0] - 18, mPosShow[i][1] - 32, 36, 16, 1, 4);
                 if (mFont::tahoma_7b_white) {
-                    mFont::tahoma_7b_white->drawString(g, T::create, mPosShow[i][0], mPosShow[i][1] - 30, mFont::CENTER);
+                    mFont::tahoma_7b_white->drawString(g, T::create, mPosShow[i][0], mPosShow[i][1] - 30,
+                                                       mFont::CENTER);
                 }
             }
         }

@@ -401,7 +401,8 @@ void LoginScreen::commandPointer(int index, int subIndex) {
             GameCanvas::clearAll();
             break;
         case CMD_EXIT:
-            CanvasScreens::Start_Normal_DiaLog(T::hoiThoat, std::make_shared<iCommand>(T::exit, CMD_EXIT_OK, this), true);
+            CanvasScreens::Start_Normal_DiaLog(T::hoiThoat, std::make_shared<iCommand>(T::exit, CMD_EXIT_OK, this),
+                                               true);
             break;
         case CMD_EXIT_OK: GameMidlet::destroy(); break;
         case CMD_LOW_GRAPHIC:
@@ -431,7 +432,7 @@ void LoginScreen::commandPointer(int index, int subIndex) {
             break;
         case CMD_DEL_RMS:
             CanvasScreens::Start_Normal_DiaLog(T::closeDelRMS, std::make_shared<iCommand>(T::del, CMD_DEL_RMS_OK, this),
-                                            true);
+                                               true);
             break;
         case CMD_DEL_RMS_OK:
             isCheckData = false;
@@ -457,8 +458,8 @@ void LoginScreen::commandPointer(int index, int subIndex) {
         case CMD_LOW_GRAPHIC_PC:
             if (!GameMidlet::isPC) break;
             CanvasScreens::Start_Normal_DiaLog(T::confirmChangeGraphicsPC,
-                                            std::make_shared<iCommand>(T::confirmYes, CMD_LOW_GRAPHIC_PC_OK, this),
-                                            true);
+                                               std::make_shared<iCommand>(T::confirmYes, CMD_LOW_GRAPHIC_PC_OK, this),
+                                               true);
             break;
         case CMD_LOW_GRAPHIC_PC_OK:
             if (!GameMidlet::isPC) break;
@@ -714,8 +715,8 @@ void LoginScreen::paint(mGraphics& g) {
     if (auto font = mFont::tahoma_7_white) {
         const int x = MotherCanvas::w - 2;
         font->drawString(g, std::string("Ver: ") + GameCanvas::VERSION, x, GameScreenState::h12plus + 2, mFont::RIGHT);
-        font->drawString(g, std::string("No: ") + GameCanvas::No, x, GameScreenState::h12plus + CanvasDisplay::hText / 2 + 4,
-                         mFont::RIGHT);
+        font->drawString(g, std::string("No: ") + GameCanvas::No, x,
+                         GameScreenState::h12plus + CanvasDisplay::hText / 2 + 4, mFont::RIGHT);
     }
     for (TField* field : {&tfUser, &tfPass}) {
         g.setClip(panelX, 0, wShowPaper, MotherCanvas::h);
@@ -774,9 +775,8 @@ void LoginScreen::updateCharShow() {
 void LoginScreen::paintShowchar(mGraphics& g) {
     // Sorted by the y each object had at the last paint, so the walkers overlap by depth.
     auto& objects = vecOBJ.a;
-    std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
-        return (a ? a->ySort : 0) < (b ? b->ySort : 0);
-    });
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->ySort : 0) < (b ? b->ySort : 0); });
     for (const auto& obj : objects) {
         if (!obj) continue;
         obj->paint(g);

@@ -133,7 +133,8 @@ void UpdateImageScreen::update() {
         } else {
             // Given up until the player taps: the silent connection goes now, not at the next try.
             Session_ME::gI().close();
-            ClientDiagnostics::Log("Image pack download given up after " + std::to_string(GameCanvas::indexdownload + 1) +
+            ClientDiagnostics::Log("Image pack download given up after " +
+                                   std::to_string(GameCanvas::indexdownload + 1) +
                                    (refused ? " attempts, the connection refused" : " attempts without an answer") +
                                    "; a tap tries again");
             strPaint = T::disconnectUpdateImage;

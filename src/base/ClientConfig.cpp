@@ -29,8 +29,8 @@ State& state() {
 bool validKey(const std::string& k) {
     if (k.empty()) return false;
     for (char c : k) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                  c == '.' || c == '-';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+                  c == '-';
         if (!ok) return false;
     }
     return true;
@@ -55,7 +55,7 @@ std::optional<std::pair<std::string, std::string>> splitPair(const std::string& 
 
 const std::vector<std::string>& ClientConfig::knownKeys() {
     static const std::vector<std::string> keys = {
-        SERVER_LIST_HOST, NOTICE_URL_VI_1, NOTICE_URL_VI_2, NOTICE_URL_EN, FALLBACK_HOST, FALLBACK_PORT,
+        SERVER_LIST_HOST, NOTICE_URL_VI_1, NOTICE_URL_VI_2,       NOTICE_URL_EN,        FALLBACK_HOST,  FALLBACK_PORT,
         FORUM_ADDRESS,    RANDOM_SEED,     CLIENT_IDENTIFICATION, CREDENTIAL_KEY_LABEL, FRAME_RATE_BOX,
     };
     return keys;

@@ -55,9 +55,8 @@ void ClientDiagnostics::Initialize() {
             logPath = path;
         }
         RotateIfNeeded();
-        Append(std::string("START version=") + CORVESSA_VERSION + " platform=" +
-               platform::EngineInfo::platformName() + " " + platform::EngineInfo::engineKey() + "=" +
-               platform::EngineInfo::engineVersion());
+        Append(std::string("START version=") + CORVESSA_VERSION + " platform=" + platform::EngineInfo::platformName() +
+               " " + platform::EngineInfo::engineKey() + "=" + platform::EngineInfo::engineVersion());
         listenerId = platform::EngineLog::addListener(&ClientDiagnostics::OnEngineLog);
         platform::EngineLog::setUnhandledListener(&ClientDiagnostics::OnUnhandledException);
     } catch (...) {
@@ -174,10 +173,8 @@ void ClientDiagnostics::Append(const std::string& text) {
         std::lock_guard<std::mutex> g(FileLock);
         if (logPath.empty()) return;
         // One write per record, file not kept open: records of different threads never mix.
-        platform::FileSystem::appendText(logPath,
-                                         FormatTimestamp(platform::Clock::nowTicks()) + " " + text + "\n");
-    } catch (...) {
-    }
+        platform::FileSystem::appendText(logPath, FormatTimestamp(platform::Clock::nowTicks()) + " " + text + "\n");
+    } catch (...) {}
 }
 
 void ClientDiagnostics::RotateIfNeeded() {
@@ -188,8 +185,7 @@ void ClientDiagnostics::RotateIfNeeded() {
         const std::string previous = logPath + PreviousSuffix;
         if (platform::FileSystem::exists(previous)) platform::FileSystem::remove(previous);
         platform::FileSystem::replace(logPath, previous);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void ClientDiagnostics::ResetDroppedForTests() {

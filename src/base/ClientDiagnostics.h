@@ -58,8 +58,7 @@ public:
     };
     static std::map<std::string, DroppedKind> DroppedKinds;
 
-    static void OnEngineLog(const std::string& message, const std::string& stack,
-                            platform::EngineLog::Level level);
+    static void OnEngineLog(const std::string& message, const std::string& stack, platform::EngineLog::Level level);
     static void OnUnhandledException(bool terminating, const std::string& text);
     // The single writer: appends one record under FileLock.
     static void Append(const std::string& text);

@@ -11,8 +11,7 @@ class MainInfoItem;
 class Main_Attribute {
 public:
     // The ints are narrowed to the field widths.
-    Main_Attribute(int type, int value, int valueP, std::string name,
-                   std::vector<std::shared_ptr<MainInfoItem>> minfo);
+    Main_Attribute(int type, int value, int valueP, std::string name, std::vector<std::shared_ptr<MainInfoItem>> minfo);
 
     int8_t type;
     int16_t value;

@@ -71,9 +71,9 @@ bool isDiagnosticsLog(const std::string& name) {
 
 const char* const Rms::SHARED_RECORDS[] = {
     // The account and the player's choices.
-    "MAIN_user_pass", "MAIN_frist_login", "MAIN_user_last", "MAIN_ip_last", "Main_IPNEW", "Main_IPWORLD",
-    "MAIN_SOUND", "Main_isQty", "RMS_Graphics_PC", "SUB_LOWGRAPHIC", "SUB_OFFBG", "SUB_TAITHO", "SUB_SSITEM",
-    "SUB_SPAM", "SUB_TYPETOUCH",
+    "MAIN_user_pass", "MAIN_frist_login", "MAIN_user_last", "MAIN_ip_last",    "Main_IPNEW",
+    "Main_IPWORLD",   "MAIN_SOUND",       "Main_isQty",     "RMS_Graphics_PC", "SUB_LOWGRAPHIC",
+    "SUB_OFFBG",      "SUB_TAITHO",       "SUB_SSITEM",     "SUB_SPAM",        "SUB_TYPETOUCH",
 };
 const size_t Rms::SHARED_RECORD_COUNT = sizeof(SHARED_RECORDS) / sizeof(SHARED_RECORDS[0]);
 
@@ -241,9 +241,7 @@ void Rms::update() {
 
 void Rms::saveRMS(const std::string& filename, const sbyteArray& data) { saveData(zoomName(filename), data); }
 
-sbyteArray Rms::loadRMS(const std::string& filename, size_t maxBytes) {
-    return loadData(zoomName(filename), maxBytes);
-}
+sbyteArray Rms::loadRMS(const std::string& filename, size_t maxBytes) { return loadData(zoomName(filename), maxBytes); }
 
 void Rms::saveRMS2(const std::string& filename, const sbyteArray& data) {
     if (!isRecordName(filename) && isSafeName(filename)) {
@@ -291,8 +289,7 @@ void Rms::saveRMSInt2(const std::string& file, int x) {
         auto b = newSbyteArray(1);
         (*b)[0] = static_cast<int8_t>(static_cast<uint8_t>(x & 0xFF));
         saveRMS2(file, b);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 int Rms::loadRMSInt2(const std::string& file) {
@@ -305,8 +302,7 @@ void Rms::DeleteStorage(const std::string& path) {
     if (!checkName(path)) return;
     try {
         platform::FileSystem::remove(platform::FileSystem::join(GetiPhoneDocumentsPath(), path));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void Rms::clearAll() {
@@ -328,10 +324,13 @@ void Rms::removeLeftovers() {
     const std::string suffix = TEMP_SUFFIX;
     for (const auto& entry : platform::FileSystem::listEntries(folder)) {
         const std::string& name = entry.name;
-        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
         const std::string shown = printable(name);
         if (entry.kind != Kind::File) {
-            const char* what = entry.kind == Kind::Link ? "a link" : entry.kind == Kind::Folder ? "a folder" : "not a file";
+            const char* what = entry.kind == Kind::Link     ? "a link"
+                               : entry.kind == Kind::Folder ? "a folder"
+                                                            : "not a file";
             ClientDiagnostics::Log("RMS sweep: " + shown + " is " + what + ", not a record's unfinished write; left");
             continue;
         }
@@ -351,7 +350,8 @@ void Rms::removeLeftovers() {
 void Rms::deleteRecord(const std::string&) {}
 
 void Rms::clearRMS() {
-    for (const char* name : {"data", "dataVersion", "map", "mapVersion", "skill", "killVersion", "item", "itemVersion"}) {
+    for (const char* name :
+         {"data", "dataVersion", "map", "mapVersion", "skill", "killVersion", "item", "itemVersion"}) {
         deleteRecord(name);
     }
 }

@@ -33,8 +33,7 @@ public:
     // Parses one "name:host:port" entry; the host is everything between the first and the
     // last colon.
     static bool TryParseServerLine(const std::string& rawLine, std::string& serverName, std::string& serverHost,
-                                   int& serverPort,
-                                   std::string* why = nullptr);
+                                   int& serverPort, std::string* why = nullptr);
 
     static void resetStatics();
 };

@@ -13,7 +13,8 @@ ServerListTask::ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared
 std::string ServerListTask::fallbackText() const {
     if (!fallback_) return "";
     // The address the client will try, and the settings that choose another.
-    return " " + fallback_->serverHost + ":" + std::to_string(fallback_->serverPort) + " (fallback_host, fallback_port)";
+    return " " + fallback_->serverHost + ":" + std::to_string(fallback_->serverPort) +
+           " (fallback_host, fallback_port)";
 }
 
 bool ServerListTask::poll() {
@@ -61,8 +62,7 @@ void ServerListTask::apply(const std::optional<std::string>& text) {
             names.push_back(name);
         } else if (++malformed <= MAX_MALFORMED_LINES) {
             // The entry's text stays out of the line: it is the server's, not ours to echo.
-            ClientDiagnostics::Log("Ignored malformed server-list entry " + std::to_string(entry) + " (" + why +
-                                   ")");
+            ClientDiagnostics::Log("Ignored malformed server-list entry " + std::to_string(entry) + " (" + why + ")");
         }
         if (comma == std::string::npos) break;
         pos = comma + 1;

@@ -13,7 +13,8 @@ class ServerListTask {
 public:
     // Without a fetch (no endpoint configured, or one that is no address) the task finishes at
     // its first poll; noFetch says why, for the log line.
-    ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback, std::string noFetch = "");
+    ServerListTask(std::shared_ptr<TextFetchTask> fetch, std::shared_ptr<ServerInfo> fallback,
+                   std::string noFetch = "");
 
     // True once the list is loaded. Never waits.
     bool poll();

@@ -27,6 +27,8 @@ public:
 
 #define CORVESSA_STATIC_RESET_JOIN2(a, b) a##b
 #define CORVESSA_STATIC_RESET_JOIN(a, b) CORVESSA_STATIC_RESET_JOIN2(a, b)
+// clang-format off
 #define CORVESSA_STATIC_RESET(Class)                                                        \
     [[maybe_unused]] static const bool CORVESSA_STATIC_RESET_JOIN(staticResetOf_, __LINE__) = \
         StaticState::add(#Class, &Class::resetStatics)
+// clang-format on

@@ -20,8 +20,7 @@ std::vector<std::vector<int>> mSystem::new_M_Int(int value1, int value2) {
         throw std::invalid_argument("new_M_Int: negative size " + std::to_string(value1) + "x" +
                                     std::to_string(value2));
     }
-    return std::vector<std::vector<int>>(static_cast<size_t>(value1),
-                                         std::vector<int>(static_cast<size_t>(value2), 0));
+    return std::vector<std::vector<int>>(static_cast<size_t>(value1), std::vector<int>(static_cast<size_t>(value2), 0));
 }
 
 void mSystem::outz(const std::string& text) { platform::EngineLog::info(text); }

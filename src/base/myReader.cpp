@@ -153,6 +153,7 @@ std::string myReader::decodeUTF8(const uint8_t* s, size_t n) {
         // out overlong forms, surrogates and values above U+10FFFF.
         int need = 0;
         uint8_t lo = 0x80, hi = 0xBF;
+        // clang-format off
         if (b >= 0xC2 && b <= 0xDF) need = 1;
         else if (b == 0xE0) { need = 2; lo = 0xA0; }
         else if (b >= 0xE1 && b <= 0xEC) need = 2;
@@ -161,6 +162,7 @@ std::string myReader::decodeUTF8(const uint8_t* s, size_t n) {
         else if (b == 0xF0) { need = 3; lo = 0x90; }
         else if (b >= 0xF1 && b <= 0xF3) need = 3;
         else if (b == 0xF4) { need = 3; hi = 0x8F; }
+        // clang-format on
         if (need == 0) {
             out += kReplacement;
             i++;

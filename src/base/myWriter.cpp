@@ -58,8 +58,7 @@ void myWriter::writeBoolean(bool v) { writeByte(static_cast<int8_t>(v ? 1 : 0));
 void myWriter::writeUTF(const std::string& s) {
     const std::string utf = myReader::decodeUTF8(reinterpret_cast<const uint8_t*>(s.data()), s.size());
     if (utf.size() > static_cast<size_t>(MAX_UTF_BYTES))
-        throw std::length_error("myWriter: string of " + std::to_string(utf.size()) +
-                                " UTF-8 bytes exceeds 32767");
+        throw std::length_error("myWriter: string of " + std::to_string(utf.size()) + " UTF-8 bytes exceeds 32767");
     const int n = static_cast<int>(utf.size());
     // Room is made in two steps (count, then bytes); a failure in the second takes the count
     // back so that the body stays as it was.

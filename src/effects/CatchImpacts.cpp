@@ -159,8 +159,8 @@ EffectThen stepCatch(Effect_End& e) {
         e.step = TAKING;
         e.x1000 = monster ? monster->x : bx;
         e.y1000 = monster ? monster->y - 15 : by;
-        auto flight = e.create_Speed(bx - e.x1000, by - e.y1000, std::make_shared<Point_Focus>(), e.x1000, e.y1000,
-                                     bx, by);
+        auto flight =
+            e.create_Speed(bx - e.x1000, by - e.y1000, std::make_shared<Point_Focus>(), e.x1000, e.y1000, bx, by);
         auto light = std::make_shared<Point>(e.x1000, e.y1000);
         light->vx = flight->vx;
         light->vy = flight->vy;
@@ -188,8 +188,10 @@ void paintCatch(Effect_End& e, mGraphics& g) {
     const bool open = e.step == OPEN || e.step == TAKING;
     draw(e.fraImgEff, 2 * e.indexImg + (open ? 1 : 0), e.x / 100, e.y / 100, e.Dir, CENTRE, g);
     for (const auto& p : e.VecEff) {
-        if (p->frame == 0) draw(e.fraImgSubEff, cycle(p->f / 2, e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
-        else draw(e.fraImgSub2Eff, 0, p->x, p->y, e.Dir, CENTRE, g);
+        if (p->frame == 0)
+            draw(e.fraImgSubEff, cycle(p->f / 2, e.fraImgSubEff), p->x, p->y, e.Dir, CENTRE, g);
+        else
+            draw(e.fraImgSub2Eff, 0, p->x, p->y, e.Dir, CENTRE, g);
     }
 }
 

@@ -52,8 +52,10 @@ EffectThen stepRunningHearts(Effect_End& e) {
         p->update();
         p->vy = e.f <= 5 ? -1 : e.f <= 12 ? 1 : -1;
         if (e.f >= 11) {
-            if (i == 0 || i == n - 1) p->isRemove = true;
-            else p->frame = 2 + CRes::random(2);
+            if (i == 0 || i == n - 1)
+                p->isRemove = true;
+            else
+                p->frame = 2 + CRes::random(2);
         }
     }
     return EffectThen::Frame;
@@ -103,8 +105,10 @@ EffectThen stepStandingHeart(Effect_End& e) {
     if (e.f < s) {
         if (CRes::random(4) == 0) e.vx = -e.vx;
     } else {
-        if (e.vx > 0) --e.vx;
-        else if (e.vx < 0) ++e.vx;
+        if (e.vx > 0)
+            --e.vx;
+        else if (e.vx < 0)
+            ++e.vx;
         if (e.vy < 0) ++e.vy;
     }
     if (e.f == s + lengthM(e)) {

@@ -235,7 +235,8 @@ void DataSkillEff::paintList(mGraphics& g, bool top, int px, int py, int lift) {
         const float dxp = static_cast<float>(px + part.dx);
         const float dyp = static_cast<float>(py + lift + part.dy);
         if (top && part.rotate > 0) {
-            g.drawRegionRot(img, sx, sy, w, h, dxp, dyp, part.flip == 1, static_cast<float>(part.rotate), 0, 1.0f, 1.0f);
+            g.drawRegionRot(img, sx, sy, w, h, dxp, dyp, part.flip == 1, static_cast<float>(part.rotate), 0, 1.0f,
+                            1.0f);
         } else {
             g.drawRegion(img, sx, sy, w, h, part.flip == 1 ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE, dxp, dyp,
                          0);

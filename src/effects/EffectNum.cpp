@@ -94,7 +94,15 @@ void EffectNum::createEffNum(int value, int ap, int px, int py, int typeColor) {
 
 bool EffectNum::isNumberKind(int kind) {
     switch (kind) {
-        case 13: case 14: case 15: case 16: case 17: case 20: case 21: case 22: case 25: return true;
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 20:
+        case 21:
+        case 22:
+        case 25: return true;
         default: return false;
     }
 }
@@ -142,7 +150,10 @@ void EffectNum::paint(mGraphics& g) {
     }
     const int px = x + shift;
     switch (typeNum) {
-        case 13: case 14: case 15: case 20:
+        case 13:
+        case 14:
+        case 15:
+        case 20:
             NumberDam::paintSmall(g, valueNum, px, y, typeNum);
             if (valueAP > 0) NumberDam::paintSmall(g, valueAP, px + 12, y + 12, COLOR_BIG_NUMBER_SMALL_V);
             break;
@@ -156,7 +167,9 @@ void EffectNum::paint(mGraphics& g) {
             NumberDam::paintStringBig(g, valueNum, px, y, COLOR_BIG_MISS);
             if (valueAP > 0) NumberDam::paintSmall(g, valueAP, px + 12, y + 14, COLOR_BIG_NUMBER_SMALL_V);
             break;
-        case 21: case 22: case 25: NumberDam::paintSmall(g, valueNum, px, y, typeNum); break;
+        case 21:
+        case 22:
+        case 25: NumberDam::paintSmall(g, valueNum, px, y, typeNum); break;
         default: paintText(g, px, y); break;
     }
 }

@@ -31,8 +31,7 @@ int EffectFamilyBase::slotOf(int id) const {
 }
 
 void EffectFamilyBase::check(int id, const char* label, bool steps, bool paints, bool paintsAt, bool taken) const {
-    const std::string where =
-        "Effect row " + name_ + " " + std::to_string(id) + " (" + (label ? label : "") + "): ";
+    const std::string where = "Effect row " + name_ + " " + std::to_string(id) + " (" + (label ? label : "") + "): ";
     if (!label || !*label) throw std::logic_error(where + "no label");
     if (!inRange(id)) throw std::logic_error(where + "outside the " + name_ + " ids");
     if (!knows(id)) throw std::logic_error(where + "no " + name_ + " effect has this id");
@@ -54,8 +53,7 @@ void EffectFamilyBase::reportMissing(int id) const {
 
 EffectRegistry::EffectRegistry()
     : impacts("impact", {{0, 185}}, impactEffectNames(), true),
-      skills("skill", {{-1, 513}, {810, 811}, {1998, 2000}, {2107, 2107}, {10001, 10030}}, skillEffectNames(),
-             false) {}
+      skills("skill", {{-1, 513}, {810, 811}, {1998, 2000}, {2107, 2107}, {10001, 10030}}, skillEffectNames(), false) {}
 
 EffectRegistry& EffectRegistry::gI() {
     static EffectRegistry registry;

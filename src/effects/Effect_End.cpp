@@ -23,8 +23,7 @@ Effect_End::Effect_End(int type, int subType, int x, int y, int dir, std::shared
     create_Effect();
 }
 
-Effect_End::Effect_End(int type, int subType, int x, int y, int xTo, int yTo, int dir,
-                       std::shared_ptr<MainObject> obj)
+Effect_End::Effect_End(int type, int subType, int x, int y, int xTo, int yTo, int dir, std::shared_ptr<MainObject> obj)
     : typeSub(subType), dir(dir), objEff(obj) {
     typeEffect = static_cast<int16_t>(type);
     Dir = static_cast<int8_t>(dir);

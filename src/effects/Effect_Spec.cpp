@@ -15,9 +15,9 @@
 #include "ui/CanvasDisplay.h"
 #include "world/MainObject.h"
 
-const std::array<std::string, 11> Effect_Spec::mtest = {
-    "0 co gi", "choang", "Chay Mau", "Giam tan cong", "giam phong thu", "Hoa Mat",
-    "Điện giật", "Lửa cháy", "Trói chân", "hut mana", "Trúng độc"};
+const std::array<std::string, 11> Effect_Spec::mtest = {"0 co gi",        "choang",   "Chay Mau",  "Giam tan cong",
+                                                        "giam phong thu", "Hoa Mat",  "Điện giật", "Lửa cháy",
+                                                        "Trói chân",      "hut mana", "Trúng độc"};
 const std::array<std::array<int, 12>, 2> Effect_Spec::mPlayFrameVip = {
     {{0, 0, 2, 2, 6, 6, 12, 12, -1, -1, -1, -1}, {0, 0, 1, 1, 1, 1, 2, 2, 0, 0, 0, 0}}};
 const std::array<int, 4> Effect_Spec::mPlayframe = {4, 7, 5, 7};
@@ -230,8 +230,10 @@ void Effect_Spec::updateCritical() {
     stepParts([](const Point&) { return 7; });
     if (!pMain) return;
     pMain->update();
-    if (pMain->x < -16) pMain->vx = 4;
-    else if (pMain->x > 16) pMain->vx = -4;
+    if (pMain->x < -16)
+        pMain->vx = 4;
+    else if (pMain->x > 16)
+        pMain->vx = -4;
     if (pMain->y < -500) pMain->y = 0;
     auto s = std::make_shared<Point>(pMain->x, pMain->y);
     s->vy = CRes::random(30);

@@ -3,6 +3,7 @@
 // The impact and event kinds, one row each: the id and the name of its constant. The impact
 // rows, the names table and every file that posts an impact read them here, so an id is
 // written once and a misspelt name does not compile. 43 and 67 have no constant.
+// clang-format off
 #define CORVESSA_IMPACT_IDS(ID, NO_NAME) \
     ID(END_FIGHTER_2, 0) \
     ID(END_CHEF_1, 1) \
@@ -190,6 +191,7 @@
     ID(END_GUNNER_S3_L7, 183) \
     ID(END_NAVIGATOR_S2_L7, 184) \
     ID(END_NAVIGATOR_S3_L7, 185)
+// clang-format on
 
 namespace effectids {
 
@@ -202,9 +204,11 @@ CORVESSA_IMPACT_IDS(CORVESSA_EFFECT_ID, CORVESSA_EFFECT_NO_NAME)
 // The name of an id's constant; null for an id without one or an unknown id.
 constexpr const char* impactConstant(int id) {
     switch (id) {
+// clang-format off
 #define CORVESSA_EFFECT_CASE(name, id) \
     case id:                           \
         return #name;
+// clang-format on
 #define CORVESSA_EFFECT_NO_CASE(id)
         CORVESSA_IMPACT_IDS(CORVESSA_EFFECT_CASE, CORVESSA_EFFECT_NO_CASE)
 #undef CORVESSA_EFFECT_CASE

@@ -44,7 +44,8 @@ void fallAndFade(Parts& list, int lastAge) {
     });
 }
 void sparkleAround(Effect_End& e) {
-    for (int i = 0; i < 3; ++i) part(e.VecEff, e.x + CRes::random_Am_0(4), e.y + CRes::random_Am_0(4))->f = CRes::random(3);
+    for (int i = 0; i < 3; ++i)
+        part(e.VecEff, e.x + CRes::random_Am_0(4), e.y + CRes::random_Am_0(4))->f = CRes::random(3);
 }
 
 // ---- the reflected-damage orb, kind 23 ----
@@ -172,7 +173,9 @@ EffectThen stepLineBuff(Effect_End& e) {
 struct BurstShape {
     int vline, minline, maxline, numLine;
 };
-BurstShape burstShape(const Effect_End& e) { return e.typeEffect == 144 ? BurstShape{7, 15, 20, 8} : BurstShape{5, 10, 15, 4}; }
+BurstShape burstShape(const Effect_End& e) {
+    return e.typeEffect == 144 ? BurstShape{7, 15, 20, 8} : BurstShape{5, 10, 15, 4};
+}
 void setUpLineInBig(Effect_End& e) {
     e.levelPaint = -1;
     e.indexColorStar = e.typeSub;
@@ -247,7 +250,8 @@ void beam(Effect_End& e, int vy) {
     p->fRe = 10;
 }
 void risingMotes(Effect_End& e, int n) {
-    for (int i = 0; i < n; ++i) mote(e, e.x + CRes::random_Am_0(20), e.y - CRes::random(30) + 10, -(CRes::random(4) + 2));
+    for (int i = 0; i < n; ++i)
+        mote(e, e.x + CRes::random_Am_0(20), e.y - CRes::random(30) + 10, -(CRes::random(4) + 2));
 }
 // Moves every part; the beam takes the effect's speed; a part that reaches its age goes.
 void stepTeleportParts(Effect_End& e) {
@@ -498,8 +502,8 @@ void create_Star_Line_In(Effect_End& e, int vline, int minline, int maxline, int
         auto streak = [&](int angle) {
             const int sn = CRes::getsin(angle), cs = CRes::getcos(angle);
             auto l = std::make_shared<Line>();
-            l->setLine(e.x1000 - sn * (a + d), e.y1000 - cs * (a + d), e.x1000 - sn * d, e.y1000 - cs * d, b * sn, b * cs,
-                       doubled);
+            l->setLine(e.x1000 - sn * (a + d), e.y1000 - cs * (a + d), e.x1000 - sn * d, e.y1000 - cs * d, b * sn,
+                       b * cs, doubled);
             if (numpoint > 1) l->type = CRes::random(numpoint);
             e.vecLine.addElement(l);
         };
@@ -519,7 +523,8 @@ void registerInterfaceImpactRows(EffectRegistry& registry) {
         {END_UPGRADE_1, "END_UPGRADE_1", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
         {END_UPGRADE_2, "END_UPGRADE_2", &setUpUpgradeLine, &stepUpgradeLine, &paintUpgradeLine},
         {END_UPGRADE_3, "END_UPGRADE_3", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
-        {END_UPGRADE_THANH_CONG, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess, &paintUpgradeSuccess},
+        {END_UPGRADE_THANH_CONG, "END_UPGRADE_THANH_CONG", &setUpUpgradeSuccess, &stepUpgradeSuccess,
+         &paintUpgradeSuccess},
         {END_UPGRADE_4, "END_UPGRADE_4", &setUpUpgradeOrb, &stepUpgradeOrb, &paintUpgradeOrb},
         {END_UPGRADE_5, "END_UPGRADE_5", &setUpUpgradeText, &stepDriftY, &paintUpgradeText},
         {END_REVICE, "END_REVICE", &setUpRevive, &stepRevive, &paintRevive},

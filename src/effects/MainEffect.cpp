@@ -31,12 +31,12 @@ int shift10(int64_t v) { return static_cast<int>(v >> 10); }
 const std::array<int, 24> MainEffect::mImageBullet = {0, 0, 2, 1, 1, 2, 0, 0, 2, 1, 1, 2,
                                                       0, 0, 2, 1, 1, 2, 0, 0, 2, 1, 1, 2};
 const std::array<int, 24> MainEffect::mXoayBullet = {
-    mGraphics::TRANS_MIRROR,        mGraphics::TRANS_MIRROR,  mGraphics::TRANS_ROT180, mGraphics::TRANS_ROT180,
-    mGraphics::TRANS_ROT180,        mGraphics::TRANS_MIRROR_ROT270, mGraphics::TRANS_ROT90,  mGraphics::TRANS_ROT90,
-    mGraphics::TRANS_ROT90,         mGraphics::TRANS_ROT90,   mGraphics::TRANS_ROT90,  mGraphics::TRANS_MIRROR_ROT180,
-    mGraphics::TRANS_NONE,          mGraphics::TRANS_NONE,    mGraphics::TRANS_NONE,   mGraphics::TRANS_NONE,
-    mGraphics::TRANS_NONE,          mGraphics::TRANS_MIRROR_ROT90, mGraphics::TRANS_ROT270, mGraphics::TRANS_ROT270,
-    mGraphics::TRANS_ROT270,        mGraphics::TRANS_ROT270,  mGraphics::TRANS_ROT270, mGraphics::TRANS_MIRROR};
+    mGraphics::TRANS_MIRROR, mGraphics::TRANS_MIRROR,        mGraphics::TRANS_ROT180, mGraphics::TRANS_ROT180,
+    mGraphics::TRANS_ROT180, mGraphics::TRANS_MIRROR_ROT270, mGraphics::TRANS_ROT90,  mGraphics::TRANS_ROT90,
+    mGraphics::TRANS_ROT90,  mGraphics::TRANS_ROT90,         mGraphics::TRANS_ROT90,  mGraphics::TRANS_MIRROR_ROT180,
+    mGraphics::TRANS_NONE,   mGraphics::TRANS_NONE,          mGraphics::TRANS_NONE,   mGraphics::TRANS_NONE,
+    mGraphics::TRANS_NONE,   mGraphics::TRANS_MIRROR_ROT90,  mGraphics::TRANS_ROT270, mGraphics::TRANS_ROT270,
+    mGraphics::TRANS_ROT270, mGraphics::TRANS_ROT270,        mGraphics::TRANS_ROT270, mGraphics::TRANS_MIRROR};
 const std::array<int, 24> MainEffect::mpaintone_Bullet = {12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,
                                                           0,  23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13};
 

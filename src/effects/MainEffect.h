@@ -74,8 +74,7 @@ public:
     bool isAddHP = false;
     std::shared_ptr<FrameImage> fraImgEff, fraImgSubEff, fraImgSub2Eff, fraImgSub3Eff, fraImgSub4Eff;
     bool isPauseImgEff = false, isPauseSubEff = false, isPauseSub2Eff = false, isPauseSub3Eff = false;
-    int64_t timeStartPauseImgEff = 0, timeStartPauseSubEff = 0, timeStartPauseSub2Eff = 0,
-            timeStartPauseSub3Eff = 0;
+    int64_t timeStartPauseImgEff = 0, timeStartPauseSubEff = 0, timeStartPauseSub2Eff = 0, timeStartPauseSub3Eff = 0;
     // The attacker, and the owner the effect is drawn on or follows. Shared: a removed object
     // stays readable and reports itself gone through returnAction.
     std::shared_ptr<MainObject> objFireMain;

@@ -190,8 +190,10 @@ void driftSparkles(Effect_End& e) {
     const View v = view();
     walk(e.VecEff, [&v](Point& p) {
         p.update();
-        if (p.x < v.x) p.x += v.w;
-        else if (p.x > v.x + v.w) p.x -= v.w;
+        if (p.x < v.x)
+            p.x += v.w;
+        else if (p.x > v.x + v.w)
+            p.x -= v.w;
         return p.f >= p.fRe;
     });
 }

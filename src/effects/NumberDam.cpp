@@ -86,7 +86,17 @@ void NumberDam::loadImg(int type) {
 
 void NumberDam::paintSmall(mGraphics& g, int64_t value, int x, int y, int type) {
     switch (type) {
-        case 13: case 14: case 15: case 16: case 18: case 19: case 20: case 21: case 22: case 23: case 25: break;
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 25: break;
         default: return;
     }
     const auto sheet = getFraNum(type);
@@ -116,11 +126,15 @@ void NumberDam::paintSmall(mGraphics& g, int64_t value, int x, int y, int type) 
     // p is now where a further digit would go.
     if (negative) sheet->drawFrameNew(kMinus, p - 2, y, 0, kCentre, g);
     if (type == 16) {
-        if (!fraImgCri) loadImg(16);
-        else badge(g, fraImgCri, 3, p - 10, y);
+        if (!fraImgCri)
+            loadImg(16);
+        else
+            badge(g, fraImgCri, 3, p - 10, y);
     } else if (type == 25) {
-        if (!fraImgHapThu) loadImg(25);
-        else badge(g, fraImgHapThu, 4, p - 28, y);
+        if (!fraImgHapThu)
+            loadImg(25);
+        else
+            badge(g, fraImgHapThu, 4, p - 28, y);
     }
 }
 
@@ -130,9 +144,7 @@ void NumberDam::paintStringBig(mGraphics& g, int /*value*/, int x, int y, int ty
     fraImgMiss->drawFrame(0, x, y, 0, kCentre, g);
 }
 
-void NumberDam::paintSmallWanted(mGraphics& g, int64_t value, int x, int y) {
-    paintWantedDigits(g, value * 100, x, y);
-}
+void NumberDam::paintSmallWanted(mGraphics& g, int64_t value, int x, int y) { paintWantedDigits(g, value * 100, x, y); }
 
 void NumberDam::paintSmallWantedPoster(mGraphics& g, int64_t value, int x, int y) { paintWantedDigits(g, value, x, y); }
 

@@ -234,12 +234,17 @@ void setUpSlam(Effect_End& e) {
     switch (e.typeSub) {
         case 2: e.fraImgEff = strip(SHEET_RUBBLE); break;
         case 3: e.fraImgEff = strip(SHEET_SMOKE_RING, 28, 28); break;
-        case 4: case 5: case 6: case 7: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4), e.frame = e.typeSub - 4; break;
+        case 4:
+        case 5:
+        case 6:
+        case 7: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4), e.frame = e.typeSub - 4; break;
         case 8: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4); break;
         case 9: e.fraImgEff = grid(SHEET_STONE_SHARDS, 4), e.frame = 2; break;
         case 10: e.fraImgEff = strip(SHEET_SAND_SWIRL); break;
         case 13: e.fraImgEff = rows(SHEET_SPLASH, 3); break;
-        case 1: case 11: case 12:
+        case 1:
+        case 11:
+        case 12:
             e.fraImgEff = strip(SHEET_SAND_SWIRL);
             e.fraImgSubEff = strip(SHEET_SLAM_BURST_STONE, 47, 48);
             e.fRemove = 14;
@@ -384,8 +389,10 @@ void paintRockNew(Effect_End& e, mGraphics& g) {
         return;
     }
     for (const auto& p : e.VecEff) {
-        if (p->subType == 1) drawGrid(e.fraImgSubEff, p->frame + 3 * e.typeSub, p->x, p->y, 0, CENTRE, g);
-        else drawGrid(e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        if (p->subType == 1)
+            drawGrid(e.fraImgSubEff, p->frame + 3 * e.typeSub, p->x, p->y, 0, CENTRE, g);
+        else
+            drawGrid(e.fraImgEff, p->frame + 4 * e.typeSub, p->x, p->y, 0, CENTRE, g);
     }
 }
 

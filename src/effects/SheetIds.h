@@ -7,6 +7,7 @@
 // misspelt name does not compile. A cut for low graphics gives the size of the server's
 // low-graphics copy beside the name, as the generator draws no such copy; a script that cuts
 // a picture at another size says so with cutAt. The cuts themselves are in effects/Sheets.h.
+// clang-format off
 #define CORVESSA_SHEET_IDS(SHEET) \
     SHEET(SHEET_REFLECT_ORB, 0, 14, 14, feedbackImpactPictures) \
     SHEET(SHEET_FLURRY_BURST, 1, 80, 40, classSkillPictures) \
@@ -404,6 +405,7 @@
     SHEET(SHEET_TORNADO_VIOLET, 467, 32, 70, classSkillPictures) \
     SHEET(SHEET_STOMP_WIDE, 468, 60, 30, impactPictures) \
     SHEET(SHEET_CHEF_BARRAGE, 470, 64, 75, seafarerSkillPictures)
+// clang-format on
 
 namespace sheetids {
 
@@ -425,9 +427,11 @@ constexpr SheetId sheetAfter(SheetId first, int n) { return {first.id + n, first
 // The sheet of an id chosen at run time; no size for an id the catalogue does not hold.
 constexpr SheetId sheetById(int id) {
     switch (id) {
+// clang-format off
 #define CORVESSA_SHEET_CASE(name, id, w, h, family) \
     case id:                                        \
         return name;
+        // clang-format on
         CORVESSA_SHEET_IDS(CORVESSA_SHEET_CASE)
 #undef CORVESSA_SHEET_CASE
         default: return {id, 0, 0};

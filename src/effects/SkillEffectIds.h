@@ -4,6 +4,7 @@
 // the names table and the code that starts an effect read them here, so an id is written
 // once and a misspelt name does not compile. The extra hit codes 1010..1058 carry effect ids
 // too, but no set-up, step or drawing of their own.
+// clang-format off
 #define CORVESSA_SKILL_EFFECT_IDS(ID, NO_NAME) \
     ID(EFF_DAN_FOCUS, -1) \
     ID(EFF_NORMAL, 0) \
@@ -362,6 +363,7 @@
     ID(EFF_MONSTER_KHONG_DANH_2, 10027) \
     ID(EFF_TRAI_SUC_MANH_XOAY_NUOC, 10028) \
     ID(EFF_TRAI_SUC_MANH_XOAY_NUOC_3, 10030)
+// clang-format on
 
 namespace effectids {
 
@@ -374,9 +376,11 @@ CORVESSA_SKILL_EFFECT_IDS(CORVESSA_EFFECT_ID, CORVESSA_EFFECT_NO_NAME)
 // The name of an id's constant; null for an id without one or an unknown id.
 constexpr const char* skillEffectConstant(int id) {
     switch (id) {
+// clang-format off
 #define CORVESSA_EFFECT_CASE(name, id) \
     case id:                           \
         return #name;
+// clang-format on
 #define CORVESSA_EFFECT_NO_CASE(id)
         CORVESSA_SKILL_EFFECT_IDS(CORVESSA_EFFECT_CASE, CORVESSA_EFFECT_NO_CASE)
 #undef CORVESSA_EFFECT_CASE

@@ -40,9 +40,12 @@ EffectThen stepShadow(Effect_End& e) {
     return EffectThen::Frame;
 }
 void paintShadow(Effect_End& e, mGraphics& g) {
-    if (e.f <= 9) draw(e.fraImgEff, cycle(e.f / 2, e.fraImgEff), e.x, e.y, 0, CENTRE, g);
-    else if (e.f <= 25) draw(e.fraImgSubEff, (e.f / 2) % 3, e.x, e.y, 0, CENTRE, g);
-    else draw(e.fraImgSubEff, 3 + (e.f / 2) % 2, e.x, e.y, 0, CENTRE, g);
+    if (e.f <= 9)
+        draw(e.fraImgEff, cycle(e.f / 2, e.fraImgEff), e.x, e.y, 0, CENTRE, g);
+    else if (e.f <= 25)
+        draw(e.fraImgSubEff, (e.f / 2) % 3, e.x, e.y, 0, CENTRE, g);
+    else
+        draw(e.fraImgSubEff, 3 + (e.f / 2) % 2, e.x, e.y, 0, CENTRE, g);
 }
 
 // ---- flying fist copies, one every third tick ----
@@ -214,8 +217,10 @@ void setUpProwlerSecond(Effect_End& e) {
 EffectThen stepProwlerSecond(Effect_End& e) {
     e.x += e.vx;
     e.y += e.vy;
-    if (e.f == 2 || e.f == 4 || e.f == 6) e.x = e.x1000 - 24 * e.am_duong;
-    else if (e.vx <= 20 && e.f > 6) e.vx += 2 * e.am_duong;
+    if (e.f == 2 || e.f == 4 || e.f == 6)
+        e.x = e.x1000 - 24 * e.am_duong;
+    else if (e.vx <= 20 && e.f > 6)
+        e.vx += 2 * e.am_duong;
     walk(e.VecEff, [&e](Point& c) {
         c.update();
         if (e.frame == 0 && c.f == 2) c.frame = 0;
@@ -224,7 +229,8 @@ EffectThen stepProwlerSecond(Effect_End& e) {
     if (e.f < e.fRemove) {
         const int level = Effect_End::frameAt(e.mframe, e.f);
         if (e.frame == 1 && level >= 0) {
-            for (int j = 0; j <= level; ++j) mark(e, e.x, e.y - 10 * level + 20 * j, 0, prowlerdash::strikeLife(level, j));
+            for (int j = 0; j <= level; ++j)
+                mark(e, e.x, e.y - 10 * level + 20 * j, 0, prowlerdash::strikeLife(level, j));
         } else if (e.frame == 0 && level == 2) {
             mark(e, e.x, e.y, 0, 4)->frame = 1;
         }
@@ -255,8 +261,10 @@ EffectThen stepGatheringCloud(Effect_End& e) {
     if (e.f <= e.fRemove) return EffectThen::Done;
     e.removeEff();
     // Over open ground (sub-kind 3) the big bolt; over a target the chain's strike.
-    if (e.typeSub == 3) post(e, 175, 0, e.x, e.y);
-    else post(e, 40, 4, e.x, e.y);
+    if (e.typeSub == 3)
+        post(e, 175, 0, e.x, e.y);
+    else
+        post(e, 40, 4, e.x, e.y);
     return EffectThen::Done;
 }
 void paintGatheringCloud(Effect_End& e, mGraphics& g) {

@@ -31,12 +31,20 @@ constexpr int CENTRE = mGraphics::HCENTER | mGraphics::VCENTER;
 constexpr int BOTTOM = mGraphics::HCENTER | mGraphics::BOTTOM;
 
 constexpr ImpactSheet strip(SheetId s, int lowW = 0, int lowH = 0) {
-    return {static_cast<int16_t>(s.id), static_cast<int16_t>(s.w), static_cast<int16_t>(s.h),
-            static_cast<int16_t>(lowW), static_cast<int16_t>(lowH), Cut::Strip, 1, 0};
+    return {static_cast<int16_t>(s.id),
+            static_cast<int16_t>(s.w),
+            static_cast<int16_t>(s.h),
+            static_cast<int16_t>(lowW),
+            static_cast<int16_t>(lowH),
+            Cut::Strip,
+            1,
+            0};
 }
 constexpr ImpactSheet grid(SheetId s, int perColumn, int lowW = 0, int lowH = 0) {
-    return {static_cast<int16_t>(s.id), static_cast<int16_t>(s.w), static_cast<int16_t>(s.h),
-            static_cast<int16_t>(lowW), static_cast<int16_t>(lowH), Cut::Grid, static_cast<int8_t>(perColumn), 0};
+    return {static_cast<int16_t>(s.id),     static_cast<int16_t>(s.w),
+            static_cast<int16_t>(s.h),      static_cast<int16_t>(lowW),
+            static_cast<int16_t>(lowH),     Cut::Grid,
+            static_cast<int8_t>(perColumn), 0};
 }
 constexpr ImpactSheet rows(SheetId s, int n) {
     return {static_cast<int16_t>(s.id), 0, 0, 0, 0, Cut::Rows, 1, static_cast<int8_t>(n)};
@@ -188,8 +196,10 @@ void setUpColumn(Effect_End& e) {
 void paintGroundCrack(Effect_End& e, mGraphics& g) {
     const int life = e.fRemove;
     int row = 0;
-    if (e.f < 2) row = 1;
-    else if (e.f > life - 4) row = 2 - (life - e.f) / 2;
+    if (e.f < 2)
+        row = 1;
+    else if (e.f > life - 4)
+        row = 2 - (life - e.f) / 2;
     cell(e.fraImgEff, row + 3 * e.frame, e.x, e.y, e.Dir, CENTRE, g);
 }
 void paintCrossCut(Effect_End& e, mGraphics& g) {
@@ -204,7 +214,6 @@ void paintDieFly(Effect_End& e, mGraphics& g) {
 void paintIceBlock(Effect_End& e, mGraphics& g) {
     cell(e.fraImgEff, Effect_End::frameAt(e.mPlayFrame, e.f), e.x, e.y, 0, BOTTOM, g);
 }
-
 
 // ---- kinds 100 and up ----
 
@@ -236,8 +245,10 @@ EffectThen stepBigCrack(Effect_End& e) {
     return EffectThen::Frame;
 }
 void paintBigCrack(Effect_End& e, mGraphics& g) {
-    if (e.typeSub == 2) cell(e.fraImgEff, e.frame + 4, e.x, e.y, e.Dir, mGraphics::LEFT | mGraphics::BOTTOM, g);
-    else cell(e.fraImgEff, e.frame + 4 * e.typeSub, e.x, e.y, e.Dir, CENTRE, g);
+    if (e.typeSub == 2)
+        cell(e.fraImgEff, e.frame + 4, e.x, e.y, e.Dir, mGraphics::LEFT | mGraphics::BOTTOM, g);
+    else
+        cell(e.fraImgEff, e.frame + 4 * e.typeSub, e.x, e.y, e.Dir, CENTRE, g);
 }
 void setUpSlideAnyFacing(Effect_End& e) { e.vx = e.Dir != 0 ? 3 : -3; }
 void paintFirstFrame(Effect_End& e, mGraphics& g) { strip(e.fraImgEff, 0, e.x, e.y, 0, CENTRE, g); }
@@ -293,9 +304,9 @@ EffectThen stepDash(Effect_End& e) {
     return EffectThen::Frame;
 }
 // The frames drawn over one another on each tick of the spinning cut.
-const std::vector<std::vector<int>> kSpinSets = {{0}, {3}, {}, {}, {}, {1}, {4}, {}, {}, {}, {2},
-                                                 {5}, {}, {3, 2, 1}, {0, 2, 4}, {3, 5, 4}, {}, {3, 2, 1},
-                                                 {0, 2, 4}, {3, 5, 4}};
+const std::vector<std::vector<int>> kSpinSets = {{0},       {3},       {}, {},        {},        {1},      {4},
+                                                 {},        {},        {}, {2},       {5},       {},       {3, 2, 1},
+                                                 {0, 2, 4}, {3, 5, 4}, {}, {3, 2, 1}, {0, 2, 4}, {3, 5, 4}};
 void paintSpinCut(Effect_End& e, mGraphics& g) {
     if (e.f < 0 || static_cast<size_t>(e.f) >= kSpinSets.size()) return;
     for (int frame : kSpinSets[static_cast<size_t>(e.f)]) cell(e.fraImgEff, frame, e.x, e.y, 0, CENTRE, g);
@@ -307,8 +318,10 @@ void setUpFlameColumn(Effect_End& e) {
 void paintFlameColumn(Effect_End& e, mGraphics& g) {
     if (!e.fraImgEff) return;
     const int i = (e.f / 2) % 4;
-    if (i >= 2) e.fraImgEff->drawFrameNew(i, e.x, e.y, e.Dir, BOTTOM, g);
-    else e.fraImgEff->drawFrameNew_BeginSuper(i, e.x, e.y, e.Dir, BOTTOM, g);
+    if (i >= 2)
+        e.fraImgEff->drawFrameNew(i, e.x, e.y, e.Dir, BOTTOM, g);
+    else
+        e.fraImgEff->drawFrameNew_BeginSuper(i, e.x, e.y, e.Dir, BOTTOM, g);
 }
 void setUpIceLance(Effect_End& e) { post(e, 17, CRes::random(20, 30), e.x, e.y); }
 // Entry 4 is the lower half of the shattered block.
@@ -317,8 +330,10 @@ void paintIceLance(Effect_End& e, mGraphics& g) {
     const auto img = e.fraImgEff ? e.fraImgEff->getImageFrame() : nullptr;
     if (entry == Effect_End::NO_FRAME || !img) return;
     const int w = e.fraImgEff->frameWidth, h = e.fraImgEff->frameHeight;
-    if (entry == 4) g.drawRegion(img, 4 * w, h - h / 2, w, h / 2, 0, static_cast<float>(e.x), static_cast<float>(e.y), BOTTOM);
-    else g.drawRegion(img, entry * w, 0, w, h, 0, static_cast<float>(e.x), static_cast<float>(e.y), BOTTOM);
+    if (entry == 4)
+        g.drawRegion(img, 4 * w, h - h / 2, w, h / 2, 0, static_cast<float>(e.x), static_cast<float>(e.y), BOTTOM);
+    else
+        g.drawRegion(img, entry * w, 0, w, h, 0, static_cast<float>(e.x), static_cast<float>(e.y), BOTTOM);
 }
 // The trigger's name rises and slows; a code without a picture shows nothing.
 void setUpTrigger(Effect_End& e) {
@@ -403,11 +418,10 @@ constexpr ImpactSheets kSwordman7[] = {
     sub(1, 1, strip(SHEET_SWORDMAN_CUT_GOLD, 40, 40), strip(SHEET_SWORDMAN_CUT_RED, 40, 40)),
     any(strip(SHEET_SWORDMAN_CUT_WHITE, 40, 40), strip(SHEET_SWORDMAN_CUT_BLUE, 40, 40))};
 constexpr ImpactSheets kCri[] = {any(strip(SHEET_CRITICAL_HIT, 50, 50))};
-constexpr ImpactSheets kSwordman8[] = {sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_VIOLET)),
-                                       sub(3, 3, strip(SHEET_SWORDMAN_SWEEP_TEAL)),
-                                       sub(4, 4, strip(SHEET_SWORDMAN_SWEEP_PINK)),
-                                       sub(5, 5, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)),
-                                       any(strip(SHEET_SWORDMAN_SWEEP, 36, 41))};
+constexpr ImpactSheets kSwordman8[] = {
+    sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_VIOLET)), sub(3, 3, strip(SHEET_SWORDMAN_SWEEP_TEAL)),
+    sub(4, 4, strip(SHEET_SWORDMAN_SWEEP_PINK)), sub(5, 5, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)),
+    any(strip(SHEET_SWORDMAN_SWEEP, 36, 41))};
 constexpr ImpactSheets kThuyQuai2[] = {any(strip(SHEET_SPLASH))};
 constexpr ImpactSheets kChef3[] = {any(strip(SHEET_KICK_HIT))};
 constexpr ImpactSheets kChef4[] = {sub(1, 1, strip(SHEET_SPARK_TRAIL_PINK)), any(strip(SHEET_SPARK_TRAIL))};
@@ -423,10 +437,9 @@ constexpr ImpactSheets kIronclad2[] = {any(strip(SHEET_BLAST_RED, 38, 41))};
 constexpr ImpactSheets kIronclad3[] = {any(strip(SHEET_SLAM_BURST_STONE, 47, 48))};
 constexpr ImpactSheets kSpitter1[] = {any(strip(SHEET_SPITTER_HIT))};
 constexpr ImpactSheets kNoDat[] = {any(grid(SHEET_CRACK, 3))};
-constexpr ImpactSheets kSwordman14[] = {sub(1, 1, strip(SHEET_SWORDMAN_SWEEP_TEAL)),
-                                        sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_PINK)),
-                                        sub(3, 3, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)),
-                                        any(strip(SHEET_SWORDMAN_SWEEP_WHITE, 40, 46))};
+constexpr ImpactSheets kSwordman14[] = {
+    sub(1, 1, strip(SHEET_SWORDMAN_SWEEP_TEAL)), sub(2, 2, strip(SHEET_SWORDMAN_SWEEP_PINK)),
+    sub(3, 3, rows(SHEET_SWORDMAN_SWEEP_GOLD, 4)), any(strip(SHEET_SWORDMAN_SWEEP_WHITE, 40, 46))};
 constexpr ImpactSheets kPhalanx1[] = {any(strip(SHEET_STAMP_CRACK, 100, 54))};
 constexpr ImpactSheets kNoDatNho[] = {any(grid(SHEET_CRACK_SMALL, 3))};
 constexpr ImpactSheets kArcanist1[] = {any(strip(SHEET_ARCANIST_HIT, 40, 47))};
@@ -439,7 +452,6 @@ constexpr ImpactSheets kDieFly[] = {any(strip(SHEET_KNOCKOUT_BURST), strip(SHEET
 constexpr ImpactSheets kSwordman1[] = {any(strip(SHEET_SWORDMAN_GROUND_CUT))};
 constexpr ImpactSheets kGlacier2[] = {any(grid(SHEET_ICE_BLOCK, 1, 49, 70))};
 constexpr ImpactSheets kNavigator2[] = {sub(1, 1, strip(SHEET_FLARE_BURST)), any(strip(SHEET_CLASS_COLUMN_FOOT))};
-
 
 constexpr ImpactSheets kGiantHit[] = {any(strip(SHEET_WATER_SPOUT))};
 constexpr ImpactSheets kAgentChalk[] = {any(strip(SHEET_AGENT_CHALK_HIT, 44, 52))};
@@ -698,7 +710,8 @@ std::vector<SpriteImpact> buildTable() {
     }
     {
         auto& k = add(row(157, "END_FIRE_FULL_SET", kFullSet, 1, 15));
-        k.layer = -1, k.setUp = &setUpFullSetTrail, k.step = &stepSlide, k.draw = Draw::Own, k.paint = &paintFullSetTrail;
+        k.layer = -1, k.setUp = &setUpFullSetTrail, k.step = &stepSlide, k.draw = Draw::Own,
+        k.paint = &paintFullSetTrail;
     }
     {
         auto& k = add(row(169, "END_FIREWORK", {}, 1, 10));
@@ -784,8 +797,10 @@ void paintSprite(Effect_End& e, mGraphics& g) {
     const ImpactSheets* chosen = sheetsFor(*k, e.typeSub);
     const bool isGrid = chosen && chosen->main.cut == Cut::Grid;
     auto draw = [&](int frame) {
-        if (isGrid) cell(e.fraImgEff, frame, e.x, e.y, trans, k->anchor, g);
-        else strip(e.fraImgEff, frame, e.x, e.y, trans, k->anchor, g);
+        if (isGrid)
+            cell(e.fraImgEff, frame, e.x, e.y, trans, k->anchor, g);
+        else
+            strip(e.fraImgEff, frame, e.x, e.y, trans, k->anchor, g);
     };
     const int hold = std::max<int>(1, e.numNextFrame);
     switch (k->draw) {
@@ -822,7 +837,8 @@ const SpriteImpact* spriteImpactOf(int kind) {
 void registerSpriteImpactRows(EffectRegistry& registry) {
     std::vector<EffectRegistry::Impacts::Row> rows;
     for (const SpriteImpact& k : table()) {
-        rows.push_back({k.kind, k.label, &setUpSprite, &stepSprite, &paintSprite, k.paintAt ? &paintSpriteAt : nullptr});
+        rows.push_back(
+            {k.kind, k.label, &setUpSprite, &stepSprite, &paintSprite, k.paintAt ? &paintSpriteAt : nullptr});
     }
     registry.impacts.add(rows);
 }

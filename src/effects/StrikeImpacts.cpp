@@ -81,9 +81,12 @@ void setUpStrike(Effect_End& e) {
     e.fRemove = 6;
     standOverHead(e);
     const bool bright = e.typeSub == 2 || e.typeSub == 4;
-    if (e.typeSub == 2) e.fraImgEff = strip(SHEET_THUNDER_LIGHT);
-    else if (e.typeSub == 4) e.fraImgEff = rows(SHEET_THUNDER_LIGHT_VIOLET, 4);
-    else e.fraImgEff = strip(SHEET_THUNDER_LIGHT_GREY);
+    if (e.typeSub == 2)
+        e.fraImgEff = strip(SHEET_THUNDER_LIGHT);
+    else if (e.typeSub == 4)
+        e.fraImgEff = rows(SHEET_THUNDER_LIGHT_VIOLET, 4);
+    else
+        e.fraImgEff = strip(SHEET_THUNDER_LIGHT_GREY);
     e.fraImgSubEff = strip(bright ? SHEET_THUNDER_BOLT : SHEET_THUNDER_BOLT_GOLD);
     e.fraImgSub2Eff = grid(SHEET_THUNDER_BOLTS, 1);
 }
@@ -131,9 +134,11 @@ void setUpFist(Effect_End& e) {
     }
     flyToDestination(e, 12);
     switch (e.typeSub) {
-        case 1: case 2: e.fraImgEff = strip(SHEET_FIST_FLIGHT), e.fraImgSubEff = strip(SHEET_FIST_ARM); break;
+        case 1:
+        case 2: e.fraImgEff = strip(SHEET_FIST_FLIGHT), e.fraImgSubEff = strip(SHEET_FIST_ARM); break;
         case 3: e.fraImgEff = strip(SHEET_FIST_FLIGHT_RED), e.fraImgSubEff = strip(SHEET_FIST_ARM); break;
-        case 4: case 5:
+        case 4:
+        case 5:
             e.fraImgEff = strip(SHEET_FIST_FLIGHT_GOLD);
             e.fraImgSubEff = e.typeSub == 5 ? rows(SHEET_FIST_ARM_GOLD, 3) : strip(SHEET_FIST_ARM);
             break;
@@ -196,7 +201,8 @@ void paintFistImpact(Effect_End& e, mGraphics& g) {
     draw(e.fraImgEff, cycle(e.f / 2, e.fraImgEff), e.x, e.y, e.Dir, CENTRE, g);
     if (e.fraImgSubEff && e.f <= 3) draw(e.fraImgSubEff, cycle(e.f, e.fraImgSubEff), e.x1000, e.y, e.Dir, CENTRE, g);
     if (e.typeSub == 2) {
-        for (const auto& m : e.VecEff) draw(e.fraImgSub2Eff, cycle(m->f, e.fraImgSub2Eff), m->x, m->y, e.Dir, CENTRE, g);
+        for (const auto& m : e.VecEff)
+            draw(e.fraImgSub2Eff, cycle(m->f, e.fraImgSub2Eff), m->x, m->y, e.Dir, CENTRE, g);
     }
 }
 
@@ -328,8 +334,10 @@ EffectThen stepTeleport(Effect_End& e) {
     return EffectThen::Done;
 }
 void paintTeleport(Effect_End& e, mGraphics& g) {
-    if (e.f < 3) draw(e.fraImgEff, e.f, e.toX, e.toY, e.Dir, BOTTOM, g);
-    else draw(e.fraImgEff, 5 - e.f, e.x, e.y, e.Dir, BOTTOM, g);
+    if (e.f < 3)
+        draw(e.fraImgEff, e.f, e.toX, e.toY, e.Dir, BOTTOM, g);
+    else
+        draw(e.fraImgEff, 5 - e.f, e.x, e.y, e.Dir, BOTTOM, g);
 }
 
 constexpr int kRingsHoldMs = 3000;

@@ -76,9 +76,7 @@ inline std::shared_ptr<Point> mark(Effect_End& e, int x, int y, int vx = 0, int 
     return p;
 }
 // Every mark ages by one; those older than maxAge go.
-inline void ageMarks(Effect_End& e, int maxAge) {
-    skillscript::ageAll(e.VecEff, maxAge);
-}
+inline void ageMarks(Effect_End& e, int maxAge) { skillscript::ageAll(e.VecEff, maxAge); }
 // Every copy moves by its speed and ages; those whose age reaches their limit go.
 inline void moveCopies(Effect_End& e) { stepParticles(e.VecEff); }
 

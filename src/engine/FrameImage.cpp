@@ -135,9 +135,12 @@ bool FrameImage::ready(Layout layout) {
     auto img = getImage();
     if (!hasPicture(img)) return false;
     imgFrame = std::move(img);
-    if (isFormFrame) sizeFromCount();
-    else if (layout == Layout::Strip) sizeStrip();
-    else sizeGrid();
+    if (isFormFrame)
+        sizeFromCount();
+    else if (layout == Layout::Strip)
+        sizeStrip();
+    else
+        sizeGrid();
     // The sizes are fixed in this call; drawing starts with the next one.
     return false;
 }

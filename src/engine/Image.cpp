@@ -109,14 +109,10 @@ std::shared_ptr<Image> packedNow(const std::string& name) {
 
 std::shared_ptr<Image> perform(const Request& req) {
     switch (req.kind) {
-        case Image::WANT_BLANK:
-            return blankNow();
-        case Image::WANT_PACKED:
-            return packedNow(req.filenametemp);
-        case Image::WANT_BYTES:
-            return req.datatemp ? decodeNow(*req.datatemp) : nullptr;
-        default:
-            return nullptr;
+        case Image::WANT_BLANK: return blankNow();
+        case Image::WANT_PACKED: return packedNow(req.filenametemp);
+        case Image::WANT_BYTES: return req.datatemp ? decodeNow(*req.datatemp) : nullptr;
+        default: return nullptr;
     }
 }
 
@@ -211,8 +207,6 @@ const int startStatus = Image::status.load();
 
 }  // namespace
 
-void Image::resetStatics() {
-    status.store(startStatus);
-}
+void Image::resetStatics() { status.store(startStatus); }
 
 CORVESSA_STATIC_RESET(Image);

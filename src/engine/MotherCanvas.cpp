@@ -63,11 +63,11 @@ int MotherCanvas::slotForPcKey(int code, bool* handled) {
     // The digits 1 to 5 share their slots with the letters g to l; 5, l and F1 go on to the
     // keypad mapping.
     static constexpr Row rows[] = {
-        {'1', 31, true}, {'g', 31, true},  {'w', 32, true},  {'2', 33, true}, {'h', 33, true}, {'a', 34, true},
-        {'3', 35, true}, {'j', 35, true},  {'d', 36, true},  {'4', 37, true}, {'k', 37, true}, {'s', 38, true},
+        {'1', 31, true},  {'g', 31, true},  {'w', 32, true},  {'2', 33, true}, {'h', 33, true}, {'a', 34, true},
+        {'3', 35, true},  {'j', 35, true},  {'d', 36, true},  {'4', 37, true}, {'k', 37, true}, {'s', 38, true},
         {'5', 39, false}, {'l', 39, false}, {-21, 40, false}, {-22, 41, true}, {-27, 41, true}, {'m', 42, true},
-        {'e', 43, true}, {'o', 44, true},  {'y', 45, true},  {'i', 46, true}, {'q', 47, true}, {'c', 48, true},
-        {'x', 49, true}, {'p', 50, true},  {'b', 51, true},
+        {'e', 43, true},  {'o', 44, true},  {'y', 45, true},  {'i', 46, true}, {'q', 47, true}, {'c', 48, true},
+        {'x', 49, true},  {'p', 50, true},  {'b', 51, true},
     };
     for (const Row& r : rows) {
         if (r.code == code) {

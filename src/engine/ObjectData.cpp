@@ -63,12 +63,12 @@ int64_t pictureBytes(const MainImage& mi) {
 // Every cache of server pictures.
 std::array<ObjectData::ImageTable*, 18> pictureTables() {
     using OD = ObjectData;
-    return {&OD::HashImageItemMap,   &OD::HashImageMonster,      &OD::hashImagePotion,
-            &OD::hashImageItem,      &OD::hashImageSkill,        &OD::hashImageSkillSmall,
-            &OD::hashImageNPC,       &OD::hashImageQuestPotion,  &OD::hashImageMaterialPotion,
-            &OD::hashImageIconClan,  &OD::hashImageBoat,         &OD::hashImageItemOther,
-            &OD::HashImageCharPart,  &OD::HashImageFashion,      &OD::hashImageIconClanBig,
-            &OD::HashImageOtherNew,  &OD::HashImageEffClient,    &OD::HashImageEffClientLow};
+    return {&OD::HashImageItemMap,  &OD::HashImageMonster,     &OD::hashImagePotion,
+            &OD::hashImageItem,     &OD::hashImageSkill,       &OD::hashImageSkillSmall,
+            &OD::hashImageNPC,      &OD::hashImageQuestPotion, &OD::hashImageMaterialPotion,
+            &OD::hashImageIconClan, &OD::hashImageBoat,        &OD::hashImageItemOther,
+            &OD::HashImageCharPart, &OD::HashImageFashion,     &OD::hashImageIconClanBig,
+            &OD::HashImageOtherNew, &OD::HashImageEffClient,   &OD::HashImageEffClientLow};
 }
 
 // Drops every entry whose last use is more than time seconds ago; isTrue drops them all.
@@ -124,7 +124,8 @@ void ObjectData::keepWithinBound(const MainImage* keep) {
     for (ImageTable* table : pictureTables()) {
         for (const auto& [key, value] : table->GetEnumerator()) {
             if (!value || value.get() == keep) continue;
-            if (const int64_t bytes = pictureBytes(*value); bytes > 0) held.push_back({value->count, value->arrival, bytes, table, key});
+            if (const int64_t bytes = pictureBytes(*value); bytes > 0)
+                held.push_back({value->count, value->arrival, bytes, table, key});
         }
     }
     // Never drawn (-1) and not drawn since it arrived (0) go first, then the oldest use.
@@ -219,12 +220,8 @@ std::shared_ptr<mImage> ObjectData::getImageServerIOS(const std::shared_ptr<mIma
         case BOAT:
             path = id < 500 ? "/server/boat_part/" + std::to_string(id) : "/server/boat/" + std::to_string(id - 500);
             break;
-        case IMAGE_EFF_CLIENT:
-            path = "/eff/g" + std::to_string(id);
-            break;
-        default:
-            path = hash.linkImage + std::to_string(id);
-            break;
+        case IMAGE_EFF_CLIENT: path = "/eff/g" + std::to_string(id); break;
+        default: path = hash.linkImage + std::to_string(id); break;
     }
     try {
         return mImage::createImage(path + ".png");
@@ -241,15 +238,13 @@ bool ObjectData::setIdOK(int16_t id) {
 void ObjectData::setToRms(const sbyteArray& bytes, int16_t id) {
     try {
         Rms::saveRMS("SUB_image" + std::to_string(id), bytes);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ObjectData::saveImageToRmsAndroid(const sbyteArray& bytes, const std::string& name) {
     try {
         Rms::saveRMS("Main_Image_" + name, bytes);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void ObjectData::checkDelHash(ImageTable& hash, int time, bool isTrue) { evict(hash, time, isTrue); }

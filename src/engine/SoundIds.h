@@ -5,6 +5,7 @@
 // Sound_Key gives the constant. Sound_Key, every file that plays a clip and the generator
 // read them here, so an id is written once and a misspelt name does not compile. The files
 // are m<id> and s<id> under /sound.
+// clang-format off
 #define CORVESSA_MUSIC_IDS(ID) \
     ID(MUSIC_LANG_2, 0) \
     ID(MUSIC_1, 1) \
@@ -13,7 +14,9 @@
     ID(MUSIC_THIEN_NHIEN, 4) \
     ID(MUSIC_GIO_NHE, 5) \
     ID(MUSIC_GIO_MANH, 6)
+// clang-format on
 
+// clang-format off
 #define CORVESSA_SOUND_IDS(ID) \
     ID(SOUND_EFF_CLICK, 0, Click, int8_t) \
     ID(SOUND_EFF_OPEN_MENU, 1, Menu, int8_t) \
@@ -69,6 +72,7 @@
     ID(SOUND_EFF_ITEM_BIEN_MAT, 51, Vanish, int8_t) \
     ID(SOUND_EFF_OPEN_CHEST, 52, Chest, int) \
     ID(SOUND_EFF_THUNDER, 53, Thunder, int)
+// clang-format on
 
 namespace soundids {
 

@@ -22,8 +22,7 @@ std::shared_ptr<mFont> mFont::tahoma_7b_red, mFont::tahoma_7b_blue, mFont::tahom
     mFont::tahoma_7b_black, mFont::tahoma_7b_green, mFont::tahoma_7b_violet, mFont::tahoma_7b_orange,
     mFont::tahoma_7b_brown;
 std::shared_ptr<mFont> mFont::tahoma_7_yellow, mFont::tahoma_7_red, mFont::tahoma_7_blue, mFont::tahoma_7_green,
-    mFont::tahoma_7_white, mFont::tahoma_7_black, mFont::tahoma_7_violet, mFont::tahoma_7_orange,
-    mFont::tahoma_7_brown;
+    mFont::tahoma_7_white, mFont::tahoma_7_black, mFont::tahoma_7_violet, mFont::tahoma_7_orange, mFont::tahoma_7_brown;
 std::shared_ptr<mFont> mFont::number_yellow, mFont::number_red, mFont::number_green, mFont::number_orange;
 std::shared_ptr<mFont> mFont::bigNumber_red, mFont::bigNumber_yellow, mFont::bigNumber_green, mFont::bigNumber_While,
     mFont::bigNumber_blue, mFont::bigNumber_orange, mFont::fontBigBorder, mFont::font_f12_White,
@@ -69,7 +68,9 @@ bool isBlank(const std::string& s) {
 
 void mFont::loadmFont() {
     yAddFont = mGraphics::zoomLevel == 1 ? -3 : 1;
-    auto make = [](int fontId, int color) { return std::make_shared<mFont>(static_cast<int8_t>(fontId), static_cast<int8_t>(color)); };
+    auto make = [](int fontId, int color) {
+        return std::make_shared<mFont>(static_cast<int8_t>(fontId), static_cast<int8_t>(color));
+    };
     gI = make(0, 0);
     tahoma_7b_red = make(1, 6);
     tahoma_7b_blue = make(2, 4);
@@ -162,9 +163,7 @@ void mFont::drawOnce(mGraphics& g, const std::string& st, int x, int y, int alig
     // The label box is as wide as the screen, so right and centred text is placed by moving
     // the box left by the whole or half logical screen width.
     switch (align) {
-        case LEFT:
-            style.align = platform::TextStyle::Align::UpperLeft;
-            break;
+        case LEFT: style.align = platform::TextStyle::Align::UpperLeft; break;
         case RIGHT:
             style.align = platform::TextStyle::Align::UpperRight;
             x -= MotherCanvas::w;

@@ -32,6 +32,7 @@ void anchorOffset(int anchor, float W, float H, float& dx, float& dy) {
     const float hw = static_cast<float>(static_cast<int>(W * 0.5f));
     const float hh = static_cast<float>(static_cast<int>(H * 0.5f));
     switch (anchor) {
+        // clang-format off
         case mGraphics::HCENTER | mGraphics::VCENTER: dx = hw; dy = hh; break;
         case mGraphics::VCENTER | mGraphics::LEFT: dx = 0; dy = hh; break;
         case mGraphics::VCENTER | mGraphics::RIGHT: dx = W; dy = hh; break;
@@ -41,6 +42,7 @@ void anchorOffset(int anchor, float W, float H, float& dx, float& dy) {
         case mGraphics::BOTTOM | mGraphics::LEFT: dx = 0; dy = H; break;
         case mGraphics::BOTTOM | mGraphics::RIGHT: dx = W; dy = H; break;
         default: dx = 0; dy = 0; break;
+            // clang-format on
     }
 }
 
@@ -95,8 +97,7 @@ void mGraphics::dropStaleTextures() {
     }
 }
 
-const platform::Texture* mGraphics::colorTexture(platform::Renderer& renderer, float cr, float cg, float cb,
-                                                 float ca) {
+const platform::Texture* mGraphics::colorTexture(platform::Renderer& renderer, float cr, float cg, float cb, float ca) {
     const ColorKey key{bitsOf(cr), bitsOf(cg), bitsOf(cb), bitsOf(ca)};
     auto it = cachedTextures.find(key);
     if (it != cachedTextures.end() && it->second && it->second->belongsTo(renderer)) return it->second.get();
@@ -272,7 +273,8 @@ void mGraphics::drawBox(platform::Renderer& renderer, const platform::Texture& t
     if (isClip) {
         const ClipBox c = clipBox();
         const int X0 = static_cast<int>(std::floor(bx)), Y0 = static_cast<int>(std::floor(by));
-        if (std::min(X0 + boxW, c.x + c.w) <= std::max(X0, c.x) || std::min(Y0 + boxH, c.y + c.h) <= std::max(Y0, c.y)) {
+        if (std::min(X0 + boxW, c.x + c.w) <= std::max(X0, c.x) ||
+            std::min(Y0 + boxH, c.y + c.h) <= std::max(Y0, c.y)) {
             return;
         }
         renderer.beginClipGroup(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
@@ -323,8 +325,8 @@ void mGraphics::drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0
     }
     renderer->pushTransform();
     if (rotateDeg != 0.0f) renderer->rotateAround(rotateDeg, bx + W / 2.0f, by + H / 2.0f);
-    renderer->drawTexture(*img->image->texture, z * x0, z * y0, z * w, z * h, flipX ? bx + W : bx, by,
-                          flipX ? -W : W, H);
+    renderer->drawTexture(*img->image->texture, z * x0, z * y0, z * w, z * h, flipX ? bx + W : bx, by, flipX ? -W : W,
+                          H);
     renderer->popTransform();
     if (isClip) renderer->endClipGroup();
 }

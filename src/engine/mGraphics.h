@@ -103,10 +103,10 @@ public:
 
     // Virtual so that a test can log the pictures drawn instead of reading pixels back.
     virtual void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor);
-    virtual void drawRegion(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x, float y,
-                    int anchor);
-    virtual void drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, float x, float y, bool flipX,
-                       float rotateDeg, int anchor, float scaleW, float scaleH);
+    virtual void drawRegion(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, int transform, float x,
+                            float y, int anchor);
+    virtual void drawRegionRot(const std::shared_ptr<mImage>& img, int x0, int y0, int w, int h, float x, float y,
+                               bool flipX, float rotateDeg, int anchor, float scaleW, float scaleH);
 
     // In mFont::tahoma_7_white at (x, y − 8), the anchor as the font's alignment.
     void drawString(const std::string& st, int x, int y, int anchor);

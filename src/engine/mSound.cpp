@@ -83,18 +83,24 @@ void mSound::stopAll() {
 }
 
 void mSound::load(int pos, const std::string& file) {
-    if (onMainThread()) doLoad(pos, file);
-    else handOff(LOAD, pos, file, 0.0f);
+    if (onMainThread())
+        doLoad(pos, file);
+    else
+        handOff(LOAD, pos, file, 0.0f);
 }
 
 void mSound::start(int pos, float volume) {
-    if (onMainThread()) doStart(pos, volume);
-    else handOff(START, pos, "", volume);
+    if (onMainThread())
+        doStart(pos, volume);
+    else
+        handOff(START, pos, "", volume);
 }
 
 void mSound::stop(int pos) {
-    if (onMainThread()) doStop(pos);
-    else handOff(STOP, pos, "", 0.0f);
+    if (onMainThread())
+        doStop(pos);
+    else
+        handOff(STOP, pos, "", 0.0f);
 }
 
 void mSound::doLoad(int pos, const std::string& file) {
@@ -165,9 +171,12 @@ void mSound::update() {
         status = 1;
     }
     try {
-        if (kind == LOAD) doLoad(pos, file);
-        else if (kind == START) doStart(pos, volume);
-        else doStop(pos);
+        if (kind == LOAD)
+            doLoad(pos, file);
+        else if (kind == START)
+            doStart(pos, volume);
+        else
+            doStop(pos);
     } catch (...) {
         // Sound failures are silent; the slot must still come free.
     }

@@ -32,8 +32,8 @@ public:
 
     // Hand-off slot for calls from other threads: 0 idle, 1 being served, 2 load, 3 start, 4 stop.
     static std::atomic<int> status;
-    static constexpr int INTERVAL = 5;  // ms between checks of a waiting call
-    static constexpr int MAXTIME = 100; // checks before a waiting call gives up
+    static constexpr int INTERVAL = 5;   // ms between checks of a waiting call
+    static constexpr int MAXTIME = 100;  // checks before a waiting call gives up
 
     // Builds the clip table once (musicID pieces, then sID effects); later calls do nothing.
     static void init(int musicID, int sID);

@@ -11,7 +11,8 @@
 // take taps where the dialog placed them (close backs out, exchange is the fire key's, decorate
 // the menu's); on key devices they are the soft keys.
 inline void seatDecorationButtons(MsgDialog& d, const std::shared_ptr<iCommand>& close,
-                                  const std::shared_ptr<iCommand>& exchange, const std::shared_ptr<iCommand>& decorate) {
+                                  const std::shared_ptr<iCommand>& exchange,
+                                  const std::shared_ptr<iCommand>& decorate) {
     if (CanvasDisplay::isTouch) {
         d.cmdList.addElement(close);
         d.cmdList.addElement(exchange);

@@ -87,8 +87,7 @@ void dice(myReader& dis, int8_t op) {
             if (CanvasScreens::menuCur) CanvasScreens::menuCur->startAt(lines, 2, T::lichSu);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -68,4 +68,3 @@ void EventRequests::Send_Nhan_TichTieuScr(int type, int id) {
 void EventRequests::Send_Nhan_TichLuyCongDon(int type, int cost) {
     Request("Send_Nhan_TichLuyCongDon", TICH_LUY_CONG_DON).code(type).shortv("tier cost", cost).send();
 }
-

@@ -9,8 +9,7 @@
 const Subsystem& eventsSubsystem() {
     static const Subsystem events{
         .folder = "events",
-        .routes = {&EventMessages::registerRoutes,
-                   &LadderMessages::registerRoutes},
+        .routes = {&EventMessages::registerRoutes, &LadderMessages::registerRoutes},
         .commands = {&EventCommands::registerCommands},
         .fillHooks = &fillEventHooks,
         .pictures = &EventPictures::gI(),

@@ -140,9 +140,7 @@ void HuyHieuClanScreen::UpdateStepQuaySo() {
     }
     const int t = ++tickAction;
     switch (StepQuaySo) {
-        case STEP_WAIT_BEGIN:
-            tickRuong = (t / 4) % 6;
-            break;
+        case STEP_WAIT_BEGIN: tickRuong = (t / 4) % 6; break;
         case STEP_BEGIN: {
             tickRuong = 0;
             const int e1 = std::max(1, divBySpeed(5));
@@ -191,7 +189,8 @@ void HuyHieuClanScreen::UpdateStepQuaySo() {
                     isRunningOpenXu = false;
                 } else {
                     play(Sound_Key::SOUND_EFF_THAT_BAI);
-                    createEff(kFailText, MotherCanvas::language == 1 ? 3 : 1, xQuay + 3, yQuay - 5, xQuay + 3, yQuay - 5);
+                    createEff(kFailText, MotherCanvas::language == 1 ? 3 : 1, xQuay + 3, yQuay - 5, xQuay + 3,
+                              yQuay - 5);
                     createEff(kFail, 0, xQuay + 3, yQuay - 5, xQuay + 3, yQuay - 5);
                     isContinue = true;
                     showQuickOpenXu();
@@ -281,9 +280,7 @@ void HuyHieuClanScreen::paint(mGraphics& g) {
 }
 
 void HuyHieuClanScreen::paintVongQuay(mGraphics& g) {
-    const auto picture = [](size_t i) {
-        return i < mImgHuyHieu.size() ? mImgHuyHieu[i] : std::shared_ptr<mImage>();
-    };
+    const auto picture = [](size_t i) { return i < mImgHuyHieu.size() ? mImgHuyHieu[i] : std::shared_ptr<mImage>(); };
     g.drawImage(picture(2), xButton, yButton, mGraphics::VCENTER | mGraphics::HCENTER);
     if (potionQuay) {
         mFont::tahoma_7_white_Border->drawString(g, std::to_string(potionQuay->numPotion), xButton + 1, yButton + 13,
@@ -343,8 +340,7 @@ void HuyHieuClanScreen::commandPointer(int index, int subIndex) {
                 GameScreenState::gameScreen()->Show();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

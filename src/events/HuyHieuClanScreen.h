@@ -54,7 +54,6 @@ public:
     std::shared_ptr<FrameImage> fraRuong;
     int tickRuong = 0;
 
-
     HuyHieuClanScreen();
 
     void paint(mGraphics& g) override;

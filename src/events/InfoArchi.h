@@ -7,10 +7,10 @@
 class InfoArchi {
 public:
     // Reward states.
-    static constexpr int8_t REWARD_OFF = -1;    // locked
-    static constexpr int8_t REWARD_DOING = 0;   // in progress
-    static constexpr int8_t REWARD_READY = 1;   // claimable
-    static constexpr int8_t REWARD_GOT = 2;     // claimed
+    static constexpr int8_t REWARD_OFF = -1;   // locked
+    static constexpr int8_t REWARD_DOING = 0;  // in progress
+    static constexpr int8_t REWARD_READY = 1;  // claimable
+    static constexpr int8_t REWARD_GOT = 2;    // claimed
 
     std::string name;
     std::string info;

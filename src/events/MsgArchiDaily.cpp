@@ -193,17 +193,22 @@ void MsgArchiDaily::paintRow(mGraphics& g, int k, const InfoArchi& row) {
     if (lineY > yDia + 36 && lineY < yDia + hDia - 34) {
         if (row.typeReward == InfoArchi::REWARD_DOING && row.maxLechInfo > 0) {
             g.setClip(xDia + 70, y + 17, wDia - 104, 20);
-            if (plain) plain->drawString(g, row.info, xDia + 85 - (MotherCanvas::gameTick % row.maxLechInfo), y + 24, mFont::LEFT);
+            if (plain)
+                plain->drawString(g, row.info, xDia + 85 - (MotherCanvas::gameTick % row.maxLechInfo), y + 24,
+                                  mFont::LEFT);
             g.setClip(xDia + 28, yDia + 36 + list.cmx, wDia - 56, hDia - 60);
         } else if (row.typeReward == InfoArchi::REWARD_READY || row.typeReward == InfoArchi::REWARD_GOT || locked) {
-            const int badge = row.typeReward == InfoArchi::REWARD_READY ? 0 : (row.typeReward == InfoArchi::REWARD_GOT ? 15 : 30);
+            const int badge =
+                row.typeReward == InfoArchi::REWARD_READY ? 0 : (row.typeReward == InfoArchi::REWARD_GOT ? 15 : 30);
             if (imgReward) {
                 g.drawRegion(imgReward, 0, badge, 28, 15, mGraphics::TRANS_NONE, static_cast<float>(xDia + wDia - 50),
                              static_cast<float>(y + 30), anchor);
             }
-            const auto& font = row.typeReward == InfoArchi::REWARD_READY ? mFont::tahoma_7_green : mFont::tahoma_7_white;
-            const std::string& word =
-                row.typeReward == InfoArchi::REWARD_READY ? T::reward : (row.typeReward == InfoArchi::REWARD_GOT ? T::danhan : T::strlock);
+            const auto& font =
+                row.typeReward == InfoArchi::REWARD_READY ? mFont::tahoma_7_green : mFont::tahoma_7_white;
+            const std::string& word = row.typeReward == InfoArchi::REWARD_READY
+                                          ? T::reward
+                                          : (row.typeReward == InfoArchi::REWARD_GOT ? T::danhan : T::strlock);
             if (font) font->drawString(g, word, xDia + wDia - 60, y + 25, mFont::RIGHT);
         } else if (plain) {
             plain->drawString(g, row.info, xDia + 72, y + 24, mFont::LEFT);

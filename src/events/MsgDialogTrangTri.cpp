@@ -116,19 +116,22 @@ void MsgDialogTrangTri::paint(mGraphics& g) {
         const int h = mImage::getImageHeight(picture->img->image) / frames;
         if (w <= 0 || h <= 0) continue;
         int frame = 0;
-        if (finished || frames >= 3) frame = CanvasDisplay::gameTickChia4 % frames;
-        else if (frames == 2) frame = mSoLuong[k] == s[NEED] ? 1 : 0;
+        if (finished || frames >= 3)
+            frame = CanvasDisplay::gameTickChia4 % frames;
+        else if (frames == 2)
+            frame = mSoLuong[k] == s[NEED] ? 1 : 0;
         const int x = cx + s[DX];
         const int y = cy + s[DY];
-        g.drawRegion(picture->img, 0, frame * h, w, h, mGraphics::TRANS_NONE, static_cast<float>(x), static_cast<float>(y),
-                     s[ANCHOR]);
+        g.drawRegion(picture->img, 0, frame * h, w, h, mGraphics::TRANS_NONE, static_cast<float>(x),
+                     static_cast<float>(y), s[ANCHOR]);
         if (!finished && frames <= 2 && s[NEED] > 1 && mSoLuong[k] < s[NEED] && mFont::tahoma_7b_black) {
             mFont::tahoma_7b_black->drawString(g, std::to_string(mSoLuong[k]) + "/" + std::to_string(s[NEED]),
                                                x + s[LABEL_DX], y + s[LABEL_DY], mFont::CENTER);
         }
     }
     if (isFullEvent) {
-        const auto glow = ObjectData::getImageAll(kGlowPicture, ObjectData::HashImageEffClient, ObjectData::IMAGE_EFF_CLIENT);
+        const auto glow =
+            ObjectData::getImageAll(kGlowPicture, ObjectData::HashImageEffClient, ObjectData::IMAGE_EFF_CLIENT);
         if (glow && glow->img) {
             const int w = mImage::getImageWidth(glow->img->image);
             const int h = mImage::getImageHeight(glow->img->image) / 2;

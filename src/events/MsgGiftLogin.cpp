@@ -108,8 +108,8 @@ void MsgGiftLogin::paint(mGraphics& g) {
         if (!cell || !rowDrawn(i / COLUMNS)) continue;
         const int bx = cellX(i);
         const int by = cellY(i);
-        const bool lit = cell->typeGiftDaily == Item_Drop::GIFT_DAILY_CURRENT ||
-                         (type == TYPE_BOX_CHOICE && i == idSelect);
+        const bool lit =
+            cell->typeGiftDaily == Item_Drop::GIFT_DAILY_CURRENT || (type == TYPE_BOX_CHOICE && i == idSelect);
         paintImgButton(g, bx, by, 42, 42, lit ? 2 : 1);
         if (cell->IdIcon >= 0) cell->paintXY(g, bx + 26, by + 15);
         if (cell->typeGiftDaily == Item_Drop::GIFT_DAILY_GOT) {
@@ -184,15 +184,16 @@ void MsgGiftLogin::commandPointer(int index, int subIndex) {
         return;
     }
     if (index == CMD_DAILY_LOGIN) {
-        if (idSelect < 0 || idSelect >= static_cast<int>(mItemgift.size()) || !mItemgift[static_cast<size_t>(idSelect)]) {
+        if (idSelect < 0 || idSelect >= static_cast<int>(mItemgift.size()) ||
+            !mItemgift[static_cast<size_t>(idSelect)]) {
             CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::chuachonqua);
             return;
         }
         const std::string box = itemMain ? itemMain->name : nameDialog;
-        const std::string question =
-            GameMidlet::format(T::hoidoiqua, std::vector<std::string>{mItemgift[static_cast<size_t>(idSelect)]->name, box});
-        CanvasScreens::Start_Normal_DiaLog(question, std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_DOI_QUA, this),
-                                        true);
+        const std::string question = GameMidlet::format(
+            T::hoidoiqua, std::vector<std::string>{mItemgift[static_cast<size_t>(idSelect)]->name, box});
+        CanvasScreens::Start_Normal_DiaLog(question,
+                                           std::make_shared<iCommand>(T::strconfirm, CMD_CONFIRM_DOI_QUA, this), true);
         return;
     }
     if (index == CMD_CONFIRM_DOI_QUA) {

@@ -41,13 +41,11 @@ const int MsgShowGift::colorBorderVongQuay[4] = {0xEAC18B, 0xC9A16D, 0xF2D2A1, 0
 
 // Three slow rocks of the closed chest, then a quicker shake.
 const int MsgShowGift::mShowRuongVip[VIP_STEPS][3] = {
-    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
-    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
-    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {1, 0, -1}, {1, 0, -1},
-    {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1},
-    {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1},
-    {0, 0, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0}, {1, 0, -1}, {-1, 0, 1},
-    {0, 0, 0}, {1, 0, -1},
+    {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0},  {0, 0, 0},  {1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, 1},
+    {0, 0, 0},  {0, 0, 0},  {1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, 1}, {0, 0, 0},  {0, 0, 0},
+    {1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {0, 0, 0},  {1, 0, -1}, {-1, 0, 1}, {0, 0, 0},  {1, 0, -1},
+    {-1, 0, 1}, {0, 0, 0},  {1, 0, -1}, {-1, 0, 1}, {0, 0, 0},  {1, 0, -1}, {0, 0, 0},  {1, 0, -1},
+    {-1, 0, 1}, {0, 0, 0},  {1, 0, -1}, {-1, 0, 1}, {0, 0, 0},  {1, 0, -1},
 };
 
 int MsgShowGift::bannerRow(int typeBanner) {
@@ -93,7 +91,8 @@ std::vector<MsgShowGift::Reward> MsgShowGift::readRewards(myReader& dis) {
 std::string MsgShowGift::label(const Reward& reward, bool inRow) {
     if (!reward.item) return "";
     if (reward.item->typeObject == MainObject::CAT_ITEM) return reward.item->name;
-    if (inRow && reward.item->typeObject == MainObject::CAT_XP) return " " + std::to_string(reward.num) + reward.item->name;
+    if (inRow && reward.item->typeObject == MainObject::CAT_XP)
+        return " " + std::to_string(reward.num) + reward.item->name;
     return std::to_string(reward.num) + " " + reward.item->name;
 }
 
@@ -136,8 +135,8 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
         if (kind >= 10 && kind <= 19) typeBanner = kind - 10;
         if (kind == OPEN_BOX_VIP) {
             lookUpChest();
-            vecEffUni.addElement(GameScreen::createEffectEndTime(kEffectChestGlow, 1, MotherCanvas::hw, MotherCanvas::hh,
-                                                                 kChestGlowMs, 0, nullptr));
+            vecEffUni.addElement(GameScreen::createEffectEndTime(kEffectChestGlow, 1, MotherCanvas::hw,
+                                                                 MotherCanvas::hh, kChestGlowMs, 0, nullptr));
         }
         if (kind == OPEN_BOX && checkRuongInInventory()) {
             cmdList.addElement(std::make_shared<iCommand>(T::openNext, CMD_OPEN_NEXT, this));
@@ -153,7 +152,8 @@ void MsgShowGift::setinfoShow_Gift(int8_t kind, const std::string& name, const s
         wItem = 44;
     } else {
         wDia = 160;
-        for (const auto& reward : mItemgift) wDia = std::max(wDia, textWidth(mFont::tahoma_7b_black, label(reward)) + 60);
+        for (const auto& reward : mItemgift)
+            wDia = std::max(wDia, textWidth(mFont::tahoma_7b_black, label(reward)) + 60);
         wDia = std::min(wDia, MotherCanvas::w);
     }
     strinfo.clear();
@@ -361,7 +361,8 @@ void MsgShowGift::paint(mGraphics& g) {
     for (int i = 0; i < lines; ++i) {
         const std::string& line = strinfo[static_cast<size_t>(i)];
         if (i == 0 && type == GIFT_QUEST) {
-            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, line, xDia + wDia / 2, top, mFont::CENTER);
+            if (mFont::tahoma_7b_black)
+                mFont::tahoma_7b_black->drawString(g, line, xDia + wDia / 2, top, mFont::CENTER);
         } else if (fontDia) {
             fontDia->drawString(g, line, xDia + 15, top + i * CanvasDisplay::hText, mFont::LEFT);
         }
@@ -394,7 +395,8 @@ void MsgShowGift::paintStopMark(mGraphics& g) {
     // While the bag opens chests in a row, a mark that stops it.
     if (!TabInventory::quickOpenRunning() || !MainTab::fraCloseTab) return;
     CanvasDisplay::resetTrans(g);
-    MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER, g);
+    MainTab::fraCloseTab->drawFrame(0, kStopX, kStopY, mGraphics::TRANS_NONE, mGraphics::VCENTER | mGraphics::HCENTER,
+                                    g);
 }
 
 void MsgShowGift::paintVipChest(mGraphics& g) {
@@ -549,8 +551,10 @@ void MsgShowGift::paintItemQuaySo(mGraphics& g, int y0) {
         g.setColor(colorBorderVongQuay[2 + r % 2]);
         g.fillRect(cx - 50, y, 100, 36);
         if (const auto side = wheelImage(static_cast<size_t>(1 + r % 2))) {
-            g.drawRegion(side, 0, 0, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx - 80), static_cast<float>(y), anchor);
-            g.drawRegion(side, 0, 36, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx + 44), static_cast<float>(y), anchor);
+            g.drawRegion(side, 0, 0, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx - 80), static_cast<float>(y),
+                         anchor);
+            g.drawRegion(side, 0, 36, 36, 36, mGraphics::TRANS_NONE, static_cast<float>(cx + 44), static_cast<float>(y),
+                         anchor);
         }
         if (const auto marker = wheelImage(4)) {
             // The strip holds a marker per row it has art for; longer grids start it over.

@@ -281,7 +281,8 @@ CORVESSA_STATIC_RESET(NapTheScreen);
 // ---- the detail ----
 
 NapTheInfo::NapTheInfo(int8_t type, std::shared_ptr<InfoMemList> m)
-    : NapTheInfo(type, std::move(m), NapTheScreen::instance.get(), Words{T::phanThuongNap, T::tichLuyNap, " " + T::vnd}) {}
+    : NapTheInfo(type, std::move(m), NapTheScreen::instance.get(),
+                 Words{T::phanThuongNap, T::tichLuyNap, " " + T::vnd}) {}
 
 NapTheInfo::NapTheInfo(int8_t type, std::shared_ptr<InfoMemList> m, const PaintListScreen* from, Words w)
     : SubScreen(type), mem(std::move(m)), words(std::move(w)) {
@@ -305,12 +306,14 @@ void NapTheInfo::build(const PaintListScreen* from) {
     setPosCmdNew(0, vecMenu);
     const QuaNapThe* tier = mem ? mem->quaNapThe.get() : nullptr;
     const int n = tier ? tier->numQua : 0;
-    list = ListNew(xSub + 10, ySub + 68, wSub - miniItem - 20, hContent, 0, 0, n * hItem + 2 * miniItem - hContent, true);
+    list =
+        ListNew(xSub + 10, ySub + 68, wSub - miniItem - 20, hContent, 0, 0, n * hItem + 2 * miniItem - hContent, true);
     scroll.setInfo(xSub + wSub - 10, ySub + 69, hContent, kScrollColour);
     if (!tier || !mFont::tahoma_7_white) return;
     for (const auto& item : tier->vecQua) {
-        if (item) item->strShow = mFont::tahoma_7_white->splitFontArray(
-                      std::to_string(item->numPotion) + " " + item->name, wSub - 70);
+        if (item)
+            item->strShow =
+                mFont::tahoma_7_white->splitFontArray(std::to_string(item->numPotion) + " " + item->name, wSub - 70);
     }
 }
 
@@ -334,7 +337,8 @@ void NapTheInfo::paint(mGraphics& g) {
     g.translate(0, -list.cmx);
     if (tier) {
         for (int i = 0; i < tier->shownCount(); ++i) {
-            if (const auto& item = tier->vecQua[static_cast<size_t>(i)]) item->paintInfo(g, xSub + 15, ySub + 73 + i * hItem);
+            if (const auto& item = tier->vecQua[static_cast<size_t>(i)])
+                item->paintInfo(g, xSub + 15, ySub + 73 + i * hItem);
         }
     }
     CanvasDisplay::resetTrans(g);

@@ -191,7 +191,8 @@ void QuayOcSenScreen::UpdateStepQuaySo() {
                 tickAction = 0;
             } else if (t >= STEP_STOP_LIMIT) {
                 // The chosen cell cannot be reached (the list changed under the spin): give up.
-                platform::EngineLog::warning("Shell wheel: the highlight never reached cell " + std::to_string(indexQuaySo));
+                platform::EngineLog::warning("Shell wheel: the highlight never reached cell " +
+                                             std::to_string(indexQuaySo));
                 finishSpin();
             }
             break;
@@ -264,7 +265,8 @@ void QuayOcSenScreen::paintVongQuay(mGraphics& g) {
         for (int i = 0; i < prizeCount(); ++i) {
             const auto item = prize(i);
             if (!item) continue;
-            if (i < 16 && i % 2 == 1 && AvMain::fraBorderSkill) AvMain::fraBorderSkill->drawFrame(0, item->x, item->y, 0, 3, g);
+            if (i < 16 && i % 2 == 1 && AvMain::fraBorderSkill)
+                AvMain::fraBorderSkill->drawFrame(0, item->x, item->y, 0, 3, g);
             if (i == indexShowPotion && glow) g.drawRegion(glow, 0, 0, 27, 27, 0, item->x, item->y, 3);
             if (isTaken(i)) {
                 if (const auto cover = wheelPic(3)) g.drawRegion(cover, 0, 0, 33, 33, 0, item->x, item->y, 3);

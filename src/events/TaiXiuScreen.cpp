@@ -219,8 +219,7 @@ void TaiXiuScreen::UpdateStepQuaySo() {
                 EventRequests::TaiXiu(kGame, kNextTurn);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -260,7 +259,7 @@ void TaiXiuScreen::commandPointer(int index, int /*subIndex*/) {
     } else if (index == CMD_CUOC_TAI || index == CMD_CUOC_XIU) {
         const bool tai = index == CMD_CUOC_TAI;
         input = CanvasScreens::Start_Input_Dialog(T::nhapSoTien, tai ? cmdDatCuocTai : cmdDatCuocXiu, true,
-                                               T::datCuoc + " " + (tai ? T::tai : T::xiu));
+                                                  T::datCuoc + " " + (tai ? T::tai : T::xiu));
         CanvasScreens::subDialog = input;
     } else if (index == CMD_TT_TAI || index == CMD_TT_XIU) {
         const bool tai = index == CMD_TT_TAI;
@@ -268,7 +267,8 @@ void TaiXiuScreen::commandPointer(int index, int /*subIndex*/) {
         mVector<std::shared_ptr<iCommand>> presets;
         for (int i = 0; i < PRESET_COUNT; ++i) {
             const int code = (tai ? CMD_PRESET_TAI : CMD_PRESET_XIU) + i;
-            presets.addElement(std::make_shared<iCommand>(side + " " + std::to_string(PRESET_MILLIONS[i]) + "M", code, this));
+            presets.addElement(
+                std::make_shared<iCommand>(side + " " + std::to_string(PRESET_MILLIONS[i]) + "M", code, this));
         }
         menu(side, std::move(presets));
     } else if ((index >= CMD_PRESET_TAI && index < CMD_PRESET_TAI + PRESET_COUNT) ||

@@ -113,14 +113,14 @@ void money(myReader& dis, int8_t target) {
     const int diemNap = dis.readInt();
     if (!own) return;
     if (vnd != own->vnd && CanvasScreens::tabMarketScr && CanvasScreens::currentScreen == CanvasScreens::tabMarketScr) {
-        TabScreen::addEffectNumImage(ItemRecords::moneyChange(vnd, own->vnd), MainTab::xMoney - 20, MainTab::yMoney + 36, 10,
-                                     AvMain::fraMoney, 7);
+        TabScreen::addEffectNumImage(ItemRecords::moneyChange(vnd, own->vnd), MainTab::xMoney - 20,
+                                     MainTab::yMoney + 36, 10, AvMain::fraMoney, 7);
     }
     const auto& auction = AuctionScreen::instance;
     const bool onAuction = auction && CanvasScreens::currentScreen == auction;
     if (bua != own->bua && onAuction) {
-        AuctionScreen::addEffectNumImage(ItemRecords::moneyChange(bua, own->bua), MainTab::xMoney - 10, MainTab::yMoney + 36, 10,
-                                         AvMain::fraMoney, 8);
+        AuctionScreen::addEffectNumImage(ItemRecords::moneyChange(bua, own->bua), MainTab::xMoney - 10,
+                                         MainTab::yMoney + 36, 10, AvMain::fraMoney, 8);
     }
     if (diemNap != own->diemNap && onAuction) {
         const std::string text = ItemRecords::moneyChange(diemNap, own->diemNap);

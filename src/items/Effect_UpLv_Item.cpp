@@ -76,7 +76,8 @@ std::vector<Effect_UpLv_Item::Dot> Effect_UpLv_Item::dots(int x, int y, int upgr
         }
         const int dy = upgradeEffectY(tick + w - wnew * i, w);
         const int s = sizes[i];
-        out.push_back({x0 + dx - s / 2 + (dx == 0 && s == 2 ? 1 : 0), y0 + dy - s / 2, s, colorBorder[lv][std::min(i, 5)]});
+        out.push_back(
+            {x0 + dx - s / 2 + (dx == 0 && s == 2 ? 1 : 0), y0 + dy - s / 2, s, colorBorder[lv][std::min(i, 5)]});
     }
     return out;
 }

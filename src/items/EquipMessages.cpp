@@ -22,6 +22,8 @@ void EquipMessages::CountDown_Ticket(const std::shared_ptr<Message>& msg) {
         case 1: MainTab::CDKeyBoss.setCountDown(seconds); break;
         case 2: MainTab::CDPvP.setCountDown(seconds); break;
         case 3: MainTab::CDx2XP.setCountDown(seconds); break;
-        default: platform::EngineLog::info("CountDown_Ticket: unknown kind " + std::to_string(kind) + ", dropped"); break;
+        default:
+            platform::EngineLog::info("CountDown_Ticket: unknown kind " + std::to_string(kind) + ", dropped");
+            break;
     }
 }

@@ -153,7 +153,8 @@ void Item::paintRuong(mGraphics& g, int px, int py, int w) {
                              static_cast<float>(top), centre);
             }
         }
-        if (mFont::tahoma_7_white) marketTime.paintCountDownTicketHour(g, *mFont::tahoma_7_white, px - 6, top - 5, mFont::LEFT);
+        if (mFont::tahoma_7_white)
+            marketTime.paintCountDownTicketHour(g, *mFont::tahoma_7_white, px - 6, top - 5, mFont::LEFT);
     } else if (timeUse == 0) {
         if (mFont::tahoma_7b_yellow) mFont::tahoma_7b_yellow->drawString(g, T::open, px, top - 5, mFont::CENTER);
     } else if (mFont::tahoma_7b_white) {

@@ -79,7 +79,14 @@ bool splitTakes(const MainItem& i, int) {
     switch (kind) {
         // The split bench exists to split stacks, so every stack goes in there.
         case 0: return true;
-        case 1: case 4: case 8: case 10: case 11: case 13: case 14: case 21: return true;
+        case 1:
+        case 4:
+        case 8:
+        case 10:
+        case 11:
+        case 13:
+        case 14:
+        case 21: return true;
         case 2: return i.ID == 323 || i.ID == 339;
         case 19: return i.ID == 457;
         default: return false;

@@ -25,19 +25,42 @@ public:
     enum Cmd : int8_t {
         NONE,
         // The character's bag (also beside shops and the chest).
-        BAG_USE_ITEM, BAG_REMOVE_ITEM, BAG_SELL_ITEM, BAG_SELL_ALL, BAG_SET_CHEST_ITEM, BAG_USE_FAST_POTION,
-        BAG_USE_POTION, BAG_SET_HOT_KEY, BAG_MENU_MATERIAL, BAG_MENU_SELL_SHOP, BAG_SET_CHEST_POTION, BAG_CHUC_NANG,
+        BAG_USE_ITEM,
+        BAG_REMOVE_ITEM,
+        BAG_SELL_ITEM,
+        BAG_SELL_ALL,
+        BAG_SET_CHEST_ITEM,
+        BAG_USE_FAST_POTION,
+        BAG_USE_POTION,
+        BAG_SET_HOT_KEY,
+        BAG_MENU_MATERIAL,
+        BAG_MENU_SELL_SHOP,
+        BAG_SET_CHEST_POTION,
+        BAG_CHUC_NANG,
         // The market bag.
         MARKET_SELL,
         // The special bag (crew, badge and pet bags), and the crew bag's own use command.
-        SPECIAL_USE, SPECIAL_DONOT_USE, CREW_USE_POTION,
+        SPECIAL_USE,
+        SPECIAL_DONOT_USE,
+        CREW_USE_POTION,
         // The shop tab.
-        SHOP_BUY_ITEM, SHOP_BUY_POTION, SHOP_BUY_HAIR, SHOP_USE, SHOP_DONOT_USE, SHOP_CHANGE_SHIP, SHOP_SHIP,
+        SHOP_BUY_ITEM,
+        SHOP_BUY_POTION,
+        SHOP_BUY_HAIR,
+        SHOP_USE,
+        SHOP_DONOT_USE,
+        SHOP_CHANGE_SHIP,
+        SHOP_SHIP,
         SHOP_BUY_ICON_CLAN,
         // The chest tab.
-        CHEST_GET_ITEM, CHEST_GET_POTION, CHEST_UPGRADE, CHEST_CHUC_NANG,
+        CHEST_GET_ITEM,
+        CHEST_GET_POTION,
+        CHEST_UPGRADE,
+        CHEST_CHUC_NANG,
         // The put-in commands of the open workshop, split and trade screens.
-        UPGRADE_BOVAO, SPLIT_BOVAO, TRADE_BOVAO,
+        UPGRADE_BOVAO,
+        SPLIT_BOVAO,
+        TRADE_BOVAO,
         CMD_COUNT
     };
 

@@ -21,8 +21,9 @@ void ItemQuaNT::paint(mGraphics& g, int px, int py, int w) {
 
 void ItemQuaNT::paintInfo(mGraphics& g, int px, int py) {
     const auto img = getImage();
-    if (img && img->img) g.drawRegion(img->img, 0, 0, 20, 20, mGraphics::TRANS_NONE, static_cast<float>(px + 4),
-                                      static_cast<float>(py + 4), 0);
+    if (img && img->img)
+        g.drawRegion(img->img, 0, 0, 20, 20, mGraphics::TRANS_NONE, static_cast<float>(px + 4),
+                     static_cast<float>(py + 4), 0);
     if (strShow.size() == 1) {
         AvMain::Font3dColor(g, strShow[0], px + 30, py + 8, mFont::LEFT, colorName);
         return;

@@ -75,4 +75,3 @@ void ItemRequests::Send_Pet(int action) {
         mSystem::outz("Send_Pet>>>>>>>>>>> goilen=" + std::to_string(action));
     }
 }
-

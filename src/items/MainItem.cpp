@@ -47,7 +47,7 @@ std::shared_ptr<Effect_UpLv_Item> MainItem::eff_UpLv = std::make_shared<Effect_U
 std::shared_ptr<Effect_UpLv_Item> MainItem::eff_UpLv_Sub = std::make_shared<Effect_UpLv_Item>();
 std::shared_ptr<Effect_UpLv_Item> MainItem::eff_UpLv_Clan = std::make_shared<Effect_UpLv_Item>();
 const int MainItem::mValueUpgrade[MainItem::MAX_UPGRADE + 1] = {0,   10,  20,  30,  45,  60,  75,  90, 110,
-                                                                 130, 150, 150, 150, 150, 150, 150, 150};
+                                                                130, 150, 150, 150, 150, 150, 150, 150};
 
 namespace {
 
@@ -225,7 +225,7 @@ std::shared_ptr<std::vector<std::shared_ptr<infoShow>>> MainItem::getInfoSS(cons
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<infoShow>>> MainItem::getInfoSS(const std::shared_ptr<MainItem>& itemSet,
-                                                                              int Plus) {
+                                                                            int Plus) {
     Owner* own = owner.get();
     if (!itemSet || !own || !own->present()) return nullptr;
     if (itemSet->charClass > 0 && itemSet->charClass != own->charClass()) return nullptr;
@@ -313,8 +313,8 @@ void MainItem::CheckAddDataAttri() {
             if (!attr) continue;
             line->strShow.clear();
             // Socket lines carry their attribute's colour (blue for a colourless one) as marker.
-            const bool socket = line->colorMain != infoShow::HARDCODE_INFO_CO_BAN &&
-                                static_cast<uint8_t>(line->colorMain) < 9;
+            const bool socket =
+                line->colorMain != infoShow::HARDCODE_INFO_CO_BAN && static_cast<uint8_t>(line->colorMain) < 9;
             if (socket) line->colorMain = attr->color != 0 ? attr->color : 4;
             line->color = socket ? line->colorMain : attr->color;
             const std::string text = attr->name + " " + strGetPercent(line->value, attr->ispercent);
@@ -365,9 +365,7 @@ void MainItem::LoadNameAttribute(DataInputStream* dis, bool isSave) {
 // ---- menus ----
 
 MainItem::CommandList MainItem::getActionInven(int8_t type) { return ItemMenu::of(*this, ItemMenu::BAG, type); }
-MainItem::CommandList MainItem::getActionShop(int8_t typeShop) {
-    return ItemMenu::of(*this, ItemMenu::SHOP, typeShop);
-}
+MainItem::CommandList MainItem::getActionShop(int8_t typeShop) { return ItemMenu::of(*this, ItemMenu::SHOP, typeShop); }
 MainItem::CommandList MainItem::getActionChest() { return ItemMenu::of(*this, ItemMenu::CHEST, 0); }
 MainItem::CommandList MainItem::getActionUpgrade() { return ItemMenu::of(*this, ItemMenu::UPGRADE, 0); }
 MainItem::CommandList MainItem::getActionSplit() { return ItemMenu::of(*this, ItemMenu::SPLIT, 0); }
@@ -383,7 +381,8 @@ void MainItem::setTimeMarket(int time) {
 std::shared_ptr<MainImage> MainItem::getImageAll() {
     switch (typeObject) {
         case 3: return ObjectData::getImageAll(idIcon, ObjectData::hashImageItem, ObjectData::ITEM);
-        case 7: return ObjectData::getImageAll(idIcon, ObjectData::hashImageMaterialPotion, ObjectData::MATERIAL_POTION);
+        case 7:
+            return ObjectData::getImageAll(idIcon, ObjectData::hashImageMaterialPotion, ObjectData::MATERIAL_POTION);
         case 4: return ObjectData::getImageAll(idIcon, ObjectData::hashImagePotion, ObjectData::POTION);
         case 100: return ObjectData::getImageAll(idIcon, ObjectData::hashImageItemOther, ObjectData::ITEM_OTHER);
         case 104: return ObjectData::getImageAll(idIcon, ObjectData::hashImageSkill, ObjectData::SKILL);

@@ -198,7 +198,7 @@ public:
     // One line per line of itemSet: the difference to the worn item's attribute of the same id.
     static std::shared_ptr<std::vector<std::shared_ptr<infoShow>>> getInfoSS(const std::shared_ptr<MainItem>& itemSet);
     static std::shared_ptr<std::vector<std::shared_ptr<infoShow>>> getInfoSS(const std::shared_ptr<MainItem>& itemSet,
-                                                                              int Plus);
+                                                                             int Plus);
 
     // ---- item lists ----
     // The first item of that kind and id in the list; null when there is none.

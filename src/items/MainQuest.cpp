@@ -133,8 +133,7 @@ void MainQuest::nextStep() {
     const auto npc = MainObject::get_Object(idNPC, MainObject::CAT_NPC);
     if (!npc) return;
     if (!mstrTalk) {
-        const std::string script =
-            levelAllows() ? strTalk : T::strQuestDe + std::to_string(lvRequest) + ".";
+        const std::string script = levelAllows() ? strTalk : T::strQuestDe + std::to_string(lvRequest) + ".";
         mstrTalk = std::make_shared<std::vector<std::string>>(splitTalk(script));
     }
     if (step < 0 || static_cast<size_t>(step) >= mstrTalk->size()) return;
@@ -241,7 +240,8 @@ bool isOpenKill(const DataQuest& goal, int templateId) {
 }  // namespace
 
 void MainQuest::updateDataQuestKillMon(int16_t monsterId) {
-    const auto monster = std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(monsterId, MainObject::CAT_MONSTER));
+    const auto monster =
+        std::dynamic_pointer_cast<MainMonster>(MainObject::get_Object(monsterId, MainObject::CAT_MONSTER));
     if (!monster || !Player::vecQuest) return;
     const int templateId = monster->idCatMonster;
     std::shared_ptr<MainQuest> chosen;

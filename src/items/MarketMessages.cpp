@@ -30,7 +30,6 @@ namespace {
 
 using Items = MainTab::Items;
 
-
 // The price, the seconds left and the state that follow every row's record.
 void readMarketFields(myReader& dis, MainItem& row) {
     row.priceVND = dis.readInt();
@@ -113,9 +112,9 @@ void MarketMessages::openMarket() {
     };
     using SM = ScreenMarket;
     const Page pages[] = {
-        {T::tabHat_Wea, SM::INDEX_MARKET_WEA},           {T::tabAo_Quan, SM::INDEX_MARKET_AO},
-        {T::tabTranhsuc, SM::INDEX_MARKET_SUC},          {T::tabNguyenLieu, SM::INDEX_MARKET_NGUYEN_LIEU},
-        {T::tabVatPham, SM::INDEX_MARKET_POTION},        {T::tabChest, SM::INDEX_MARKET_CHEST},
+        {T::tabHat_Wea, SM::INDEX_MARKET_WEA},    {T::tabAo_Quan, SM::INDEX_MARKET_AO},
+        {T::tabTranhsuc, SM::INDEX_MARKET_SUC},   {T::tabNguyenLieu, SM::INDEX_MARKET_NGUYEN_LIEU},
+        {T::tabVatPham, SM::INDEX_MARKET_POTION}, {T::tabChest, SM::INDEX_MARKET_CHEST},
     };
     mVector<std::shared_ptr<MainTab>> tabs;
     for (const Page& p : pages) {

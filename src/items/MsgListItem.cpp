@@ -28,8 +28,7 @@ MsgListItem::MsgListItem() {
     hInfo = 40;
 }
 
-void MsgListItem::setinfoListItem(const mVector<std::shared_ptr<MainItem>>& vec, int x, int y, int itemSize,
-                                  int side) {
+void MsgListItem::setinfoListItem(const mVector<std::shared_ptr<MainItem>>& vec, int x, int y, int itemSize, int side) {
     dir = side;
     listItem = vec;
     const int n = listItem.size();
@@ -43,7 +42,8 @@ void MsgListItem::setinfoListItem(const mVector<std::shared_ptr<MainItem>>& vec,
     xDia = dir != 0 ? x + itemSize + 2 : x - itemSize - 4;
     yDia = y - hDia / 2;
     if (yDia < 3) yDia = 2;
-    if (yDia + hDia + 2 > MotherCanvas::h - CanvasDisplay::hCommand) yDia = MotherCanvas::h - hDia - CanvasDisplay::hCommand - 2;
+    if (yDia + hDia + 2 > MotherCanvas::h - CanvasDisplay::hCommand)
+        yDia = MotherCanvas::h - hDia - CanvasDisplay::hCommand - 2;
     list = ListNew(xDia, yDia, wDia, hDia, 0, 0, std::max(0, itemSize * n - hDia), true);
     wItem = itemSize;
     if (CanvasDisplay::isTouchNoOrPC()) {
@@ -85,7 +85,8 @@ void MsgListItem::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, int
     if (left + iw > MotherCanvas::w - 8) left = MotherCanvas::w - iw - 8;
     left = std::max(left, 8);
     int top = ybe;
-    if (top + ih > MotherCanvas::h - CanvasDisplay::hCommand - 8) top = MotherCanvas::h - ih - CanvasDisplay::hCommand - 8;
+    if (top + ih > MotherCanvas::h - CanvasDisplay::hCommand - 8)
+        top = MotherCanvas::h - ih - CanvasDisplay::hCommand - 8;
     top = std::max(top, 8);
     xInfo = left;
     yInfo = top;

@@ -112,9 +112,9 @@ void Potion::takeTemplate(const Potion& tem) {
 }
 
 std::shared_ptr<Potion> Potion::Update_Potion_Tem(int8_t category, int16_t id, int16_t iconId,
-                                                  const std::string& itemName, const std::string& text,
-                                                  int8_t tradable, int itemPrice, int16_t ruby, int8_t kind,
-                                                  int16_t coolDown, int v, int16_t active, const std::string& use) {
+                                                  const std::string& itemName, const std::string& text, int8_t tradable,
+                                                  int itemPrice, int16_t ruby, int8_t kind, int16_t coolDown, int v,
+                                                  int16_t active, const std::string& use) {
     auto tem = std::make_shared<Potion>(category, id, iconId, itemName, tradable);
     tem->info = text;
     tem->setdata(itemPrice, ruby, v, active, coolDown, kind, use);
@@ -147,7 +147,8 @@ std::shared_ptr<Potion> Potion::templateOf(int8_t category, int16_t id) {
 void Potion::UpdateDataPotion(DataInputStream* dis, bool isSave, int typePotion) {
     if (!dis) {
         if (typePotion == CategoryIds::CAT_POTION) GlobalService::get_DATA(GlobalService::UPDATE_DATA_POTION);
-        if (typePotion == CategoryIds::CAT_POTION_CLAN) GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
+        if (typePotion == CategoryIds::CAT_POTION_CLAN)
+            GlobalService::get_DATA(GlobalService::UP_DATE_DATA_POTION_CLAN);
         return;
     }
     if (typePotion != CategoryIds::CAT_POTION && typePotion != CategoryIds::CAT_POTION_CLAN) {
@@ -242,8 +243,8 @@ void Potion::paint(mGraphics& g, int px, int py, int w) {
     const bool sparkle = (idIcon >= 210 && idIcon <= 239) || (idIcon >= 319 && idIcon <= 324);
     if (sparkle && AvMain::fraEffDasieucap) {
         const int frames = std::max(1, AvMain::fraEffDasieucap->nFrame);
-        AvMain::fraEffDasieucap->drawFrame(CanvasDisplay::gameTickChia4 % frames, px, py, mGraphics::TRANS_NONE, kCentre,
-                                           g);
+        AvMain::fraEffDasieucap->drawFrame(CanvasDisplay::gameTickChia4 % frames, px, py, mGraphics::TRANS_NONE,
+                                           kCentre, g);
     }
 }
 
@@ -260,7 +261,8 @@ void Potion::paintHotkey(mGraphics& g, int px, int py, int w, int yLech) {
     MainItem::paint(g, px, py, w);
     if (numPotion < 0) return;
     if (AvMain::imgBgnum) g.drawImage(AvMain::imgBgnum, px, py + yLech + 18, kCentre);
-    if (mFont::tahoma_7_yellow) mFont::tahoma_7_yellow->drawString(g, std::to_string(numPotion), px, py + yLech + 13, mFont::CENTER);
+    if (mFont::tahoma_7_yellow)
+        mFont::tahoma_7_yellow->drawString(g, std::to_string(numPotion), px, py + yLech + 13, mFont::CENTER);
 }
 
 Quest_Potion::Quest_Potion(int16_t id, const std::string& itemName) : MainItem(5, id, id, itemName, 1) {

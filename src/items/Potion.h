@@ -81,10 +81,9 @@ public:
     void paintHotkey(mGraphics& g, int x, int y, int w, int yLech) override;
 
     static std::shared_ptr<Potion> Update_Potion_Tem(int8_t category, int16_t id, int16_t iconId,
-                                                     const std::string& name, const std::string& info,
-                                                     int8_t tradable, int price, int16_t ruby, int8_t kind,
-                                                     int16_t coolDown, int value, int16_t active,
-                                                     const std::string& use);
+                                                     const std::string& name, const std::string& info, int8_t tradable,
+                                                     int price, int16_t ruby, int8_t kind, int16_t coolDown, int value,
+                                                     int16_t active, const std::string& use);
     // The crew icon record of that id; null for -1 and while its picture is missing.
     static std::shared_ptr<MainImage> getIconClan(int16_t id);
     static std::shared_ptr<MainImage> getIconClanBig(int16_t id);

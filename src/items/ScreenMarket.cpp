@@ -34,8 +34,8 @@ void copyLines(MainTab::InfoLines& to, const std::shared_ptr<std::vector<std::sh
 
 }  // namespace
 
-ScreenMarket::ScreenMarket(const std::string& name, std::shared_ptr<Items> rows, const std::shared_ptr<TabScreen>& screen,
-                           int8_t market)
+ScreenMarket::ScreenMarket(const std::string& name, std::shared_ptr<Items> rows,
+                           const std::shared_ptr<TabScreen>& screen, int8_t market)
     : vecList(std::move(rows)), ScrTab(screen) {
     nameTab = name;
     indexMarket = market;
@@ -262,8 +262,8 @@ void ScreenMarket::paint(mGraphics& g) {
             row->paint(g, wItem / 2 + 2, y + wItem / 2 + 1, wItem);
             std::string label = row->name;
             if (row->typeObject != MainObject::CAT_ITEM) {
-                label = std::to_string(row->numPotion) + (row->typeObject == MainObject::CAT_POTION && row->ID == 0 ? "M" : "") + " x " +
-                        row->name;
+                label = std::to_string(row->numPotion) +
+                        (row->typeObject == MainObject::CAT_POTION && row->ID == 0 ? "M" : "") + " x " + row->name;
             }
             if (const auto font = setTextColorName(row->colorName)) {
                 font->drawString(g, label, wItem + 4, y + wItem / 2 - 3, mFont::LEFT);
@@ -288,7 +288,8 @@ void ScreenMarket::paint(mGraphics& g) {
                                            mFont::CENTER);
     }
     CanvasDisplay::resetTrans(g);
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus, false, 0);
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus,
+                                      false, 0);
     MainTab::paint(g);
 }
 

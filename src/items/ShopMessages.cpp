@@ -56,13 +56,20 @@ void mark(MainItem& item, bool worn) {
     item.colorName = colour;
 }
 
-bool shopCurrent() {
-    return CanvasScreens::tabShopScr && CanvasScreens::currentScreen == CanvasScreens::tabShopScr;
-}
+bool shopCurrent() { return CanvasScreens::tabShopScr && CanvasScreens::currentScreen == CanvasScreens::tabShopScr; }
 
 bool carriesRecords(int8_t category) {
     switch (category) {
-        case 3: case 4: case 7: case 8: case 11: case 102: case 103: case 105: case 107: case 108: return true;
+        case 3:
+        case 4:
+        case 7:
+        case 8:
+        case 11:
+        case 102:
+        case 103:
+        case 105:
+        case 107:
+        case 108: return true;
         default: return false;
     }
 }
@@ -94,8 +101,9 @@ Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
                 const int price = dis.readInt();
                 if (item) {
                     item->price = price;
-                    item->addInfoFrist(T::price + " " + std::to_string(price) + " " + (currency == 0 ? T::goldcoin : T::ruby),
-                                       kPriceColour);
+                    item->addInfoFrist(
+                        T::price + " " + std::to_string(price) + " " + (currency == 0 ? T::goldcoin : T::ruby),
+                        kPriceColour);
                 }
                 break;
             }
@@ -112,7 +120,9 @@ Items ShopMessages::readGoods(myReader& dis, int8_t kind, int8_t category) {
                 break;
             case 7:
                 item = ItemRecords::readUpdateMaterial(dis, true);
-                if (item) item->addInfoFrist(item->price >= 1 ? goldLine(item->price) : rubyLine(item->priceRuby), kPriceColour);
+                if (item)
+                    item->addInfoFrist(item->price >= 1 ? goldLine(item->price) : rubyLine(item->priceRuby),
+                                       kPriceColour);
                 break;
             case 11: {
                 auto plain = std::make_shared<MainItem>();
@@ -223,7 +233,8 @@ void ShopMessages::Shop_NPC(const std::shared_ptr<Message>& msg) {
         screen->isShopClan = true;
         // The crew bag is the character sheet's list, held without owning it.
         std::shared_ptr<Items> crewItems(std::shared_ptr<void>{}, &Player::vecInvenClan);
-        auto crewBag = std::make_shared<TabInventory>(T::tabInven, crewItems, MainTabShop::INVENTORY_CLAN, MainTab::xTab);
+        auto crewBag =
+            std::make_shared<TabInventory>(T::tabInven, crewItems, MainTabShop::INVENTORY_CLAN, MainTab::xTab);
         CanvasScreens::tabInvenClan = crewBag;
         crewBag->initCmd();
         pages.addElement(crewBag);
@@ -360,12 +371,14 @@ void ShopMessages::Shop_IconClanVip(const std::shared_ptr<Message>& msg) {
                 badges->addElement(badge);
             }
             auto screen = crewPanelScreen();
-            auto page = std::make_shared<TabInventory>(T::khoHuyHieu, badges, MainTabShop::INVENTORY_HUYHIEU, MainTab::xTab);
+            auto page =
+                std::make_shared<TabInventory>(T::khoHuyHieu, badges, MainTabShop::INVENTORY_HUYHIEU, MainTab::xTab);
             CanvasScreens::tabInvenClan = page;
             page->initCmd();
             // The store opens from the crew screen and returns there.
-            showOnly(screen, page, CanvasScreens::ClanScr ? std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr)
-                                                       : GameScreenState::gameScreen());
+            showOnly(screen, page,
+                     CanvasScreens::ClanScr ? std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr)
+                                            : GameScreenState::gameScreen());
             break;
         }
         case 2: {

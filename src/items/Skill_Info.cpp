@@ -30,7 +30,8 @@ void Skill_Info::paintIcon(mGraphics& g, int x, int y, int16_t icon, int fruitLe
     if (record && record->img) {
         g.drawImage(record->img, x, y, mGraphics::HCENTER | mGraphics::VCENTER);
     } else if (const auto& spinner = AvMain::imgLoadImage; spinner && spinner->nFrame > 0) {
-        spinner->drawFrame(MotherCanvas::gameTick % spinner->nFrame, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        spinner->drawFrame(MotherCanvas::gameTick % spinner->nFrame, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER,
+                           g);
     }
     const auto& border = AvMain::fraBorderSkill;
     if (fruitLevel > 0 && border && border->nFrame >= fruitLevel) {
@@ -106,7 +107,9 @@ void Skill_Info::setVecInfo(int width) {
     if (LvFruitSkill > 0 || phanTramFruitSkill > 0) {
         addInfo(T::lvFruit + std::to_string(LvFruitSkill) + " + " + std::to_string(phanTramFruitSkill) + "%", 5);
     }
-    auto numberLine = [this](const std::string& caption, const std::string& value) { addInfo(caption + ": " + value, 0); };
+    auto numberLine = [this](const std::string& caption, const std::string& value) {
+        addInfo(caption + ": " + value, 0);
+    };
     if (typeSkill == SKILL_BUFF) {
         numberLine(T::typeSkill, entry(T::mTypeSkill, 2));
         numberLine(T::tacdung, entry(T::mTacdung, typeBuff));
@@ -150,8 +153,8 @@ void Skill_Info::paint(mGraphics& g, int x, int y) {
     const auto record = getImage(idIcon);
     // A skill the character is not strong enough for yet looks greyed.
     if (record && record->img && own && own->level() < Lv_RQ && AvMain::imgDelay) {
-        g.drawRegion(AvMain::imgDelay, 0, 0, 20, 20, mGraphics::TRANS_NONE, static_cast<float>(x), static_cast<float>(y),
-                     mGraphics::HCENTER | mGraphics::VCENTER);
+        g.drawRegion(AvMain::imgDelay, 0, 0, 20, 20, mGraphics::TRANS_NONE, static_cast<float>(x),
+                     static_cast<float>(y), mGraphics::HCENTER | mGraphics::VCENTER);
     }
 }
 

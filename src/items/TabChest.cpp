@@ -54,7 +54,9 @@ TabChest::TabChest(const std::string& name, std::shared_ptr<Items> items, int xb
 TabChest::~TabChest() { offerAll(false); }
 
 void TabChest::initCmd() {
-    auto make = [this](const std::string& caption, int index) { return std::make_shared<iCommand>(caption, index, -1, this); };
+    auto make = [this](const std::string& caption, int index) {
+        return std::make_shared<iCommand>(caption, index, -1, this);
+    };
     cmdRemove = make(T::del, 2);
     cmdGetItem = make(T::cmdget, 4);
     cmdGetPotion = make(T::cmdget, 11);
@@ -105,8 +107,8 @@ void TabChest::commandPointer(int index, int subIndex) {
             if (item->numPotion == 1) {
                 R::Chest(R::GET_CHEST_TO_INVEN, item->ID, item->typeObject, 1);
             } else {
-                input = CanvasScreens::Start_Input_Dialog(T::nhapsoluong, std::make_shared<iCommand>(T::cmdget, 6, 0, this),
-                                                       true, item->namepaint);
+                input = CanvasScreens::Start_Input_Dialog(
+                    T::nhapsoluong, std::make_shared<iCommand>(T::cmdget, 6, 0, this), true, item->namepaint);
                 CanvasScreens::subDialog = input;
             }
             break;
@@ -137,7 +139,8 @@ void TabChest::commandPointer(int index, int subIndex) {
                 CanvasScreens::CommandList choices;
                 choices.addElement(std::make_shared<iCommand>(T::allMaterial, 12, 0, this));
                 choices.addElement(std::make_shared<iCommand>(T::soluong, 5, 0, this));
-                CanvasScreens::Start_Normal_DiaLog_New(T::muonlayrabaonhieu + item->namepaint, choices, true, item->name);
+                CanvasScreens::Start_Normal_DiaLog_New(T::muonlayrabaonhieu + item->namepaint, choices, true,
+                                                       item->name);
             }
             break;
         case 12:

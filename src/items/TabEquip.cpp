@@ -354,7 +354,8 @@ void TabEquip::commandPointer(int index, int subIndex) {
 void TabEquip::openMenuUniform() {
     auto entries = std::make_shared<Menu::CommandList>();
     for (size_t i = 0; i < T::mColorUniform.size(); ++i) {
-        entries->addElement(std::make_shared<iCommand>(T::mColorUniform[i], CMD_SET_UNIFORM, static_cast<int>(i), this));
+        entries->addElement(
+            std::make_shared<iCommand>(T::mColorUniform[i], CMD_SET_UNIFORM, static_cast<int>(i), this));
     }
     entries->addElement(cmdDelUniform);
     if (!CanvasScreens::menu) CanvasScreens::menu = std::make_shared<Menu>();

@@ -227,8 +227,8 @@ void TabInfo::paintSelect(mGraphics& g) {
 void TabInfo::paintTiemNang(mGraphics& g) {
     const int hText = CanvasDisplay::hText;
     if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g);
-    text(mFont::tahoma_7b_yellow, g, T::pointAttribute + ": " + std::to_string(Player::pointAttribute),
-         wCur + miniItem, miniItem, mFont::LEFT);
+    text(mFont::tahoma_7b_yellow, g, T::pointAttribute + ": " + std::to_string(Player::pointAttribute), wCur + miniItem,
+         miniItem, mFont::LEFT);
     const bool buttons = !CanvasDisplay::isSmallScreen && !MotherCanvas::lowGraphic && AvMain::fraButtonTiemNang;
     for (int i = 0; i < attributeCount(); ++i) {
         const auto a = attributeAt(i);

@@ -189,7 +189,7 @@ std::shared_ptr<MainItem> TabInventory::stackOf(const std::shared_ptr<MainItem>&
 void TabInventory::askAmount(const std::string& prompt, const std::string& caption, int index, int subIndex,
                              const std::string& title) {
     input = CanvasScreens::Start_Input_Dialog(prompt, std::make_shared<iCommand>(caption, index, subIndex, this), true,
-                                           title);
+                                              title);
     CanvasScreens::subDialog = input;
 }
 
@@ -207,7 +207,8 @@ void TabInventory::commandPointer(int index, int subIndex) {
     const auto item = itemCur;
     switch (index) {
         case 0:
-            if (item && (item->typeObject == MainObject::CAT_POTION || item->typeObject == MainObject::CAT_POTION_CLAN)) item->Use_Item();
+            if (item && (item->typeObject == MainObject::CAT_POTION || item->typeObject == MainObject::CAT_POTION_CLAN))
+                item->Use_Item();
             break;
         case 1: getMenuHotKey(); break;
         case 2:
@@ -243,8 +244,12 @@ void TabInventory::commandPointer(int index, int subIndex) {
             }
             break;
         case 13: moveAmountToChest(); break;
-        case 14: if (vecShop) Sell_W(*vecShop); break;
-        case 15: if (vecShop) Sell_W_G(*vecShop); break;
+        case 14:
+            if (vecShop) Sell_W(*vecShop);
+            break;
+        case 15:
+            if (vecShop) Sell_W_G(*vecShop);
+            break;
         case 16: SellMore(); break;
         case 17: menu(T::sellAll, {cmdSellWhite, cmdSell_W_G}); break;
         case 18:
@@ -302,7 +307,8 @@ void TabInventory::commandPointer(int index, int subIndex) {
         case 27:
             if (!item) break;
             if (item->typeObject == MainObject::CAT_ITEM) {
-                GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID, MainObject::CAT_ITEM, 1);
+                GlobalService::Market(GlobalService::MARKET_SELL_ANY_ITEM_FORM_INVEN, indexMarket, item->ID,
+                                      MainObject::CAT_ITEM, 1);
             } else {
                 askAmount(T::nhapsoluong, T::sell, 30, 1, item->namepaint);
             }
@@ -360,7 +366,7 @@ void TabInventory::confirmSell(int subIndex) {
     const std::string count = std::to_string(numSell);
     if (subIndex == 1) {
         CanvasScreens::Start_Normal_DiaLog(GameMidlet::format(T::HoiRemoveENG, {count, item->name}),
-                                        std::make_shared<iCommand>(T::remove, 9, 1, this), true);
+                                           std::make_shared<iCommand>(T::remove, 9, 1, this), true);
         return;
     }
     long long price = 0;

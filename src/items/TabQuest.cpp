@@ -54,8 +54,8 @@ std::string TabQuest::rowTitle(const MainQuest& q) {
 int TabQuest::arrowShift(int tick) { return 3 * (tick / 6) - tick / 2; }
 
 void TabQuest::beginFocus() {
-    list = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0,
-                   std::max(0, questCount() * wItemCur + 3 * miniItem - hCur), true);
+    list = ListNew(xCurBegin, yCurBegin, wCur, hCur, 0, 0, std::max(0, questCount() * wItemCur + 3 * miniItem - hCur),
+                   true);
     scrQuest.setInfo(miniItem + wCur + xCurBegin, yCurBegin + miniItem / 2, hCur - 2 * miniItem, SCROLL_COLOUR);
     if (CanvasDisplay::isTouchNoOrPC()) {
         IdSelect = 0;
@@ -73,9 +73,8 @@ void TabQuest::beginFocus() {
 void TabQuest::getQuestCur(int index) {
     questCur = questAt(index);
     if (!questCur) return;
-    const std::string title = questCur->statusQuest == MainQuest::STATUSQUEST_ADD
-                                  ? T::newquest
-                                  : questCur->name + questCur->getMainSub();
+    const std::string title =
+        questCur->statusQuest == MainQuest::STATUSQUEST_ADD ? T::newquest : questCur->name + questCur->getMainSub();
     marName.setdata(title, mFont::tahoma_7b_black);
     marInfo.setdata(questCur->strNPC_Map, mFont::tahoma_7_black);
 }
@@ -166,7 +165,8 @@ void TabQuest::paint(mGraphics& g) {
             AvMain::fraQuest->drawFrame(q->statusQuest + 1, miniItem + 22, y + wItemCur / 4, mGraphics::TRANS_NONE,
                                         mGraphics::VCENTER | mGraphics::HCENTER, g);
         }
-        const auto& titleFont = q->statusQuest == MainQuest::STATUSQUEST_ADD ? mFont::tahoma_7_blue : mFont::tahoma_7b_white;
+        const auto& titleFont =
+            q->statusQuest == MainQuest::STATUSQUEST_ADD ? mFont::tahoma_7_blue : mFont::tahoma_7b_white;
         const bool running = shown && i == IdSelect && (marName.isRun || marInfo.isRun) && list.cmx == list.cmtoX;
         if (running) {
             g.setClip(miniItem + 30, y - 2, marName.maxW, wItemCur);
@@ -184,8 +184,8 @@ void TabQuest::paint(mGraphics& g) {
         }
         if (shown && i == IdSelect && AvMain::imgSelect) {
             g.drawRegion(AvMain::imgSelect, 0, 0, 12, 16, mGraphics::TRANS_MIRROR_ROT270,
-                         static_cast<float>(miniItem + 16 + arrowShift(MotherCanvas::gameTick)), static_cast<float>(y + 4),
-                         mGraphics::RIGHT | mGraphics::VCENTER);
+                         static_cast<float>(miniItem + 16 + arrowShift(MotherCanvas::gameTick)),
+                         static_cast<float>(y + 4), mGraphics::RIGHT | mGraphics::VCENTER);
         }
     }
     if (shown) {

@@ -119,7 +119,11 @@ void TabShop::offerAll(bool offer) {
 
 bool TabShop::hasTryOn() const {
     switch (typeNPCShop) {
-        case 103: case 105: case 112: case 113: case 114: return true;
+        case 103:
+        case 105:
+        case 112:
+        case 113:
+        case 114: return true;
         default: return false;
     }
 }
@@ -173,7 +177,8 @@ void TabShop::commandPointer(int index, int subIndex) {
                 amounts.addElement(c);
             }
             CanvasScreens::Start_Normal_DiaLog(
-                item->name + "\n" + T::hoiMua + "\n" + "(" + price + " " + currency + " / 1 " + T::mon + ")", amounts, true);
+                item->name + "\n" + T::hoiMua + "\n" + "(" + price + " " + currency + " / 1 " + T::mon + ")", amounts,
+                true);
             break;
         }
         case 5:
@@ -232,7 +237,9 @@ std::shared_ptr<MainTabShop::Commands> TabShop::getMenuActionItem() {
     switch (typeNPCShop) {
         case 103: addWearingHair(7, item->idIcon); break;
         case 112: addWearingHair(6, item->idIcon); break;
-        case 105: case 113: case 114: addWearingFashion(7, item->mWearing); break;
+        case 105:
+        case 113:
+        case 114: addWearingFashion(7, item->mWearing); break;
         default: break;
     }
     return actions;
@@ -358,7 +365,8 @@ void TabShop::updateTrangBi() {
                     item->vecInfo.removeAllElements();
                     markOwned(*item, item->idIcon == own->head, false);
                     break;
-                case 105: case 113:
+                case 105:
+                case 113:
                     item->vecInfo.removeAllElements();
                     markOwned(*item, item->ID == Player::idFashion, true);
                     break;

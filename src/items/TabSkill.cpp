@@ -27,8 +27,8 @@ std::shared_ptr<iCommand> TabSkill::cmdSetPoint;
 std::shared_ptr<iCommand> TabSkill::cmdSetHotKey;
 TabSkill::Skills TabSkill::vecListSkillPaint;
 int TabSkill::numVecListSkillPaint = 0;
-int TabSkill::numActiveSkill = 0, TabSkill::numFruitSkill = 0, TabSkill::numBuffSkill = 0, TabSkill::numPassiveSkill = 0,
-    TabSkill::numSpiritSkill = 0, TabSkill::numJobSkill = 0;
+int TabSkill::numActiveSkill = 0, TabSkill::numFruitSkill = 0, TabSkill::numBuffSkill = 0,
+    TabSkill::numPassiveSkill = 0, TabSkill::numSpiritSkill = 0, TabSkill::numJobSkill = 0;
 int TabSkill::indexFruit = 0, TabSkill::indexBuff = 0, TabSkill::indexPassive = 0, TabSkill::indexSpirit = 0,
     TabSkill::indexJob = 0;
 int TabSkill::indexFruitSkill = 0, TabSkill::indexBuffSkill = 0, TabSkill::indexPassiveSkill = 0,
@@ -75,7 +75,8 @@ int groupOf(const Skill_Info& s) {
 
 std::string captionOf(const Group& g) {
     if (g.caption == &T::skillPassive) {
-        return T::skillPassive + ": " + std::to_string(TabSkill::numPassiveSkill) + "/" + std::to_string(Player::numPassive);
+        return T::skillPassive + ": " + std::to_string(TabSkill::numPassiveSkill) + "/" +
+               std::to_string(Player::numPassive);
     }
     return *g.caption;
 }
@@ -215,7 +216,8 @@ void TabSkill::commandPointer(int index, int subIndex) {
         const auto s = skillCur;
         if (!s || s->Lv_RQ <= 0) return;
         const bool sea = LoadMap::specMap == kSeaMap;
-        if ((sea && s->typeSkill == Skill_Info::SKILL_ACTIVE) || (!sea && s->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
+        if ((sea && s->typeSkill == Skill_Info::SKILL_ACTIVE) ||
+            (!sea && s->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
             CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(T::khongdungduocmapnay);
             return;
         }
@@ -302,7 +304,8 @@ void TabSkill::updatekey() {
 
 void TabSkill::updatePointer() {
     list.update_Pos_UP_DOWN();
-    if (GameCanvas::isPointerSelect && numVecListSkillPaint > 0 && GameCanvas::isPoint(xCurBegin, yCurBegin, wCur, hCur)) {
+    if (GameCanvas::isPointerSelect && numVecListSkillPaint > 0 &&
+        GameCanvas::isPoint(xCurBegin, yCurBegin, wCur, hCur)) {
         GameCanvas::isPointerSelect = false;
         const int row = (GameCanvas::py + list.cmx - yCurBegin) / wItemCur;
         bool caption = row <= 0;
@@ -409,7 +412,8 @@ void TabSkill::paint(mGraphics& g) {
     if (shown) {
         if (list.cmxLim > 0) scrSkill.paint(g);
         if (isShowInfo && skillCur) {
-            const bool lv = skillCur->typeSkill == Skill_Info::SKILL_ACTIVE || skillCur->typeSkill == Skill_Info::SKILL_ACTIVE_SEA;
+            const bool lv =
+                skillCur->typeSkill == Skill_Info::SKILL_ACTIVE || skillCur->typeSkill == Skill_Info::SKILL_ACTIVE_SEA;
             ShowInfo(g, skillCur, nullptr, 0, xInfo, yInfo, lv, nullptr, 0);
         }
         if (CanvasScreens::getShowCmd()) {

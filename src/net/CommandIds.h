@@ -6,6 +6,7 @@
 // Cmd_Message, the dispatcher's command table and the routes read this list, so that a
 // misspelt name or a table of the wrong size does not compile. It includes nothing, so that
 // the local world's tests can hold their own list against it.
+// clang-format off
 #define CORVESSA_COMMANDS(X) \
     X(SUDO, -108, Read_Sudo) \
     X(DATA_LIST_SERVER, -107, dataListServer) \
@@ -195,6 +196,7 @@
     X(CLAN_FIGHT, 101, Clan_Fight) \
     X(NAP_THE, 102, ) \
     X(TANG_RUBY, 103, )
+// clang-format on
 
 namespace commands {
 

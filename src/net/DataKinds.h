@@ -29,9 +29,7 @@ public:
     // RouteTable::route) leaves the exception to the caller.
     void install(const std::vector<Registrar>& registrars);
     void route(int8_t kind, const std::string& label, Handler fn) { data.route(kind, label, fn); }
-    void routeTemplate(int8_t kind, const std::string& label, TemplateHandler fn) {
-        templates.route(kind, label, fn);
-    }
+    void routeTemplate(int8_t kind, const std::string& label, TemplateHandler fn) { templates.route(kind, label, fn); }
 
     // Every data-sync kind with an effect, with its GlobalService constant and handler.
     RouteTable<Handler> data;

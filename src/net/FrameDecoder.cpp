@@ -25,8 +25,7 @@ size_t FrameDecoder::missingBodyBytes() const {
 std::string FrameDecoder::cutShortText() const {
     switch (stage_) {
         case Stage::Command: return "";
-        case Stage::Length:
-            return "Socket closed inside the length of command " + std::to_string(command_);
+        case Stage::Length: return "Socket closed inside the length of command " + std::to_string(command_);
         case Stage::Body: break;
     }
     return "Socket closed with " + std::to_string(missingBodyBytes()) + " packet bytes remaining";
@@ -87,8 +86,8 @@ void FrameDecoder::beginBody() {
     const uint32_t limit = isLargePayloadCommand(command_) ? MAX_LARGE_PACKET_SIZE : MAX_PACKET_SIZE;
     // Taken as unsigned, so a negative 4-byte length is refused too.
     if (length_ > limit) {
-        const long long shown = lengthWidth_ == 4 ? static_cast<long long>(static_cast<int32_t>(length_))
-                                                  : static_cast<long long>(length_);
+        const long long shown =
+            lengthWidth_ == 4 ? static_cast<long long>(static_cast<int32_t>(length_)) : static_cast<long long>(length_);
         throw std::runtime_error("Invalid packet length " + std::to_string(shown) + " for command " +
                                  std::to_string(command_));
     }

@@ -24,7 +24,8 @@ constexpr std::array<GlobalMessageHandler::Route, commands::kHandled> handledCom
 }
 }  // namespace
 
-const std::array<GlobalMessageHandler::Route, commands::kHandled> GlobalMessageHandler::commandTable = handledCommands();
+const std::array<GlobalMessageHandler::Route, commands::kHandled> GlobalMessageHandler::commandTable =
+    handledCommands();
 
 GlobalMessageHandler& GlobalMessageHandler::gI() {
     static GlobalMessageHandler me;

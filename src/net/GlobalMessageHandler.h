@@ -14,12 +14,14 @@
 
 // Routes `command` (a constant of Cmd_Message) to Class::handler under the handler's name. The
 // handler must be the one the command list names for that command, or this does not compile.
+// clang-format off
 #define CORVESSA_ROUTE(dispatcher, command, Class, handler)                                   \
     do {                                                                                      \
         static_assert(commands::handledBy(Cmd_Message::command, #handler),                   \
                       "the command list names another handler for " #command);              \
         (dispatcher).route(Cmd_Message::command, #handler, &Class::handler);                  \
     } while (false)
+// clang-format on
 
 // The one message handler of the client: routes every server message by its command number
 // to exactly one handler of the reader, and connection events to the logic handler.

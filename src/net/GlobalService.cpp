@@ -181,4 +181,3 @@ void GlobalService::Clan_Fight(int action, int idClan, int typeFight) {
 // ---- Events, rewards and mini-games ----
 
 void GlobalService::Daily_Login(int action) { Request("Daily_Login", DAILY_LOGIN).code(action).send(); }
-

@@ -83,9 +83,7 @@ void ReadMessenge::commandPointer(int index, int subIndex) {
             G::ChuyenHoa(3, idLvthap, idLvCao);
             closeDialog();
             break;
-        case CMD_MARKET:
-            G::Market(1, market.get() ? market->selection() : -1, subIndex, 0, 1);
-            break;
+        case CMD_MARKET: G::Market(1, market.get() ? market->selection() : -1, subIndex, 0, 1); break;
         case CMD_CLAN_FIGHT: G::Clan_Fight(5, subIndex, 0); break;
         case CMD_UPGRADE_SUPER_PAY:
             if (subIndex != 0) {

@@ -8,8 +8,8 @@
 #include "base/ClientDiagnostics.h"
 
 const std::array<const char*, 7> ReconnectController::FatalFragments = {
-    "Có người đăng nhập", "mật khẩu không chính xác", "bị khóa", "chưa kích hoạt",
-    "lỗi dữ liệu",        "máy chủ khác",             "gắn với máy chủ"};
+    "Có người đăng nhập", "mật khẩu không chính xác", "bị khóa", "chưa kích hoạt", "lỗi dữ liệu",
+    "máy chủ khác",       "gắn với máy chủ"};
 const std::array<const char*, 4> ReconnectController::RetryableFragments = {
     "đang tiến hành bảo trì", "đăng nhập ở máy khác", "đăng nhập lại sau", "thử lại sau"};
 
@@ -150,4 +150,3 @@ int ReconnectController::ParseRetrySeconds(const std::string& text) {
     }
     return value;
 }
-

@@ -28,7 +28,6 @@ void post(const std::shared_ptr<Message>& m) {
 
 }  // namespace
 
-
 Request::Request(const char* name, int command) : name_(name), m_(std::make_shared<Message>(command)) {}
 
 Request& Request::code(int v) {

@@ -262,8 +262,7 @@ void Session_ME::onRecieveMsg(std::shared_ptr<Message> message, int generation) 
         const int64_t full = queueNow() - fullSinceMs_;
         if (full >= FULL_QUEUE_LIMIT_MS) {
             const std::string line = "Received messages queue kept full for " + std::to_string(full) + "ms (" +
-                                     std::to_string(recieveMsg.size()) + " messages, " +
-                                     std::to_string(recieveBytes_) +
+                                     std::to_string(recieveMsg.size()) + " messages, " + std::to_string(recieveBytes_) +
                                      " bytes waiting for the main thread); closing the connection";
             g.unlock();
             ClientDiagnostics::Log(line);

@@ -18,7 +18,6 @@
 #include "net/SessionKey.h"
 #include "platform/TcpSocket.h"
 
-
 // The one connection to the game server: framed messages over TCP, the key exchange after
 // every connect, the byte transform once keyed, a connect, a sender and a collector thread
 // per connection, the queue of received messages that the main thread drains, and the

@@ -101,9 +101,7 @@ void Runner::gatherEvents() {
     while (SDL_PollEvent(&e)) {
         GuiEvent ev;
         switch (e.type) {
-            case SDL_QUIT:
-                closed_ = true;
-                break;
+            case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
@@ -144,11 +142,8 @@ void Runner::gatherEvents() {
                     events_.push_back(ev);
                 }
                 break;
-            case SDL_TEXTINPUT:
-                TextInput::push(e.text.text);
-                break;
-            default:
-                break;
+            case SDL_TEXTINPUT: TextInput::push(e.text.text); break;
+            default: break;
         }
     }
 }
@@ -186,15 +181,10 @@ void Runner::inject(const InputScript::Event& s) {
             ev.type = GuiEvent::Type::PointerUp;
             events_.push_back(ev);
             break;
-        case Kind::Text:
-            TextInput::push(s.text);
-            break;
-        case Kind::Screenshot:
-            shots_.push_back(s.text);
-            break;
+        case Kind::Text: TextInput::push(s.text); break;
+        case Kind::Screenshot: shots_.push_back(s.text); break;
         case Kind::AwaitFile:
-        case Kind::AwaitColour:
-            break;
+        case Kind::AwaitColour: break;
     }
 }
 
@@ -291,8 +281,7 @@ void Runner::holdBackQuickReleases() {
                 wait = wait || pointerWaits;
                 pointerWaits = pointerWaits || wait;
                 break;
-            case GuiEvent::Type::Repaint:
-                break;
+            case GuiEvent::Type::Repaint: break;
         }
         (wait ? later : now).push_back(ev);
     }
@@ -307,9 +296,7 @@ void Runner::holdBackQuickReleases() {
                 wentUp = true;
                 held = false;
                 break;
-            case GuiEvent::Type::KeyDown:
-                frame_.anyKeyDown = true;
-                continue;
+            case GuiEvent::Type::KeyDown: frame_.anyKeyDown = true; continue;
             default: continue;
         }
         pointerSeen = true;
@@ -395,19 +382,20 @@ int Runner::run() {
         runDueSteps(elapsedMs);
         deliver();
         // A fast run's frame is one tick, so its frame-rate box reads the same on any machine.
-        Application::recordFrameTime(
-            static_cast<float>((o_.fast ? Application::FixedStepMillis : elapsedMs) / 1000.0));
+        Application::recordFrameTime(static_cast<float>((o_.fast ? Application::FixedStepMillis : elapsedMs) / 1000.0));
         if (lastFrame_ || Application::quitRequested()) break;
         if (!o_.fast) {
-            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1000000 / Application::targetFrameRate()));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::microseconds(1000000 / Application::targetFrameRate()));
         }
     }
 
     guarded("quit", [&] { b_.onQuit(); });
     int status = 0;
     if (!o_.screenshot.empty()) {
-        const bool ok = o_.headless ? renderer_->savePng(o_.screenshot)
-                                    : Renderer::savePixels(shown_, renderer_->width(), renderer_->height(), o_.screenshot);
+        const bool ok = o_.headless
+                            ? renderer_->savePng(o_.screenshot)
+                            : Renderer::savePixels(shown_, renderer_->width(), renderer_->height(), o_.screenshot);
         if (!ok) {
             EngineLog::error("Cannot write the screenshot " + o_.screenshot);
             status = 1;

@@ -42,7 +42,8 @@ double Application::realtimeSinceStartup() {
         if (timeSource()) return timeSource()();
     }
     // Follows the client's monotonic clock, which --fast steps with the ticks.
-    static const int64_t startMillis = Clock::realSteadyMillis() -
+    static const int64_t startMillis =
+        Clock::realSteadyMillis() -
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart).count();
     return static_cast<double>(Clock::steadyMillis() - startMillis) / 1000.0;
 }

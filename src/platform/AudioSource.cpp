@@ -110,7 +110,8 @@ float AudioSource::playingVolume(const AudioClip& clip) const {
     int latest = -1;
     for (int v = 0; v < count_; ++v) {
         if (!voiceSounds(v, &clip)) continue;
-        if (latest < 0 || voiceStarted_[static_cast<size_t>(v)] > voiceStarted_[static_cast<size_t>(latest)]) latest = v;
+        if (latest < 0 || voiceStarted_[static_cast<size_t>(v)] > voiceStarted_[static_cast<size_t>(latest)])
+            latest = v;
     }
     if (latest < 0) return -1.0f;
     return static_cast<float>(Mix_Volume(first_ + latest, -1)) / MIX_MAX_VOLUME;

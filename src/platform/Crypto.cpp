@@ -93,8 +93,8 @@ bool runGcm(bool encrypt, const Crypto::Key& key, const Crypto::Nonce& nonce, co
         EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce.data(), encrypt ? 1 : 0) != 1) {
         return false;
     }
-    if (aadSize > 0 &&
-        EVP_CipherUpdate(ctx.get(), nullptr, &n, static_cast<const unsigned char*>(aad), static_cast<int>(aadSize)) != 1) {
+    if (aadSize > 0 && EVP_CipherUpdate(ctx.get(), nullptr, &n, static_cast<const unsigned char*>(aad),
+                                        static_cast<int>(aadSize)) != 1) {
         return false;
     }
     if (size > 0 &&
@@ -107,7 +107,8 @@ bool runGcm(bool encrypt, const Crypto::Key& key, const Crypto::Nonce& nonce, co
     }
     int last = 0;
     if (EVP_CipherFinal_ex(ctx.get(), o + n, &last) != 1) return false;
-    if (encrypt && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag.size()), tag.data()) != 1) {
+    if (encrypt &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(tag.size()), tag.data()) != 1) {
         return false;
     }
     return true;

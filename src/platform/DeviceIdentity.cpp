@@ -126,17 +126,14 @@ std::string DeviceIdentity::deviceUniqueIdentifier() {
     // folder does not keep what is written to it.
     for (int round = 0; round < 3; ++round) {
         switch (readSecret(path, s)) {
-            case Found::Read:
-                return toHex(s);
+            case Found::Read: return toHex(s);
             case Found::Damaged:
                 // An error, so that the diagnostics log says why the stored records no longer
                 // open.
                 EngineLog::error("The device secret is damaged; a new one is made");
                 if (::unlink(path.c_str()) != 0 && errno != ENOENT) failWith("replace");
                 [[fallthrough]];
-            case Found::Missing:
-                createSecret(path);
-                break;
+            case Found::Missing: createSecret(path); break;
         }
     }
     errno = EIO;

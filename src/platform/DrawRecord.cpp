@@ -10,7 +10,8 @@
 namespace platform {
 
 size_t DrawRecord::count(DrawCall::Kind kind) const {
-    return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [kind](const DrawCall& c) { return c.kind == kind; }));
+    return static_cast<size_t>(
+        std::count_if(calls.begin(), calls.end(), [kind](const DrawCall& c) { return c.kind == kind; }));
 }
 
 void DrawRecord::replay(Renderer& renderer) const {
@@ -49,11 +50,11 @@ void DrawRecord::replay(Renderer& renderer) const {
         Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
         SDL_GetTextureColorMod(c.texture, &cr, &cg, &cb);
         SDL_GetTextureAlphaMod(c.texture, &ca);
-        const uint32_t mod = static_cast<uint32_t>(ca) << 24 | static_cast<uint32_t>(cr) << 16 |
-                             static_cast<uint32_t>(cg) << 8 | cb;
+        const uint32_t mod =
+            static_cast<uint32_t>(ca) << 24 | static_cast<uint32_t>(cr) << 16 | static_cast<uint32_t>(cg) << 8 | cb;
         if (mod != c.modulation) {
-            SDL_SetTextureColorMod(c.texture, static_cast<Uint8>(c.modulation >> 16), static_cast<Uint8>(c.modulation >> 8),
-                                   static_cast<Uint8>(c.modulation));
+            SDL_SetTextureColorMod(c.texture, static_cast<Uint8>(c.modulation >> 16),
+                                   static_cast<Uint8>(c.modulation >> 8), static_cast<Uint8>(c.modulation));
             SDL_SetTextureAlphaMod(c.texture, static_cast<Uint8>(c.modulation >> 24));
         }
         const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};

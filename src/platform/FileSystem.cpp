@@ -49,8 +49,7 @@ bool writeAllFd(int fd, const uint8_t* p, size_t n) {
 
 }  // namespace
 
-bool FileSystem::writeExclusive(const std::string& path, const std::vector<uint8_t>& bytes,
-                                std::string* err) {
+bool FileSystem::writeExclusive(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return fail(err, "open " + path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -139,8 +138,7 @@ bool FileSystem::makeDirs(const std::string& dir, std::string* err) {
     return true;
 }
 
-std::optional<std::vector<uint8_t>> FileSystem::readAll(const std::string& path, uint64_t maxBytes,
-                                                       ReadRefusal* why) {
+std::optional<std::vector<uint8_t>> FileSystem::readAll(const std::string& path, uint64_t maxBytes, ReadRefusal* why) {
     auto refuse = [why](ReadRefusal r) -> std::optional<std::vector<uint8_t>> {
         if (why) *why = r;
         return std::nullopt;

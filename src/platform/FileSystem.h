@@ -13,8 +13,7 @@ class FileSystem {
 public:
     // Creates or truncates `path` (mode 0600), writes all bytes while holding an exclusive
     // lock, flushes them to disk and closes the file.
-    static bool writeExclusive(const std::string& path, const std::vector<uint8_t>& bytes,
-                               std::string* err = nullptr);
+    static bool writeExclusive(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err = nullptr);
     // Puts `from` in the place of `to` in one step (rename) and flushes the folder entry.
     static bool replace(const std::string& from, const std::string& to, std::string* err = nullptr);
     // Moves `from` to `to`; fails when `to` exists.

@@ -107,7 +107,8 @@ TTF_Font* fontAt(std::map<int, TTF_Font*>& fonts, const std::string& path, int s
     auto it = fonts.find(sizePx);
     if (it != fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), sizePx);
-    if (!f) EngineLog::error("FontFace: cannot open " + path + " at " + std::to_string(sizePx) + " px: " + TTF_GetError());
+    if (!f)
+        EngineLog::error("FontFace: cannot open " + path + " at " + std::to_string(sizePx) + " px: " + TTF_GetError());
     fonts[sizePx] = f;
     return f;
 }

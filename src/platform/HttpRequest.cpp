@@ -94,8 +94,7 @@ struct HttpRequest::Impl {
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(options.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_NOPROXY, kNoProxy);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -168,8 +167,7 @@ void HttpRequest::setDefaultOptions(const Options& options) {
 
 HttpRequest::HttpRequest(const std::string& url) : HttpRequest(url, defaultOptions()) {}
 
-HttpRequest::HttpRequest(const std::string& url, const Options& options)
-    : impl_(std::make_unique<Impl>()) {
+HttpRequest::HttpRequest(const std::string& url, const Options& options) : impl_(std::make_unique<Impl>()) {
     impl_->options = options;
     impl_->start(url);
     impl_->poll();
@@ -201,9 +199,11 @@ std::string HttpRequest::decodeUtf8(const std::string& bytes) {
         }
         size_t len = 0;
         uint32_t cp = 0, min = 0;
+        // clang-format off
         if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1Fu; min = 0x80; }
         else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0Fu; min = 0x800; }
         else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07u; min = 0x10000; }
+        // clang-format on
         size_t k = 1;
         for (; len && k < len && i + k < n; ++k) {
             unsigned char cc = byteAt(i + k);

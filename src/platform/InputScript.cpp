@@ -81,10 +81,12 @@ bool parseColour(const std::string& s, uint32_t& rgb) {
     uint32_t v = 0;
     for (char c : s) {
         int d = 0;
+        // clang-format off
         if (c >= '0' && c <= '9') d = c - '0';
         else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
         else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
         else return false;
+        // clang-format on
         v = (v << 4) | static_cast<uint32_t>(d);
     }
     rgb = v;
@@ -150,7 +152,8 @@ bool InputScript::parse(const std::string& text, std::vector<Event>& events, std
             std::istringstream words(args);
             std::string xs, ys, extra;
             words >> xs >> ys >> extra;
-            if (!extra.empty() || !DecimalText::parseInt(xs, 0, MaxCoordinate, ev.x) || !DecimalText::parseInt(ys, 0, MaxCoordinate, ev.y)) {
+            if (!extra.empty() || !DecimalText::parseInt(xs, 0, MaxCoordinate, ev.x) ||
+                !DecimalText::parseInt(ys, 0, MaxCoordinate, ev.y)) {
                 return fail(verb + " needs two coordinates from 0 to " + std::to_string(MaxCoordinate));
             }
         } else if (verb == "text") {

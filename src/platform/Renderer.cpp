@@ -31,7 +31,8 @@ SDL_Rect snap(double x, double y, double w, double h) {
 
 }  // namespace
 
-Renderer::Renderer(std::shared_ptr<RenderCore> core) : core_(std::move(core)), textCache_(kTextCacheCapacity, kTextCacheBytes) {
+Renderer::Renderer(std::shared_ptr<RenderCore> core)
+    : core_(std::move(core)), textCache_(kTextCacheCapacity, kTextCacheBytes) {
     currentRenderer = this;
 }
 
@@ -51,7 +52,8 @@ Renderer::~Renderer() {
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     if (width < 1 || height < 1 || width > 16384 || height > 16384) {
-        EngineLog::error("Renderer: refused a headless frame of " + std::to_string(width) + "x" + std::to_string(height));
+        EngineLog::error("Renderer: refused a headless frame of " + std::to_string(width) + "x" +
+                         std::to_string(height));
         return nullptr;
     }
     auto core = std::make_shared<RenderCore>();
@@ -75,8 +77,7 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
     auto core = std::make_shared<RenderCore>();
     core->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (core->window) {
-        core->renderer =
-            SDL_CreateRenderer(core->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        core->renderer = SDL_CreateRenderer(core->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         // The dummy driver has only the software renderer, which takes no flags.
         if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window, -1, 0);
     }
@@ -211,8 +212,8 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
             // than it stretches a texel.
             if (texture.hasTexel_ && (texture.texel_ >> 24) == 0xFF && flip == SDL_FLIP_NONE) {
                 const uint32_t c = texture.texel_;
-                SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
-                                       0xFF);
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                                       static_cast<Uint8>(c), 0xFF);
                 SDL_RenderFillRect(r, &dst);
                 if (record_) {
                     DrawCall call;
@@ -229,8 +230,8 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
         // The software renderer mirrors by copying the region to a new surface, flipping it and
         // blitting that, on every draw: a region mirrored one to one is the same pixels as the
         // region across of a mirrored copy of the texture, made once.
-        if (flip == SDL_FLIP_HORIZONTAL && dst.w == sw && dst.h == sh && sx >= 0 && sy >= 0 &&
-            sx + sw <= texture.w_ && sy + sh <= texture.h_) {
+        if (flip == SDL_FLIP_HORIZONTAL && dst.w == sw && dst.h == sh && sx >= 0 && sy >= 0 && sx + sw <= texture.w_ &&
+            sy + sh <= texture.h_) {
             if (const Texture* twin = mirrored(texture)) {
                 const SDL_Rect across{texture.w_ - sx - sw, sy, sw, sh};
                 SDL_RenderCopy(r, twin->texture_, &across, &dst);
@@ -277,7 +278,8 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
         // Turning a w × h rectangle at (bx, by) by 90° about (bx + h/2, by + h/2) fills the
         // h × w box at (bx, by) exactly, without half-pixel positions.
         const double bx = std::floor(X - h / 2), by = std::floor(Y - w / 2);
-        const SDL_FRect dst{static_cast<float>(bx), static_cast<float>(by), static_cast<float>(w), static_cast<float>(h)};
+        const SDL_FRect dst{static_cast<float>(bx), static_cast<float>(by), static_cast<float>(w),
+                            static_cast<float>(h)};
         const SDL_FPoint pivot{static_cast<float>(h / 2), static_cast<float>(h / 2)};
         SDL_RenderCopyExF(r, texture.texture_, &src, &dst, 90.0, &pivot, sdlFlip);
         if (record_) {
@@ -288,7 +290,8 @@ void Renderer::copy(const Texture& texture, int sx, int sy, int sw, int sh, floa
         const SDL_FRect dst{static_cast<float>(X - w / 2), static_cast<float>(Y - h / 2), static_cast<float>(w),
                             static_cast<float>(h)};
         SDL_RenderCopyExF(r, texture.texture_, &src, &dst, m.degrees, nullptr, sdlFlip);
-        if (record_) note(kind, DrawCall::Copy::ExFloat, texture, srcBox, dst.x, dst.y, dst.w, dst.h, m.degrees, nullptr, flip);
+        if (record_)
+            note(kind, DrawCall::Copy::ExFloat, texture, srcBox, dst.x, dst.y, dst.w, dst.h, m.degrees, nullptr, flip);
     }
 }
 
@@ -301,7 +304,8 @@ const Texture* Renderer::mirrored(const Texture& texture) {
     }
     texture.mirrorTried_ = true;
     SDL_Renderer* r = core_->renderer;
-    SDL_Texture* twin = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.w_, texture.h_);
+    SDL_Texture* twin =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, texture.w_, texture.h_);
     if (!twin) return nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture.texture_, &blend);

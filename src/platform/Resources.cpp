@@ -59,8 +59,10 @@ void Resources::setLookupObserverForTests(std::function<void(const std::string&)
 
 std::string Resources::path(const std::string& name) {
     std::string rel = name;
-    if (rel == "res") rel.clear();
-    else if (rel.rfind("res/", 0) == 0) rel.erase(0, 4);
+    if (rel == "res")
+        rel.clear();
+    else if (rel.rfind("res/", 0) == 0)
+        rel.erase(0, 4);
     while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
     if (!safeName(rel)) return "";
     std::function<void(const std::string&)> hear;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "platform/EngineLog.h"
 #include "platform/FontFace.h"
 #include "platform/TextStyle.h"
@@ -38,7 +37,8 @@ std::shared_ptr<Texture> TextCache::get(Renderer& renderer, const TextStyle& sty
     auto texture = Texture::fromSurface(renderer, s);
     SDL_FreeSurface(s);
     if (!texture) return nullptr;
-    const size_t size = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4 + text.size();
+    const size_t size =
+        static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4 + text.size();
     while (!entries_.empty() && entries_.size() >= capacity_) dropLast();
     int early = 0;
     while (!entries_.empty() && bytes_ + size > maxBytes_) {

@@ -56,8 +56,8 @@ private:
         template <class Text>
         size_t operator()(const KeyOf<Text>& k) const {
             size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
-            h ^= (k.face * 0x9E3779B97F4A7C15ull) + (static_cast<uint64_t>(static_cast<uint32_t>(k.size)) << 32 | k.argb) +
-                 (h << 6) + (h >> 2);
+            h ^= (k.face * 0x9E3779B97F4A7C15ull) +
+                 (static_cast<uint64_t>(static_cast<uint32_t>(k.size)) << 32 | k.argb) + (h << 6) + (h >> 2);
             return h;
         }
     };

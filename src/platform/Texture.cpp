@@ -85,8 +85,8 @@ std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int w, int h, c
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, argb + static_cast<size_t>(y) * static_cast<size_t>(w),
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    argb + static_cast<size_t>(y) * static_cast<size_t>(w), static_cast<size_t>(w) * 4);
     }
     auto t = fromSurface(renderer, s);
     SDL_FreeSurface(s);
@@ -111,8 +111,8 @@ std::shared_ptr<Texture> Texture::fromPng(Renderer& renderer, const uint8_t* dat
     const uint32_t w = readBigEndian32(data + 16);
     const uint32_t h = readBigEndian32(data + 20);
     if (!sizeAllowed(w, h)) {
-        EngineLog::error("Texture: PNG picture of " + std::to_string(w) + "x" + std::to_string(h) +
-                         " refused (limit " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + ")");
+        EngineLog::error("Texture: PNG picture of " + std::to_string(w) + "x" + std::to_string(h) + " refused (limit " +
+                         std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) + ")");
         return nullptr;
     }
     if (static_cast<int64_t>(w) * h > kMaxPngPixels) {

@@ -15,8 +15,7 @@ namespace platform {
 namespace {
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -42,8 +41,7 @@ bool UrlPolicy::isLoopbackHost(const std::string& host) {
     if (h.size() >= 2 && h.front() == '[' && h.back() == ']') {
         std::string inner = h.substr(1, h.size() - 2);
         in6_addr a6{};
-        return inet_pton(AF_INET6, inner.c_str(), &a6) == 1 &&
-               std::memcmp(&a6, &in6addr_loopback, sizeof a6) == 0;
+        return inet_pton(AF_INET6, inner.c_str(), &a6) == 1 && std::memcmp(&a6, &in6addr_loopback, sizeof a6) == 0;
     }
     in_addr a4{};
     if (inet_pton(AF_INET, h.c_str(), &a4) != 1) return false;

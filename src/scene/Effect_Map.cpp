@@ -176,7 +176,8 @@ void Effect_Map::update() {
                 p->dis = 1;
                 p->maxframe = static_cast<int>(frameLeaf[1].size());
             } else if (p->dis == 1 && p->maxframe > 0 &&
-                       frameLeaf[1][static_cast<size_t>((p->f + p->frame) % p->maxframe)] == 7 && CRes::random(3) == 0) {
+                       frameLeaf[1][static_cast<size_t>((p->f + p->frame) % p->maxframe)] == 7 &&
+                       CRes::random(3) == 0) {
                 // Back to swaying at the end of a tumble.
                 p->dis = 0;
                 p->maxframe = static_cast<int>(frameLeaf[0].size());

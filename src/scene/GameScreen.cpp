@@ -210,7 +210,6 @@ void GameScreen::resetStatics() {
 CORVESSA_STATIC_RESET(GameScreenState);
 CORVESSA_STATIC_RESET(GameScreen);
 
-
 std::shared_ptr<ObjMove> GameScreen::getObjMove(int id, int cat) {
     for (const auto& m : vecObjMove) {
         if (m && !m->isRemove && m->id == id && m->typeObj == cat) return m;
@@ -661,8 +660,7 @@ bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
     // The queue itself holds no more than the ceiling: a burst of messages within one frame
     // cannot pile effects up before the budget has counted them.
     const int queued = vecEffTam.size();
-    const bool may = queued < MAX_EFFECTS &&
-                     (owner && owner == player ? numEff + queued < MAX_EFFECTS : checkAddEff());
+    const bool may = queued < MAX_EFFECTS && (owner && owner == player ? numEff + queued < MAX_EFFECTS : checkAddEff());
     if (!may) ++droppedEffects;
     return may;
 }
@@ -670,8 +668,8 @@ bool GameScreen::effectMayQueue(const std::shared_ptr<MainObject>& owner) {
 void GameScreen::logDroppedEffects() {
     if (droppedEffects == 0 || MotherCanvas::timeNow - droppedLoggedAtMs < 5000) return;
     // Counted and limited here: one line for every effect dropped since the last.
-    const std::string line = std::to_string(droppedEffects) + " effects over the budget dropped (" +
-                             std::to_string(numEff) + " running)";
+    const std::string line =
+        std::to_string(droppedEffects) + " effects over the budget dropped (" + std::to_string(numEff) + " running)";
     platform::EngineLog::warning(line);
     ClientDiagnostics::Log(line);
     droppedEffects = 0;
@@ -805,7 +803,6 @@ void GameScreen::setShipForMap(bool removeShip) {
         effSea = nullptr;
     }
 }
-
 
 std::shared_ptr<MainItemMap> GameScreen::addEffectAuto(const std::string& key, const std::string& value) {
     auto deco = std::make_shared<EffectAuto>(key, value);

@@ -105,11 +105,11 @@ public:
                                                        const std::shared_ptr<MainObject>& objEff);
     static std::shared_ptr<Effect_End> createEffEnd(int type, int subType, int x, int y, int xTo, int yTo);
     static std::shared_ptr<Effect_End> createEffectEndTime(int type, int subType, int x, int y, int time, int dir,
-                                                            const std::shared_ptr<MainObject>& objEff);
+                                                           const std::shared_ptr<MainObject>& objEff);
     // time is the length the server gave an aimed one (0 the kind's own).
     static std::shared_ptr<Effect_End> createEffectEnd_ObjTo(int type, int subType, int x, int y, int Id, int cat,
-                                                              int dir, const std::shared_ptr<MainObject>& objEff,
-                                                              int time = 0);
+                                                             int dir, const std::shared_ptr<MainObject>& objEff,
+                                                             int time = 0);
     // A footprint (kind 0) at (x, y) +- 1 pixel, drawn with the walker's facing dir and foot
     // subtype mod 2; it lasts 50-69 ticks (15-24 on device kind 0), less once 50 lie. None in
     // low graphics or while more than 100 lie.
@@ -118,7 +118,6 @@ public:
     static void CreateEffOnMapFullset(int type, int x, int y, int dir, int subtype);
     // A client-side buff on obj for time milliseconds.
     static void addEffectBuffNew(const std::shared_ptr<MainObject>& obj, int typeBuff, int time);
-
 
     // View mode: VIEW_NORMAL, or VIEW_KHANGIA (a spectator); the map change's value waits in
     // pendingViewMode until the map is read.
@@ -236,7 +235,8 @@ public:
     static void addEffectSkill2(int typeEffect, const std::shared_ptr<MainObject>& attacker,
                                 const std::shared_ptr<Object_Effect_Skill>& target, int x, int y);
     // Posts the area effect of a positioned skill at its point, over its focus points.
-    static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker);
+    static void addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill,
+                                   const std::shared_ptr<MainObject>& attacker);
     // ---- boats, NPCs, pets and primeval bosses placed by the server ----
     // The game screen's talk command; null when none.
     static std::shared_ptr<iCommand> cmdGiaoTiep;

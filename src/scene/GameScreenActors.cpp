@@ -56,8 +56,9 @@ bool GameScreen::worldListFull() {
     const int64_t now = MotherCanvas::timeNow;
     if (fullLoggedAtMs == INT64_MIN || now < fullLoggedAtMs || now - fullLoggedAtMs >= 10000) {
         fullLoggedAtMs = now;
-        ClientDiagnostics::Log("The map holds " + std::to_string(vecPlayers.size()) + " world objects, the most it may (" +
-                               std::to_string(MAX_WORLD_OBJECTS) + "); the server's further objects are dropped");
+        ClientDiagnostics::Log("The map holds " + std::to_string(vecPlayers.size()) +
+                               " world objects, the most it may (" + std::to_string(MAX_WORLD_OBJECTS) +
+                               "); the server's further objects are dropped");
     }
     return true;
 }

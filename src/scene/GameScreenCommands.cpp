@@ -82,7 +82,9 @@ void openMenu(const std::shared_ptr<CommandList>& items, const std::string& titl
     GameScreenCommands::openMenu(items, title);
 }
 
-void askWith(const std::string& text, const std::shared_ptr<iCommand>& button) { GameScreenCommands::ask(text, button); }
+void askWith(const std::string& text, const std::shared_ptr<iCommand>& button) {
+    GameScreenCommands::ask(text, button);
+}
 
 bool ownHpGone() { return GameScreenState::player && GameScreenState::player->Hp < 1; }
 
@@ -116,7 +118,6 @@ private:
 };
 
 }  // namespace
-
 
 void GameScreen::showServerCheck(const std::string& text) {
     // A missing or too short text means no notice came back.
@@ -360,14 +361,16 @@ void interact(int) {
 }
 
 void chatLine(int) {
-    if (CanvasScreens::currentScreen == CanvasScreens::gameScr && !CanvasScreens::isDialogOrMenuShow() && !Player::isGhost)
+    if (CanvasScreens::currentScreen == CanvasScreens::gameScr && !CanvasScreens::isDialogOrMenuShow() &&
+        !Player::isGhost)
         ChatTextField::gI()->setChat();
 }
 
 void touchMode(int) {
     Interface_Game::typeTouch = Interface_Game::typeTouch == 1 ? 0 : 1;
     const bool touch = Interface_Game::typeTouch == 1;
-    if (const auto game = screen(); game && game->cmdChangeTouch) game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
+    if (const auto game = screen(); game && game->cmdChangeTouch)
+        game->cmdChangeTouch->caption = touch ? T::keypad : T::touch;
     Interface_Game::addInfoPlayerNormal(touch ? T::chuyentouch : T::chuyenkeypad, mFont::tahoma_7_yellow);
     auto record = newSbyteArray(1);
     (*record)[0] = Interface_Game::typeTouch;

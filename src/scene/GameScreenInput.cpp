@@ -80,9 +80,7 @@ void GameScreen::updatePointer() {
     }
 }
 
-void GameScreen::updatePointerMapOffLine() {
-    Passages::pointer();
-}
+void GameScreen::updatePointerMapOffLine() { Passages::pointer(); }
 
 void GameScreen::setxyPlus12() {
     CanvasDisplay::xPlus12 = 2;

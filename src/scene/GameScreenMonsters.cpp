@@ -29,11 +29,12 @@ void GameScreen::addEffectSkill2(int typeEffect, const std::shared_ptr<MainObjec
     if (!effectMayQueue(attacker)) return;
     mVector<std::shared_ptr<Object_Effect_Skill>> targets;
     if (target) targets.addElement(target);
-    vecEffTam.addElement(std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)),
-                                                        attacker, std::move(targets), x, y));
+    vecEffTam.addElement(std::make_shared<Effect_Skill>(
+        std::make_shared<MainSkill>(-1, static_cast<int16_t>(typeEffect)), attacker, std::move(targets), x, y));
 }
 
-void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill, const std::shared_ptr<MainObject>& attacker) {
+void GameScreen::addEffectSkillSpec(const std::shared_ptr<MainSkill>& skill,
+                                    const std::shared_ptr<MainObject>& attacker) {
     if (!skill || !effectMayQueue(attacker)) return;
     vecEffTam.addElement(std::make_shared<Effect_Skill>(skill, attacker, skill->x, skill->y));
 }

@@ -59,7 +59,8 @@ void guarded(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        if (!paintFaultLogged) ClientDiagnostics::Log(std::string("world paint: an object failed to paint: ") + e.what());
+        if (!paintFaultLogged)
+            ClientDiagnostics::Log(std::string("world paint: an object failed to paint: ") + e.what());
         paintFaultLogged = true;
     }
 }
@@ -146,11 +147,12 @@ void GameScreen::sortPlayersByDepth() {
     // Stable: the list is almost sorted every frame, and objects at the same depth must keep
     // one painting order from frame to frame.
     auto& v = vecPlayers.a;
-    std::stable_sort(v.begin(), v.end(), [](const std::shared_ptr<MainObject>& a, const std::shared_ptr<MainObject>& b) {
-        const int ka = a ? a->ySort : INT_MAX;
-        const int kb = b ? b->ySort : INT_MAX;
-        return ka < kb;
-    });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const std::shared_ptr<MainObject>& a, const std::shared_ptr<MainObject>& b) {
+                         const int ka = a ? a->ySort : INT_MAX;
+                         const int kb = b ? b->ySort : INT_MAX;
+                         return ka < kb;
+                     });
 }
 
 bool GameScreen::checkPaintLow(const std::shared_ptr<MainObject>& obj) {
@@ -207,7 +209,8 @@ void GameScreen::paintObjectsByDepth(mGraphics& g) {
             } else if (checkPaintOB(ob)) {
                 if (disLowPaintOnlyShadow(ob)) {
                     ob->paintOnlyShadown(g);
-                } else if ((player && ob->ID == player->ID) || ob->typeObject != MainObject::CAT_PLAYER || isShowNhanVat) {
+                } else if ((player && ob->ID == player->ID) || ob->typeObject != MainObject::CAT_PLAYER ||
+                           isShowNhanVat) {
                     ob->paint(g);
                 } else {
                     ob->paintHideAvatar(g);
@@ -287,8 +290,10 @@ void GameScreen::paintNormal(mGraphics& g) {
     if (isShowSkillPlayer) paintEffects(g, 1);
     if (!getIsOffAdmin(ADMIN_OFF_INTERFACE) && objFocus && typeViewPlayer == VIEW_NORMAL) {
         const int kind = objFocus->typeObject;
-        if (kind == MainObject::CAT_PLAYER || kind == MainObject::CAT_NPC) objFocus->paintName(g, objFocus->colorName, 1);
-        if ((kind == MainObject::CAT_PLAYER || kind == MainObject::CAT_MONSTER) && objFocus->Action != MainObject::AC_DIE)
+        if (kind == MainObject::CAT_PLAYER || kind == MainObject::CAT_NPC)
+            objFocus->paintName(g, objFocus->colorName, 1);
+        if ((kind == MainObject::CAT_PLAYER || kind == MainObject::CAT_MONSTER) &&
+            objFocus->Action != MainObject::AC_DIE)
             objFocus->paintHPFocus(g);
     }
     if (!getIsOffAdmin(ADMIN_OFF_CHAT)) {
@@ -313,8 +318,8 @@ void GameScreen::paintNormal(mGraphics& g) {
         const bool hudOff = getIsOffAdmin(ADMIN_OFF_INTERFACE);
         if (LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && interfaceGame) interfaceGame->paintIconFocus(g);
         CanvasDisplay::resetTrans(g);
-        if (isGameScr && LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !menuOpen() && !CanvasScreens::currentDialog &&
-            !CanvasScreens::subDialog) {
+        if (isGameScr && LoadMap::specMap != LoadMap::MAP_TRAIN && !hudOff && !menuOpen() &&
+            !CanvasScreens::currentDialog && !CanvasScreens::subDialog) {
             Interface_Game::paintNumMess(g, 0, 0);
             if (interfaceGame) {
                 interfaceGame->paintInGame(g);
@@ -324,7 +329,8 @@ void GameScreen::paintNormal(mGraphics& g) {
         if (LoadMap::specMap == LoadMap::MAP_TRAIN) {
             const int hw = MotherCanvas::hw, h8 = MotherCanvas::h / 8;
             Interface_Game::PaintLoadData(g, LoadMap::currentXp, LoadMap::maxXp, hw - 47, h8, 100, 12, 15);
-            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, Player::strTimeChange, hw, h8 - 10, mFont::CENTER);
+            if (mFont::tahoma_7b_black)
+                mFont::tahoma_7b_black->drawString(g, Player::strTimeChange, hw, h8 - 10, mFont::CENTER);
         } else if (!hudOff) {
             if (isPvPNew) {
                 if (interfaceGame) interfaceGame->paintPvPNew(g, player, objPvPNew);

@@ -46,7 +46,6 @@ int textHeight() { return mFont::tahoma_7_white ? mFont::tahoma_7_white->getHeig
 
 }  // namespace
 
-
 void Interface_Game::startShowNameMap() {
     timeShowNameMap = 0;
     const std::string name = LoadMap::getNameMap(LoadMap::idMap);
@@ -80,9 +79,7 @@ void Interface_Game::setTypePvP(int8_t kind) {
             tickShowPvP = 25;
             xShowEffPvP = -MotherCanvas::w / 2;
             break;
-        case 1:
-            tickShowPvP = 75;
-            break;
+        case 1: tickShowPvP = 75; break;
         case 2:
             tickShowPvP = 25;
             xShowEffPvP = MotherCanvas::w / 2;
@@ -95,8 +92,7 @@ void Interface_Game::setTypePvP(int8_t kind) {
             tickShowPvP = 60;
             yShowEffPvP = -80;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -117,8 +113,7 @@ void Interface_Game::updateTypePvP() {
         case 4:
             if (n <= 9 && yShowEffPvP < 0) yShowEffPvP = std::min(0, yShowEffPvP + 10);
             break;
-        default:
-            break;
+        default: break;
     }
     --tickShowPvP;
     if (tickShowPvP <= 0) typeShowPvP = -1;
@@ -271,7 +266,8 @@ void Interface_Game::paintShowNameMap(mGraphics& g) {
         }
         g.drawImage(imgBorderWW, w / 2, h12 + 15, kCentre);
         fontOr(mFont::tahoma_7_white).drawString(g, std::to_string(player->checkWW), w / 2, h12 + 3, mFont::CENTER);
-        fontOr(mFont::tahoma_7b_green).drawString(g, std::to_string(player->killWW), w / 2 - 12, h12 + 15, mFont::CENTER);
+        fontOr(mFont::tahoma_7b_green)
+            .drawString(g, std::to_string(player->killWW), w / 2 - 12, h12 + 15, mFont::CENTER);
         fontOr(mFont::tahoma_7b_red).drawString(g, std::to_string(player->deadWW), w / 2 + 12, h12 + 15, mFont::CENTER);
     }
 }

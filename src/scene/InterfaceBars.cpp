@@ -56,12 +56,14 @@ void Interface_Game::PaintHPMP(mGraphics& g, int type, int cur, int max, int x, 
     const int base = negative ? (kind == -2 ? 2 : 1) : kind;
     int back = 0x532E20, fill = 0xD00020;
     switch (base) {
+        // clang-format off
         case 2: back = 0x495756; fill = 0x228ED4; break;
         case 3: back = 0x0E3207; fill = 0x39C91D; break;
         case 99: back = 0xD00020; fill = 0x208B08; break;
         case 100: back = 0x208B08; fill = 0x2D12D1; break;
         case 101: back = 0x2D12D1; fill = 0x17C5D5; break;
         case 103: back = 0x2CB0EE; fill = 0x5ED7FF; break;
+        // clang-format on
         case 102:
         case 104:
         case 106: {

@@ -55,9 +55,7 @@ bool isTickerKind(int8_t kind) {
 }
 
 // A notice starts showing: it goes to the chat log's server tab.
-void postToServerTab(const std::string& text) {
-    ChatLines::addLine(T::tabServer, text, ChatLines::Kind::Notice);
-}
+void postToServerTab(const std::string& text) { ChatLines::addLine(T::tabServer, text, ChatLines::Kind::Notice); }
 
 std::shared_ptr<InfoShowNotify> startLine(const InfoShowNotify& queued) {
     auto line = std::make_shared<InfoShowNotify>(queued.strShow, queued.type);
@@ -197,8 +195,7 @@ void Interface_Game::paintBackInfoServerNew(mGraphics& g, int x, int y, int kind
             fraBorderNoti->drawFrame(frame, bx, by, 0, anchor, g);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -207,11 +204,11 @@ void Interface_Game::paintBackInfoServer(mGraphics& g, int x, int y, int w) {
     const int left = x - w / 2;
     if (w > kStripW && w <= 2 * kStripW) {
         g.drawImage(imgInfoServer, left, y, 0);
-        g.drawRegion(imgInfoServer, 0, 0, w - kStripW, 20, 0, static_cast<float>(left + kStripW),
-                     static_cast<float>(y), 0);
+        g.drawRegion(imgInfoServer, 0, 0, w - kStripW, 20, 0, static_cast<float>(left + kStripW), static_cast<float>(y),
+                     0);
     } else {
-        g.drawRegion(imgInfoServer, 0, 0, std::min(w, kStripW), 20, 0, static_cast<float>(left),
-                     static_cast<float>(y), 0);
+        g.drawRegion(imgInfoServer, 0, 0, std::min(w, kStripW), 20, 0, static_cast<float>(left), static_cast<float>(y),
+                     0);
     }
 }
 
@@ -303,7 +300,8 @@ void Interface_Game::paintSpecIcon(mGraphics& g, const InfoShowNotify& line, int
 void Interface_Game::addQuickChatTower(const std::shared_ptr<InfoShowNotify>& line) {
     if (!line) return;
     vecQuickChatTower.insertElementAt(line, 0);
-    while (vecQuickChatTower.size() > MAX_QUICK_CHAT_TOWER) vecQuickChatTower.removeElementAt(vecQuickChatTower.size() - 1);
+    while (vecQuickChatTower.size() > MAX_QUICK_CHAT_TOWER)
+        vecQuickChatTower.removeElementAt(vecQuickChatTower.size() - 1);
 }
 
 // ---- Inbox pop-up ----

@@ -37,8 +37,9 @@ std::shared_ptr<mImage> at(const std::vector<std::shared_ptr<mImage>>& set, size
 
 // Cell (0, pressed x 50) of a 50 x 50 two-state frame, centred.
 void frameCell(mGraphics& g, const std::shared_ptr<mImage>& img, bool pressed, int x, int y) {
-    if (img) g.drawRegion(img, 0, pressed ? 50 : 0, 50, 50, mGraphics::TRANS_NONE, static_cast<float>(x),
-                          static_cast<float>(y), 3);
+    if (img)
+        g.drawRegion(img, 0, pressed ? 50 : 0, 50, 50, mGraphics::TRANS_NONE, static_cast<float>(x),
+                     static_cast<float>(y), 3);
 }
 
 bool playerAlive() { return GameScreenState::player && GameScreenState::player->Action != MainObject::AC_DIE; }
@@ -220,7 +221,8 @@ void Interface_Game::paintComboSkill(mGraphics& g) {
                     g.drawRegion(AvMain::imgDelay, 0, 0, s, s, mGraphics::TRANS_NONE, static_cast<float>(x - s / 2),
                                  static_cast<float>(yc - s / 2), 0);
                 }
-                if (i == Player::indexCombo + 1 && AvMain::imgBorderCombo) g.drawImage(AvMain::imgBorderCombo, x, yc, 3);
+                if (i == Player::indexCombo + 1 && AvMain::imgBorderCombo)
+                    g.drawImage(AvMain::imgBorderCombo, x, yc, 3);
             }
         } else if (i <= indexEffCombo && timeEndCombo % 4 <= 1) {
             g.setColor(0xE32443);
@@ -363,7 +365,8 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
     const int lv = master ? p->LvThongThao : p->Lv;
     const int pc = master ? p->percentThongThao : p->percentLv;
     if (fontLv) {
-        fontLv->drawString(g, std::to_string(lv) + " + " + std::to_string(pc / 10) + "," + std::to_string(pc % 10) + "%",
+        fontLv->drawString(g,
+                           std::to_string(lv) + " + " + std::to_string(pc / 10) + "," + std::to_string(pc % 10) + "%",
                            a + 20, y + 19, mFont::LEFT);
     }
     g.setColor(0x133213);
@@ -380,7 +383,8 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, cons
     AvMain::paintRect(g, x, y, 320, 15, 1, 4);
     if (!p) return;
     if (const auto& icons = p->Lv == 100 ? imgIconMPHP2 : imgIconMPHP) {
-        g.drawRegion(icons, 0, 0, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 8), static_cast<float>(y + 9), 3);
+        g.drawRegion(icons, 0, 0, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 8), static_cast<float>(y + 9),
+                     3);
         g.drawRegion(icons, 0, 11, 10, 11, mGraphics::TRANS_NONE, static_cast<float>(x + 87), static_cast<float>(y + 9),
                      3);
     }
@@ -393,9 +397,12 @@ void Interface_Game::paintInfoPlayer_Short(mGraphics& g, int x, int y, int, cons
         money->drawFrame(1, x + mini + fw / 2 + 210, y + 7, 0, 3, g);
         money->drawFrame(7, x + mini + fw / 2 + 255, y + 7, 0, 3, g);
     }
-    if (const auto& f = mFont::tahoma_7_yellow) f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + fw + 161, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_red) f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + fw + 210, y + 2, mFont::LEFT);
-    if (const auto& f = mFont::tahoma_7_green) f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + fw + 256, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_yellow)
+        f->drawString(g, " " + AvMain::getMoneyShortText(Player::coinTest), x + mini + fw + 161, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_red)
+        f->drawString(g, " " + AvMain::getDotNumber(p->gem), x + mini + fw + 210, y + 2, mFont::LEFT);
+    if (const auto& f = mFont::tahoma_7_green)
+        f->drawString(g, " " + AvMain::getMoneyShortText(p->vnd), x + mini + fw + 256, y + 2, mFont::LEFT);
 }
 
 void Interface_Game::paintIconFocus(mGraphics& g) {
@@ -429,7 +436,8 @@ void Interface_Game::paintInfoFocus(mGraphics& g) {
 
 void Interface_Game::loadImgPvPNew() {
     mImgPvPNew.clear();
-    for (int i = 0; i < 5; ++i) mImgPvPNew.push_back(mImage::createImage("/interface/pvpnew" + std::to_string(i) + ".png"));
+    for (int i = 0; i < 5; ++i)
+        mImgPvPNew.push_back(mImage::createImage("/interface/pvpnew" + std::to_string(i) + ".png"));
 }
 
 void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>& objLeft,
@@ -470,8 +478,8 @@ void Interface_Game::paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>
         const int otherX = ownLeft ? hw + outward : hw - outward;
         g.drawRegion(pip, 0, watchMap->valueLeft >= i ? 14 : 0, 7, 7, mGraphics::TRANS_NONE, static_cast<float>(ownX),
                      30.0F, 3);
-        g.drawRegion(pip, 0, watchMap->valueright >= i ? 7 : 0, 7, 7, mGraphics::TRANS_NONE,
-                     static_cast<float>(otherX), 30.0F, 3);
+        g.drawRegion(pip, 0, watchMap->valueright >= i ? 7 : 0, 7, 7, mGraphics::TRANS_NONE, static_cast<float>(otherX),
+                     30.0F, 3);
     }
 }
 
@@ -489,7 +497,8 @@ void Interface_Game::paintViewGame(mGraphics& g) {
         if (AvMain::fraBorder) AvMain::fraBorder->drawFrame(0, cx, 30 * r + 17, 0, 3, g);
         o->paintHead(g, cx, 30 * r + 13, right ? 0 : mGraphics::TRANS_MIRROR);
         if (mFont::tahoma_7b_white) {
-            mFont::tahoma_7b_white->drawString(g, std::to_string(o->Lv), right ? w - 26 : 26, 30 * r + 17, mFont::CENTER);
+            mFont::tahoma_7b_white->drawString(g, std::to_string(o->Lv), right ? w - 26 : 26, 30 * r + 17,
+                                               mFont::CENTER);
         }
     }
 }

@@ -243,7 +243,8 @@ void Interface_Game::moveTypeTouch() {
                     o->setTouchPoint();
                     GameScreen::isPaintInfoFocus = true;
                     if (Player::setFightPk(o)) {
-                        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, o->x, o->y, o->ID, o->typeObject, 0, nullptr);
+                        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, o->x, o->y, o->ID, o->typeObject,
+                                                       0, nullptr);
                         isFire = true;
                     }
                     posTam.clear();

@@ -28,7 +28,6 @@ int Interface_Game::xNumMess = 0;
 int8_t Interface_Game::typeTouch = 0;
 mVector<std::shared_ptr<InfoShowNotify>> Interface_Game::vecInfoServer("Interface.vecInfoServer");
 
-
 std::shared_ptr<InfoShowNotify> Interface_Game::infoPlayer;
 int Interface_Game::wShowInfoPlayer = 0;
 int Interface_Game::yEffInfoPlayer = 0;
@@ -183,9 +182,9 @@ void Interface_Game::resetNoticeStatics() {
     xShowEffPvP = yShowEffPvP = demShowEffPvP = 0;
     killLeft = truLeft = killRight = truRight = 0;
     valueHoiSinhTOWER = 0;
-    static constexpr int16_t kTowerStart[9][2] = {{1, 1}, {3, 1}, {1, 1}, {5, 1}, {0, 1}, {5, 1}, {2, 1}, {4, 1}, {2, 1}};
+    static constexpr int16_t kTowerStart[9][2] = {{1, 1}, {3, 1}, {1, 1}, {5, 1}, {0, 1},
+                                                  {5, 1}, {2, 1}, {4, 1}, {2, 1}};
     std::copy(&kTowerStart[0][0], &kTowerStart[0][0] + 18, &mValueTower[0][0]);
     typeTitleRoomFight = 0;
     imgBorderWW = nullptr;
 }
-

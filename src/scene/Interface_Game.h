@@ -84,7 +84,6 @@ public:
     static void PaintHPMP(mGraphics& g, int type, int cur, int max, int x, int y, int plusHFont, int hrect, int wRect,
                           int isNum, bool isflip, int hpEff, bool isUpdateEff, int LvHeart);
 
-
     // ---- HUD layout, paint, touch input and value bars ----
     // Control schemes: a virtual pad with the skill arc, or tap-to-move with the skill row.
     static constexpr int8_t KEYPAD = 0;
@@ -184,7 +183,8 @@ public:
     static void paintInfoFocus(mGraphics& g);
     void paintIconFocus(mGraphics& g);
     static void loadImgPvPNew();
-    void paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>& objLeft, const std::shared_ptr<MainObject>& objRight);
+    void paintPvPNew(mGraphics& g, const std::shared_ptr<MainObject>& objLeft,
+                     const std::shared_ptr<MainObject>& objRight);
     void paintViewGame(mGraphics& g);
     static void paintEffShowMoney(mGraphics& g, int x, int y, bool isShow, int type);
     static void updateEffShowMoney();
@@ -230,7 +230,6 @@ public:
     // Start values of the HUD block above; part of resetStatics.
     static void resetHudStatics();
 
-
     // ---- Server notices, event pop-ups, near list, map banner and arena displays ----
     // The most notices and pop-ups that wait; a server that floods them loses the oldest
     // plain notices rather than the client's memory.
@@ -274,8 +273,7 @@ public:
 
     // Takes the next queued notice of exactly that kind for a free slot, or steps the line
     // shown; returns the line to keep (null when finished or nothing waits).
-    static std::shared_ptr<InfoShowNotify> setUpdateInfoServer(const std::shared_ptr<InfoShowNotify>& cur,
-                                                               int8_t kind);
+    static std::shared_ptr<InfoShowNotify> setUpdateInfoServer(const std::shared_ptr<InfoShowNotify>& cur, int8_t kind);
     // One ticker strip with its badge kind at (x, y).
     static void paintBackInfoServerNew(mGraphics& g, int x, int y, int kind);
     static void addShowEvent(const std::shared_ptr<InfoMemList>& entry);

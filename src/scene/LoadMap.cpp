@@ -104,8 +104,8 @@ bool LoadMap::loadmap(const sbyteArray& blob) {
     // Sizes of 128 or more arrive negative; a blob shorter than its cells would leave the
     // grids half-filled, so both are refused before anything changes.
     if (w < 0 || h < 0 || b.size() < 3 + static_cast<size_t>(w) * static_cast<size_t>(h)) {
-        logMapFault("loi load map 2: tile blob of " + std::to_string(b.size()) + " bytes for " +
-                    std::to_string(w) + " x " + std::to_string(h) + " cells");
+        logMapFault("loi load map 2: tile blob of " + std::to_string(b.size()) + " bytes for " + std::to_string(w) +
+                    " x " + std::to_string(h) + " cells");
         return false;
     }
     if (tileset != idTile) {
@@ -156,8 +156,10 @@ bool LoadMap::loadmap(const sbyteArray& blob) {
         const int v = b[static_cast<size_t>(3 + i)];
         mapPaint[static_cast<size_t>(i)] = v;
         int8_t walk = T_MAP_NORMAL;
-        if (v == 0 || v >= fStand) walk = T_MAP_STAND;
-        else if (v >= fWater) walk = T_MAP_SLOW;
+        if (v == 0 || v >= fStand)
+            walk = T_MAP_STAND;
+        else if (v >= fWater)
+            walk = T_MAP_SLOW;
         mapType[static_cast<size_t>(i)] = walk;
     }
     return true;
@@ -280,7 +282,8 @@ WalkHold LoadMap::setBlockNPC(int x, int y, int w, int h) {
             const int px = x - w / 2 + 13 + 24 * i;
             const int py = y - h / 2 + 13 + 24 * k;
             if (px < 0 || py < 0 || px >= maxWMap || py >= maxHMap) continue;
-            const size_t at = static_cast<size_t>(px / wTile) + static_cast<size_t>(py / wTile) * static_cast<size_t>(mapW);
+            const size_t at =
+                static_cast<size_t>(px / wTile) + static_cast<size_t>(py / wTile) * static_cast<size_t>(mapW);
             if (at >= mapType.size()) continue;
             // A wide footprint over small tiles names a cell more than once; it holds it once.
             if (std::find(hold.cells.begin(), hold.cells.end(), at) != hold.cells.end()) continue;
@@ -412,7 +415,8 @@ void LoadMap::sendTemplateRequests() {
     // one frame.
     const size_t n = std::min(pendingTemplateRequests.size(), TEMPLATE_REQUESTS_PER_FRAME);
     for (size_t i = 0; i < n; ++i) AccountRequests::GetTemplate(98, pendingTemplateRequests[i]);
-    pendingTemplateRequests.erase(pendingTemplateRequests.begin(), pendingTemplateRequests.begin() + static_cast<long>(n));
+    pendingTemplateRequests.erase(pendingTemplateRequests.begin(),
+                                  pendingTemplateRequests.begin() + static_cast<long>(n));
 }
 
 void LoadMap::Block_TileMap_Item(int cx, int cy, const std::vector<std::pair<int, int>>& blocks) {

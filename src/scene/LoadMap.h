@@ -121,8 +121,7 @@ public:
     // start, each cell column * 256 + row. Empty when there is nothing to search (a cell
     // outside the map, or start and goal adjacent); maxSize + 1 zeros when there is no route
     // within maxSize cells or 1000 steps.
-    static std::vector<int16_t> updateFindRoad(int xF, int yF, int xTo, int yTo, int maxSize,
-                                               const MainObject* walker);
+    static std::vector<int16_t> updateFindRoad(int xF, int yF, int xTo, int yTo, int maxSize, const MainObject* walker);
     static constexpr int MAX_FIND_STEPS = 1000;
     // Blocks in the search grid every cell under a w x h pixel rectangle centred on (x, y).
     static void setBlockPlayer(int x, int y, int w, int h);

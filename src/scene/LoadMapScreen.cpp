@@ -52,8 +52,8 @@ int LoadMapScreen::musicOfMap(int idMap) {
         {Sound_Key::MUSIC_LANG_2, {33, 41, 49, 66, 83, 113}},
         {Sound_Key::MUSIC_1, {69}},
         {Sound_Key::MUSIC_LANG, {1, 9, 17, 25, 79, 107}},
-        {Sound_Key::MUSIC_GIO_NHE,
-         {0, 3, 4, 5, 6, 8, 14, 16, 22, 24, 30, 34, 35, 36, 37, 38, 40, 46, 48, 54, 70, 71, 72, 73, 74, 75, 76, 80, 81}},
+        {Sound_Key::MUSIC_GIO_NHE, {0,  3,  4,  5,  6,  8,  14, 16, 22, 24, 30, 34, 35, 36, 37,
+                                    38, 40, 46, 48, 54, 70, 71, 72, 73, 74, 75, 76, 80, 81}},
         {Sound_Key::MUSIC_GIO_MANH, {7, 15, 23, 31, 39, 47, 63, 64, 68, 78, 84, 85, 86, 87, 88, 89, 90}},
     };
     for (const auto& [music, maps] : table)
@@ -81,8 +81,12 @@ void LoadMapScreen::CheckHuongDanVaoLang() {
     };
     const int lv = p->Lv;
     const Row rows[] = {
-        {9, lv < 20 && index <= 0, 1}, {17, lv < 30 && index <= 1, 2}, {25, lv < 40 && index <= 2, 3},
-        {33, index < 4, 4},           {41, index < 5, 5},             {49, index <= 5, 6},
+        {9, lv < 20 && index <= 0, 1},
+        {17, lv < 30 && index <= 1, 2},
+        {25, lv < 40 && index <= 2, 3},
+        {33, index < 4, 4},
+        {41, index < 5, 5},
+        {49, index <= 5, 6},
     };
     for (const auto& r : rows) {
         if (r.map != LoadMap::idMap || !r.due) continue;
@@ -195,8 +199,8 @@ void LoadMapScreen::paint(mGraphics& g) {
                                 mGraphics::HCENTER | mGraphics::VCENTER, g);
             }
         } else if (const auto& wheel = AvMain::fraBtBanhlai) {
-            wheel->drawFrame(LoginScreen::frameBanhlai, MotherCanvas::w - 30, MotherCanvas::h - 30, mGraphics::TRANS_NONE,
-                             mGraphics::HCENTER | mGraphics::VCENTER, g);
+            wheel->drawFrame(LoginScreen::frameBanhlai, MotherCanvas::w - 30, MotherCanvas::h - 30,
+                             mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
         }
     } catch (const std::exception& e) {
         ClientDiagnostics::Log(std::string("loading screen: paint failed: ") + e.what());
@@ -209,7 +213,9 @@ void LoadMapScreen::checkDelInstance() {
     if (GameCanvas::game) GameCanvas::game->dropMapScreens();
 }
 
-bool LoadMapScreen::checkMapDontshow() { return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161; }
+bool LoadMapScreen::checkMapDontshow() {
+    return LoadMap::idMap != 157 && LoadMap::idMap != 159 && LoadMap::idMap != 161;
+}
 
 void LoadMapScreen::goToMapSea() {
     std::shared_ptr<Skill_Info> ship;
@@ -264,8 +270,8 @@ void LoadMapScreen::waitRanOut() {
     ClientDiagnostics::Log("map change: map " + std::to_string(LoadMap::idMap) + " still not ready, giving up");
     isGivenUp = true;
     CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(MotherCanvas::language == 1
-                                                      ? "The map could not be entered. Please try again later."
-                                                      : "Không vào được bản đồ. Vui lòng thử lại sau.");
+                                                         ? "The map could not be entered. Please try again later."
+                                                         : "Không vào được bản đồ. Vui lòng thử lại sau.");
 }
 
 void LoadMapScreen::update() {
@@ -334,8 +340,7 @@ void LoadMapScreen::switchIntoMap() {
             } else if (GameScreen::typeViewPlayer != GameScreen::VIEW_NORMAL || !LoadMap::isOnlineMap ||
                        !checkMapDontshow()) {
                 // No entry effect.
-            } else if (typeChangeMap == 2 &&
-                       (p->x < 100 || p->x > LoadMap::maxWMap - 100)) {
+            } else if (typeChangeMap == 2 && (p->x < 100 || p->x > LoadMap::maxWMap - 100)) {
                 const int x0 = (p->x / w) * w;
                 p->x = p->x < 100 ? 0 : LoadMap::maxWMap - w;
                 p->toX = p->x;
@@ -348,7 +353,8 @@ void LoadMapScreen::switchIntoMap() {
                     if (const auto walker = std::dynamic_pointer_cast<MainPlayer>(p)) walker->countAutoMove = 1;
                 }
             } else if (typeChangeMap == 1) {
-                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, p->x, p->y, p->ID, p->typeObject, p->Dir, p);
+                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, p->x, p->y, p->ID, p->typeObject,
+                                               p->Dir, p);
             }
         }
         Player::isSendMove = false;

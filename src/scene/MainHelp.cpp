@@ -94,6 +94,7 @@ void MainHelp::placeBottomCentre() {
 
 void MainHelp::setPosBox() {
     switch (archor) {
+        // clang-format off
         case 0: xbegin = x; ybegin = y; break;
         case 1: xbegin = x - w; ybegin = y; break;
         case 2: xbegin = x; ybegin = y - h; break;
@@ -101,6 +102,7 @@ void MainHelp::setPosBox() {
         case 33: xbegin = x - w / 2; ybegin = y - h; break;
         case -1: xbegin = x - w; ybegin = y - h; break;
         default: xbegin = x; ybegin = y; break;
+            // clang-format on
     }
 }
 
@@ -110,12 +112,14 @@ void MainHelp::createPoint(int px, int py, int dir) {
     p->toY = py;
     p->Dir = static_cast<int8_t>(dir);
     switch (dir) {
+        // clang-format off
         case 0: p->vxMax = -5; p->vyMax = 0; p->dis = mGraphics::TRANS_NONE; break;
         case 1: p->vxMax = 5; p->vyMax = 0; p->dis = mGraphics::TRANS_MIRROR; break;
         case 2: p->vxMax = 0; p->vyMax = -5; p->dis = mGraphics::TRANS_ROT90; break;
         case 3: p->vxMax = 0; p->vyMax = 5; p->dis = mGraphics::TRANS_ROT270; break;
         case 5: p->vxMax = 0; p->vyMax = 5; p->dis = mGraphics::TRANS_MIRROR_ROT90; break;
         case 10: p->vxMax = -3; p->vyMax = 0; p->dis = mGraphics::TRANS_NONE; break;
+        // clang-format on
         default: break;
     }
     p->vx = p->vxMax;
@@ -357,9 +361,7 @@ void MainHelp::setUp() {
             }
             break;
         case END: isRemove = true; break;
-        case BEGINNEW:
-            isRemove = true;
-            break;
+        case BEGINNEW: isRemove = true; break;
         case BUY_SELL:
         case UPGRADE:
         case BOSS:
@@ -442,26 +444,37 @@ void MainHelp::setActionHelp() {
     GameCanvas::clearAll();
     auto done = [this] { isRemove = true; };
     switch (type) {
-        case MP_HP: queue(MOVE, 0); done(); break;
+        case MP_HP:
+            queue(MOVE, 0);
+            done();
+            break;
         case HOT_KEY:
             if (typeSub == 0) queue(HOT_KEY, 1);
             done();
             break;
+        // clang-format off
         case MOVE: queue(HOT_KEY, 0); done(); break;
         case NEXT_FOCUS: queue(CHANGE_HOT_KEY, 0); done(); break;
         case CHANGE_HOT_KEY: queue(CHAT, 0); done(); break;
+        // clang-format on
         case CHAT:
             queue(EVENT_M, 0);
             // The chat step ends with a greeting in the pirates' tab.
             ChatLines::addLine(T::haitac, T::chucban, ChatLines::Kind::Chat);
             done();
             break;
-        case EVENT_M: done(); storeIndex(8); break;
+        case EVENT_M:
+            done();
+            storeIndex(8);
+            break;
         case INVENTORY:
         case BUY_SELL:
         case UPGRADE:
         case BOSS: done(); break;
-        case NEXT_INVENTORY: queue(typeSub == 0 ? NEXT_INVENTORY : EQUIP, typeSub == 0 ? 1 : 0); done(); break;
+        case NEXT_INVENTORY:
+            queue(typeSub == 0 ? NEXT_INVENTORY : EQUIP, typeSub == 0 ? 1 : 0);
+            done();
+            break;
         case EQUIP:
             if (typeSub < 2) {
                 queue(EQUIP, typeSub + 1);

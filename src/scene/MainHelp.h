@@ -16,10 +16,10 @@ class mFont;
 // shown and reacts. Progress is GameScreenState::indexHelp, kept as the server setting 4.
 class MainHelp : public AvMain {
 public:
-    static constexpr int HELLO_1 = 0, MP_HP = 1, HOT_KEY = 2, MOVE = 3, NEXT_FOCUS = 4, CHANGE_HOT_KEY = 5,
-                         CHAT = 6, EVENT_M = 7, GET_ITEM = 8, INVENTORY = 9, NEXT_INVENTORY = 10, EQUIP = 11,
-                         INFO = 12, LV_UP = 13, QUEST = 14, SKILL = 15, SETTING = 16, END = 17, BEGINNEW = 18,
-                         BUY_SELL = 19, UPGRADE = 20, BOSS = 21;
+    static constexpr int HELLO_1 = 0, MP_HP = 1, HOT_KEY = 2, MOVE = 3, NEXT_FOCUS = 4, CHANGE_HOT_KEY = 5, CHAT = 6,
+                         EVENT_M = 7, GET_ITEM = 8, INVENTORY = 9, NEXT_INVENTORY = 10, EQUIP = 11, INFO = 12,
+                         LV_UP = 13, QUEST = 14, SKILL = 15, SETTING = 16, END = 17, BEGINNEW = 18, BUY_SELL = 19,
+                         UPGRADE = 20, BOSS = 21;
 
     MainHelp(int type, int typeSub);
     ~MainHelp() override;

@@ -27,7 +27,6 @@ std::shared_ptr<FrameImage> MapBackGround::fraCanalport;
 int MapBackGround::tickRanThunder = 10;
 int MapBackGround::vxGotoShrine = 0;
 
-
 MapBackGround::MapBackGround() {
     PosObj12 = {{2, 100, 0}, {3, 160, 0}, {3, 280, 0}};
     PosObj13 = {{2, 40, 10}, {3, 80, 3}, {3, 180, 1}, {2, 300, 14}};
@@ -36,16 +35,16 @@ MapBackGround::MapBackGround() {
     PosObj16 = {{0, 10, 47},  {0, 45, 50},  {0, 105, 54}, {0, 120, 57}, {0, 180, 52}, {0, 210, 48}, {0, 230, 47},
                 {0, 280, 50}, {0, 310, 52}, {0, 30, 32},  {0, 140, 27}, {0, 205, 30}, {0, 270, 33}};
     // Snowy slopes: pines and rocks around a clearing, nearest at the bottom.
-    PosObj17 = {{2, 0, -50, -180},  {2, 0, 280, -210},  {2, 2, 200, -200},  {2, 2, 105, -175}, {3, 2, 170, -125},
+    PosObj17 = {{2, 0, -50, -180},  {2, 0, 280, -210},  {2, 2, 200, -200},  {2, 2, 105, -175},  {3, 2, 170, -125},
                 {0, 0, -339, -260}, {1, 0, -300, -230}, {0, 2, -250, -240}, {1, 2, -200, -190}, {3, 0, -150, -150},
                 {4, 0, -120, -110}, {5, 0, -90, -70},   {4, 2, -40, -90},   {5, 2, 10, -60},    {3, 0, 40, -120},
                 {0, 0, 60, -230},   {1, 2, 120, -250},  {4, 0, 150, -80},   {5, 0, 210, -51},   {3, 2, 240, -140},
                 {4, 2, 270, -95},   {0, 2, 300, -220}};
-    PosObj18 = {{0, 0, -127, -165}, {2, 0, 20, -115}, {4, 0, 25, -80},  {2, 2, 260, -135}, {1, 0, -212, -195},
+    PosObj18 = {{0, 0, -127, -165}, {2, 0, 20, -115},  {4, 0, 25, -80},   {2, 2, 260, -135}, {1, 0, -212, -195},
                 {3, 0, -180, -120}, {5, 0, -150, -40}, {1, 2, -90, -170}, {3, 2, -60, -90},  {5, 2, -20, 0},
                 {0, 2, 60, -180},   {4, 2, 90, -60},   {1, 0, 130, -150}, {3, 0, 170, -100}, {5, 0, 200, -20},
                 {0, 0, 230, -190},  {4, 0, 262, -70}};
-    PosObj19 = {{5, 0, -30, -12},  {0, 0, 30, -10},   {5, 2, 52, -195}, {3, 2, 52, -160}, {1, 0, -180, -205},
+    PosObj19 = {{5, 0, -30, -12},   {0, 0, 30, -10},   {5, 2, 52, -195},  {3, 2, 52, -160},  {1, 0, -180, -205},
                 {2, 0, -150, -150}, {4, 0, -120, -90}, {3, 0, -90, -40},  {1, 2, -60, -170}, {2, 2, 90, -120},
                 {4, 2, 120, -70},   {0, 2, 150, -30},  {1, 0, 170, -180}, {2, 0, 185, -100}, {3, 0, 200, -50}};
     PosObj21 = {{20, -42, 1, 0}, {-24, -79, 0, 1}, {-14, -167, 3, 1}, {26, -178, 2, 0}, {16, -115, 1, 1}};
@@ -72,9 +71,7 @@ std::shared_ptr<mImage> MapBackGround::loadBg(const std::string& s) {
 
 bool MapBackGround::isPlain() { return CanvasDisplay::isLowGraOrWP_PvP() || CanvasDisplay::isOffBg; }
 
-bool MapBackGround::isFullDetail(int type) {
-    return type == 8 || type == 17 || type == 22 || type == 23 || type == 51;
-}
+bool MapBackGround::isFullDetail(int type) { return type == 8 || type == 17 || type == 22 || type == 23 || type == 51; }
 
 bool MapBackGround::checkDonotLow() const { return !isFullDetail(typeMap); }
 
@@ -111,11 +108,27 @@ struct SceneryRow {
 const std::vector<SceneryRow>& sceneryRows() {
     static const std::vector<SceneryRow> rows = {
         // types, hLimit, sky, hSky, color, colorMini, layers (height, width, speed), pictures, lift
-        {{0}, 100, "sky0", 75, 0x9DD2FF, 0x00A9E0, {{70, 264, 4}, {-14, 264, 6}, {55, 96, 20}}, {"b00", "b01", "login1"}, 0},
+        {{0},
+         100,
+         "sky0",
+         75,
+         0x9DD2FF,
+         0x00A9E0,
+         {{70, 264, 4}, {-14, 264, 6}, {55, 96, 20}},
+         {"b00", "b01", "login1"},
+         0},
         {{1, 16}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
         {{35}, 74, "sky4", 105, 0x467078, 0x00A9E0, {{24, 96, 2}, {72, 96, 4}}, {"b03", "login1"}, -15},
         {{2, 45}, 80, "sky1", 55, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22", "b23"}, 0},
-        {{3}, 85, "sky1", 75, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-23, 32, 8}, {40, 209, 20}}, {"b10", "b11", "b21"}, 0},
+        {{3},
+         85,
+         "sky1",
+         75,
+         0x7ECCE7,
+         0x6EB9DB,
+         {{64, 234, 4}, {-23, 32, 8}, {40, 209, 20}},
+         {"b10", "b11", "b21"},
+         0},
         {{4}, 80, "sky1", 75, 0x7ECCE7, 0x42A2F7, {{72, 219, 4}, {-5, 209, 12}}, {"b20", "b21", "b22"}, 0},
         {{5}, 70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21"}, 0},
         {{6}, 96, "sky0", 35, 0x9DD2FF, 0x8EC3FF, {{96, 96, 20}}, {"login1"}, 0},
@@ -123,11 +136,20 @@ const std::vector<SceneryRow>& sceneryRows() {
         {{26}, 35, "", 80, 0x284655, 0x284655, {{35, 168, 16}}, {"b40", "b40_n"}, -40},
         {{47}, 35, "sky2", 80, 0x78DCED, 0x79D5FF, {{35, 168, 16}}, {"b40", "b40_n", "b23"}, -40},
         {{8}, 96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "", "", "b23"}, 0},
-        {{9}, 96, "sky0", 105, 0x9DD2FF, 0x068FAA, {{24, 96, 6}, {24, 24, 12}, {48, 96, 12}}, {"b03", "sea0", "login1"}, 0},
+        {{9},
+         96,
+         "sky0",
+         105,
+         0x9DD2FF,
+         0x068FAA,
+         {{24, 96, 6}, {24, 24, 12}, {48, 96, 12}},
+         {"b03", "sea0", "login1"},
+         0},
         {{10}, 74, "", 0, 0x8EC3FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1"}, 0},
         {{11}, 107, "sky3", 45, 0x89C7FA, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20},
         {{27}, 107, "", 45, 0x364A5E, 0x00A9E0, {{107, 240, 4}}, {"b60", "b60_n"}, -20},
         {{12}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "nui1", "nui2"}, 0},
+        // clang-format off
         {{13}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
          {"b03", "login1", "boatnear", "boatfar"}, 0},
         {{14}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}},
@@ -149,27 +171,51 @@ const std::vector<SceneryRow>& sceneryRows() {
          {"b110", "b111", "b112", "b113", "b114", "b115"}, -20},
         {{23}, 95, "sky5", 55, 0x84DDF9, 0x79D5FF, {{52, 168, 8}, {-12, 168, 24}},
          {"b100", "b101", "b102", "b103", "b23"}, 0},
+        // clang-format on
         {{28}, 70, "sky7", 40, 0x0091E0, 0x0091E0, {{66, 126, 2}}, {"b131", "b23"}, 0},
         {{29}, 80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 2}, {20, 190, 8}}, {"b132", "b133"}, -20},
         {{30, 32}, 80, "sky8", 70, 0x00B7F4, 0xFFFDAD, {{0, 240, 4}, {20, 190, 12}}, {"b132", "b133", "b135"}, -20},
         {{31}, 70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133"}, 0},
         {{33}, 80, "", 0, 0xBCB8D1, 0xBCB8D1, {{20, 82, 1}, {10, 45, 1}}, {"b140", "b141"}, -20},
         {{36}, 80, "sky9", 75, 0x97DFFC, 0x97DFFC, {{70, 168, 4}, {-47, 72, 3}}, {"b151", "b150"}, -5},
-        {{37}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{70, 168, 4}},
-         {"b160", "b161", "b162", "b163", "b164", "b165", "b151"}, -5},
+        {{37},
+         80,
+         "",
+         75,
+         0xF2FAFA,
+         0x97DFFC,
+         {{70, 168, 4}},
+         {"b160", "b161", "b162", "b163", "b164", "b165", "b151"},
+         -5},
         {{38}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 2}}, {"b160", "b161", "b162", "b163", "b164", "b165"}, -5},
-        {{39}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}},
-         {"b160", "b161", "b162", "b163", "b164", "b165", "b170", "b171", "b151", "b172"}, -5},
+        {{39},
+         80,
+         "",
+         75,
+         0xF2FAFA,
+         0x97DFFC,
+         {{0, 168, 4}},
+         {"b160", "b161", "b162", "b163", "b164", "b165", "b170", "b171", "b151", "b172"},
+         -5},
         {{40}, 96, "sky0", 35, 0x9DD2FF, 0x42A2F7, {{96, 96, 20}}, {"login1", "b23", "b72"}, 0},
         {{42}, 70, "sky7", 75, 0x0091E0, 0xFFFCB0, {{20, 126, 2}, {20, 190, 8}}, {"b131", "b133", "b72"}, 0},
+        // clang-format off
         {{43, 62}, 70, "", 75, 0x555E3E, 0x555E3E, {{15, 211, 1}, {15, 211, 3}, {15, 211, 12}},
          {"b180", "b181", "b182", "b183", "b184", "b185", "b186", "b187", "b188"}, 0},
         {{44}, 100, "sky9", 130, 0x97DFFC, 0x97DFFC, {{24, 168, 2}, {20, 212, 5}, {40, 250, 8}},
          {"b190", "b191", "b192", "b170", "b171", "b172"}, 0},
+        // clang-format on
         {{46}, 80, "", 75, 0xF2FAFA, 0x97DFFC, {{0, 168, 4}}, {"b163", "b164"}, 0},
         {{51}, 74, "sky0", 105, 0x9DD2FF, 0x00A9E0, {{24, 96, 4}, {72, 96, 12}}, {"b03", "login1", "b23"}, 0},
-        {{53}, 85, "sky1", 65, 0x7ECCE7, 0x6EB9DB, {{64, 234, 4}, {-30, 32, 8}, {40, 209, 20}},
-         {"b10", "b11", "b21", "b23"}, 0},
+        {{53},
+         85,
+         "sky1",
+         65,
+         0x7ECCE7,
+         0x6EB9DB,
+         {{64, 234, 4}, {-30, 32, 8}, {40, 209, 20}},
+         {"b10", "b11", "b21", "b23"},
+         0},
         {{55}, 70, "sky1", 55, 0x7ECCE7, 0x6EB9DB, {{60, 237, 6}, {10, 209, 20}}, {"b50", "b21", "b23"}, 0},
         // Colours, layers and picture by map: see sceneryForThisMap.
         {{63}, 80, "", 0, 0x000000, 0x000000, {}, {}, -20},
@@ -363,8 +409,11 @@ void MapBackGround::addExtras(int type) {
             PosObj = PosObj13;
             if (LoadMap::idMap == 191) loadCanalportWater();
             break;
-        case 14: case 24: case 25: PosObj = PosObj14; break;
-        case 15: case 41: addSpectators(); break;
+        case 14:
+        case 24:
+        case 25: PosObj = PosObj14; break;
+        case 15:
+        case 41: addSpectators(); break;
         case 17:
             bigwhale = std::make_shared<Point>(140, 0);
             fraImgNew = std::make_shared<FrameImage>(144, 37, 55);
@@ -373,7 +422,8 @@ void MapBackGround::addExtras(int type) {
             isNight = true;
             addCacti();
             break;
-        case 20: case 22:
+        case 20:
+        case 22:
             PosObj = PosObj15;
             PosObj2 = PosObj16;
             imgSpec = loadBg("b121");
@@ -517,30 +567,53 @@ void MapBackGround::paintScenery(mGraphics& g) {
             paintWindmillHills(g);
             paintCloud(g);
             break;
-        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55: case 63:
+        case 1:
+        case 3:
+        case 5:
+        case 6:
+        case 10:
+        case 35:
+        case 36:
+        case 51:
+        case 53:
+        case 55:
+        case 63:
             paintLayersFarToNear(g);
             if (t != 63) paintCloud(g);
             break;
-        case 2: case 4: case 45: paintCoast(g); break;
-        case 7: case 26: case 47:
+        case 2:
+        case 4:
+        case 45: paintCoast(g); break;
+        case 7:
+        case 26:
+        case 47:
             paintCloud(g);
             paintLayer(g, 0, layerY(0) - 18, 0);
             // Type 26's night overlay.
             if (t == 26) paintLayer(g, 0, layerY(0) - 18, 1);
             break;
-        case 8: case 40:
+        case 8:
+        case 40:
             paintLayer(g, 0, layerY(0) - hEff, 0);
             paintCloud(g);
             if (t == 40) paintBeachPeople(g, false);
             break;
         case 9: paintSeaBay(g); break;
-        case 11: case 27:
+        case 11:
+        case 27:
             paintLayer(g, 0, layerY(0), 0);
             if (t == 27) paintLayer(g, 0, layerY(0), 1);
             paintCloud(g);
             break;
-        case 12: case 13: case 14: case 24: case 25: paintHillsWithDecor(g); break;
-        case 15: case 60: case 41: case 61: paintArena(g); break;
+        case 12:
+        case 13:
+        case 14:
+        case 24:
+        case 25: paintHillsWithDecor(g); break;
+        case 15:
+        case 60:
+        case 41:
+        case 61: paintArena(g); break;
         case 16:
             fillView(g, color);
             paintCloud(g);
@@ -554,25 +627,33 @@ void MapBackGround::paintScenery(mGraphics& g) {
             paintCactus(g);
             paintCloudNight(g);
             break;
-        case 19: case 23: paintFarIslands(g); break;
-        case 20: case 22: paintIce(g); break;
+        case 19:
+        case 23: paintFarIslands(g); break;
+        case 20:
+        case 22: paintIce(g); break;
         case 21: paintSnowField(g); break;
         case 28:
             paintLayer(g, 0, layerY(0), 0);
             paintCloud(g);
             break;
-        case 29: case 31: case 42:
+        case 29:
+        case 31:
+        case 42:
             fill(g, colorMini, camX(), mHBegin[0] + (t == 29 ? 20 : 10), sw(), 100);
             paintLayersFarToNear(g);
             paintCloud(g);
             break;
-        case 30: case 32: paintTwinRocks(g); break;
+        case 30:
+        case 32: paintTwinRocks(g); break;
         case 33:
             // Nothing more in the dark halls of maps 167 to 176.
             if (LoadMap::idMap >= 167 && LoadMap::idMap <= 176) break;
             paintLayersFarToNear(g);
             break;
-        case 37: case 38: case 39: case 46: paintSnowSlopes(g); break;
+        case 37:
+        case 38:
+        case 39:
+        case 46: paintSnowSlopes(g); break;
         case 43: paintThreeLayerDecor(g); break;
         case 44:
             paintTower(g, camX() - camX() / 12 + 180, 5, 3, 4);
@@ -597,8 +678,8 @@ void MapBackGround::paintWindmillHills(mGraphics& g) {
             const int tx = xCam + W - c;
             if (img(i)) g.drawImage(img(i), tx, layerY(i), 0);
             if (i == 1 && fraChongNho)
-                fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243, layerY(1) + 4, 0,
-                                       3, g);
+                fraChongNho->drawFrame(CanvasDisplay::gameTickChia4 % frameCount(fraChongNho), tx + 243, layerY(1) + 4,
+                                       0, 3, g);
             if (i == 0 && fraChong)
                 fraChong->drawFrame((MotherCanvas::gameTick / 3) % frameCount(fraChong), tx + 187, layerY(0) + 7, 0, 3,
                                     g);
@@ -623,8 +704,8 @@ void MapBackGround::paintSeaBay(mGraphics& g) {
         const int w = mWImg[1], s = mSpeedImg[1];
         const int offset = (xCam / s) % w;
         for (int c = offset; c < w + W; c += w)
-            g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0, static_cast<float>(xCam + W - c),
-                         static_cast<float>(layerY(1)), 0);
+            g.drawRegion(img(1), 0, 24 * ((MotherCanvas::gameTick / 8) % 2), 24, 24, 0,
+                         static_cast<float>(xCam + W - c), static_cast<float>(layerY(1)), 0);
     }
     paintLayer(g, 0, layerY(0), 0);
 }
@@ -719,7 +800,8 @@ void MapBackGround::paintTwinRocks(mGraphics& g) {
     // The rock and its mirrored half.
     if (img(2)) {
         g.drawImage(img(2), X + 160, y, 0);
-        g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y), 0);
+        g.drawRegion(img(2), 0, 0, 92, 125, mGraphics::TRANS_MIRROR, static_cast<float>(X + 252), static_cast<float>(y),
+                     0);
     }
     if (!near) paintLayer(g, 0, layerY(0), 0);
     paintCloud(g);
@@ -866,8 +948,21 @@ void MapBackGround::paintLast(mGraphics& g) {
     }
     int depth = 0, band = 0;
     switch (t) {
-        case 2: case 22: case 23: case 28: case 47: case 51: case 53: case 55: depth = 18; band = 6; break;
-        case 45: depth = 22; band = 10; break;
+        case 2:
+        case 22:
+        case 23:
+        case 28:
+        case 47:
+        case 51:
+        case 53:
+        case 55:
+            depth = 18;
+            band = 6;
+            break;
+        case 45:
+            depth = 22;
+            band = 10;
+            break;
         default: return;
     }
     if (yCam <= LoadMap::limitH - 25 || mImg.empty()) return;
@@ -881,8 +976,8 @@ void MapBackGround::paintSeaLast(mGraphics& g, const std::shared_ptr<mImage>& im
     const int y = LoadMap::maxHMap - hbegin - hEff;
     const int m = xCam % w;
     for (int k = 0; m + w * k < w + W; ++k)
-        g.drawRegion(image, 0, h * ((CanvasDisplay::gameTickChia4 + k) % 4), w, h, 0, static_cast<float>(xCam + W - m - w * k),
-                     static_cast<float>(y), 0);
+        g.drawRegion(image, 0, h * ((CanvasDisplay::gameTickChia4 + k) % 4), w, h, 0,
+                     static_cast<float>(xCam + W - m - w * k), static_cast<float>(y), 0);
     for (int k = 0; m + w * k < 2 * w + W; ++k)
         g.drawRegion(image, 0, h * ((CanvasDisplay::gameTickChia4 + k + 2) % 4), w, h, 0,
                      static_cast<float>(xCam + W + 12 - m - w * k), static_cast<float>(y + 10), 0);

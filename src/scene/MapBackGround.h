@@ -64,8 +64,8 @@ public:
     // Three cloud rows in game (x in 1/100 px); the login clouds or star row outside it.
     std::vector<std::vector<PointPtr>> PosCloud;
     PointPtr bigwhale;
-    Rows PosObj12, PosObj13, PosObj14, PosObj15, PosObj16, PosObj17, PosObj18, PosObj19, PosObj21, PosObj22,
-        PosObj23, PosObj24, PosObj25;
+    Rows PosObj12, PosObj13, PosObj14, PosObj15, PosObj16, PosObj17, PosObj18, PosObj19, PosObj21, PosObj22, PosObj23,
+        PosObj24, PosObj25;
     // The decor lists the current type draws, or the beach people of types 40 and 42
     // (x, y jitter, kind, pose, pose counter, transform); the beach list grows with the map.
     Rows PosObj, PosObj2;

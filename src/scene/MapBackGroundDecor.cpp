@@ -42,7 +42,8 @@ void MapBackGround::paintWhale(mGraphics& g) {
             fraImgNew->drawFrame(((f - 20) / 4) % 2, bigwhale->x + 4, T + bigwhale->y + 12, 0, 3, g);
         if (img(4)) g.drawImage(img(4), bigwhale->x, T + bigwhale->y, 0);
         if (f <= 119 && img(6))
-            g.drawRegion(img(6), 0, 12 * ((f / 4) % 2), 78, 12, 0, static_cast<float>(bigwhale->x), static_cast<float>(T - 2), 0);
+            g.drawRegion(img(6), 0, 12 * ((f / 4) % 2), 78, 12, 0, static_cast<float>(bigwhale->x),
+                         static_cast<float>(T - 2), 0);
     }
     if (xCam <= 95 && img(1)) g.drawImage(img(1), 0, T - 30, 0);
     for (int off = 0; off < LoadMap::maxWMap - 180; off += 96) {
@@ -92,7 +93,8 @@ void MapBackGround::paintShrinePassage(mGraphics& g) {
                 if (r.size() < 3) continue;
                 e += r[0];
                 moved = moved || r[0] > 0;
-                if (e >= -30 && img(r[2])) g.drawImage(img(r[2]), e, yeff + mHBegin[static_cast<size_t>(i)] + r[1] + 40, 33);
+                if (e >= -30 && img(r[2]))
+                    g.drawImage(img(r[2]), e, yeff + mHBegin[static_cast<size_t>(i)] + r[1] + 40, 33);
             }
         }
     }
@@ -106,8 +108,8 @@ void MapBackGround::paintTideStrip(mGraphics& g) {
     if (!strip) return;
     const int m = xCam % 64;
     for (int k = 0; m + 64 * k < W + 64; ++k)
-        g.drawRegion(strip, 0, 12 * ((CanvasDisplay::gameTickChia4 + k) % 4), 64, 12, 0, static_cast<float>(xCam + W - m - 64 * k),
-                     static_cast<float>(maxH - hEff - 28), 0);
+        g.drawRegion(strip, 0, 12 * ((CanvasDisplay::gameTickChia4 + k) % 4), 64, 12, 0,
+                     static_cast<float>(xCam + W - m - 64 * k), static_cast<float>(maxH - hEff - 28), 0);
     for (int k = 0; m + 64 * k < W + 128; ++k)
         g.drawRegion(strip, 0, 12 * ((CanvasDisplay::gameTickChia4 + k + 2) % 4), 64, 12, 0,
                      static_cast<float>(xCam + W + 12 - m - 64 * k), static_cast<float>(maxH - hEff - 12), 0);
@@ -149,7 +151,14 @@ void MapBackGround::update() {
     const int t = typeMap;
     const bool plain = isPlain();
     switch (t) {
-        case 2: case 22: case 23: case 45: case 47: case 51: case 53: case 55: updateSwell(); break;
+        case 2:
+        case 22:
+        case 23:
+        case 45:
+        case 47:
+        case 51:
+        case 53:
+        case 55: updateSwell(); break;
         case 8: updateTide(); break;
         case 40:
             if (plain) return;
@@ -160,11 +169,13 @@ void MapBackGround::update() {
             if (plain) return;
             updateBeachPeople();
             break;
-        case 15: case 41: updateSpectators(); break;
+        case 15:
+        case 41: updateSpectators(); break;
         case 17: updateWhale(); break;
         default: break;
     }
     switch (t) {
+        // clang-format off
         case 15: case 41: case 60: case 61: case 28: case 31: case 33: case 42: case 43: case 63: yeff = 0; break;
         case 20: case 21: case 22:
             yeff = CanvasDisplay::isLowGraOrWP_PvP() ? 0 : std::max(0, yCam / 6);
@@ -172,6 +183,7 @@ void MapBackGround::update() {
         case 40:
             yeff = plain ? 0 : std::max(0, yCam / 6);
             break;
+        // clang-format on
         case 6: yeff = std::max(0, yCam / 12); break;
         default: yeff = std::max(0, yCam / 6); break;
     }

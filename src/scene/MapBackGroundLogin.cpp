@@ -277,7 +277,8 @@ void MapBackGround::paintObjLoading(mGraphics& g) {
     for (size_t i = 1; i < mPointObj.size(); ++i) {
         const auto& p = mPointObj[i];
         const auto& image = slot(imgBgLogin, p->frame);
-        if (image) g.drawRegion(image, 0, 0, 90, p->dis / 24 + 74, 0, static_cast<float>(p->x), static_cast<float>(p->y), 33);
+        if (image)
+            g.drawRegion(image, 0, 0, 90, p->dis / 24 + 74, 0, static_cast<float>(p->x), static_cast<float>(p->y), 33);
     }
 }
 

@@ -77,10 +77,12 @@ void MapGotoShrine::buildStrip() {
             // The last two columns repeat columns 2 and 3 so the wrap lines up.
             const int cc = c >= 43 ? c - 41 : c;
             int v = 0;
+            // clang-format off
             if (r == 6) v = 23 + (cc + 2) % 3;
             else if (r >= 7 && r <= 15) v = 9 + (cc + r + 1) % 3;
             else if (r == 16) v = 20 + (cc + 2) % 3;
             else if (r == 17) v = 19;
+            // clang-format on
             mapPaint[static_cast<size_t>(r * 45 + c)] = v;
         }
     }
@@ -156,9 +158,7 @@ void MapGotoShrine::updateActionPlayer() {
     const auto player = ownPlayer();
     if (!player) return;
     switch (player->typeMoveGotoSky) {
-        case Player::GOTO_SKY_BEGIN:
-            player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
-            break;
+        case Player::GOTO_SKY_BEGIN: player->typeMoveGotoSky = Player::GOTO_CAPCHAR; break;
         case Player::GOTO_CAPCHAR:
             if (std::abs(player->x - player->toX) <= 3 && std::abs(player->y - player->toY) <= 3 &&
                 CRes::random(25) == 0 && createAxe == 0) {
@@ -180,8 +180,7 @@ void MapGotoShrine::updateActionPlayer() {
                 finalAxe = 1;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -27,8 +27,8 @@ public:
     // The built-in strip, 45 tiles a row, 18 rows.
     static std::array<int, 810> mapPaint;
     // Water ranges (first water tile, first tile after the water) of tile sets 0 to 14.
-    static constexpr int8_t mLockMap[30] = {8, 11, 8, 8, 5, 5, 20, 20, 13, 13, 8, 8, 4, 4, 4, 7,
-                                            4, 4,  7, 7, 25, 42, 9, 12, 5, 5, 8, 8, 9, 12};
+    static constexpr int8_t mLockMap[30] = {8, 11, 8, 8, 5, 5,  20, 20, 13, 13, 8, 8, 4, 4, 4,
+                                            7, 4,  4, 7, 7, 25, 42, 9,  12, 5,  5, 8, 8, 9, 12};
     static int fWater, fStand;
     static int yHardCode, xHardCode, vxHardCode, range, yPaintRhythm, xCamOffline;
     static int8_t right, createAxe, finalMove, finalAxe;

@@ -251,9 +251,12 @@ void MapGotoSky::SetPosNextMove() {
 
 void MapGotoSky::update() {
     const int old = tickGo++;
-    if (old == 1999) valueGo = 10;
-    else if (old == 2499) valueGo = 15;
-    else if (old == 3499) valueGo = 20;
+    if (old == 1999)
+        valueGo = 10;
+    else if (old == 2499)
+        valueGo = 15;
+    else if (old == 3499)
+        valueGo = 20;
     updateEff();
     updateActionPlayer();
     const auto player = ownPlayer();
@@ -307,8 +310,10 @@ void MapGotoSky::updateEff() {
         p.y += p.vy;
         ++p.f;
         if (p.y < y - h) {
-            if (p.frame == 0) p.y = y - 15;
-            else vecEff_Song_Giua.removeElementAt(i);
+            if (p.frame == 0)
+                p.y = y - 15;
+            else
+                vecEff_Song_Giua.removeElementAt(i);
         }
     }
     if (chance(20)) {
@@ -335,10 +340,12 @@ void MapGotoSky::updateEff() {
         p.x += p.vx;
         p.y += p.vy;
         ++p.f;
+        // clang-format off
         if (p.f >= 1 && p.f <= 3) p.fSmall = p.f;
         else if (p.f >= 4 && p.f <= 6) p.fSmall = 3;
         else if (p.f >= 7 && p.f <= 9) p.fSmall = 9 - p.f;
         else p.fSmall = 0;
+        // clang-format on
         if (p.y < y - 24) vecEff_Song_Keo.removeElementAt(i);
     }
     if (chance(3)) {
@@ -394,8 +401,10 @@ void MapGotoSky::paintEff(mGraphics& g) {
         const auto& p = *vecEff_Song_Bien_Nho.elementAt(i);
         if (p.frame > 13) continue;
         const int trans = p.dis == 0 ? 2 : 0;
-        if (p.fSmall == 0) drawFrame(fraEffSky5, p.frame / 2, p.x, p.y, trans, 0, g);
-        else drawFrame(fraEffSky6, (p.frame / 2 + 3) % frames(fraEffSky6), p.x, p.y, trans, 0, g);
+        if (p.fSmall == 0)
+            drawFrame(fraEffSky5, p.frame / 2, p.x, p.y, trans, 0, g);
+        else
+            drawFrame(fraEffSky6, (p.frame / 2 + 3) % frames(fraEffSky6), p.x, p.y, trans, 0, g);
     }
     for (int i = 0; i < vecEff_Song_Bien.size(); ++i) {
         const auto& p = *vecEff_Song_Bien.elementAt(i);
@@ -453,7 +462,8 @@ void MapGotoSky::paintEff(mGraphics& g) {
     if (phase == Player::GOTO_FINISH) paintGoal(1, 2);
     const int tx = g.getTranslateX(), ty = g.getTranslateY();
     g.translate(-tx, -ty);
-    MapOff_Rampart::paintRhythm(g, MapOff_Rampart::yPaintRhythm < 0 ? MotherCanvas::h - 20 : MapOff_Rampart::yPaintRhythm);
+    MapOff_Rampart::paintRhythm(g,
+                                MapOff_Rampart::yPaintRhythm < 0 ? MotherCanvas::h - 20 : MapOff_Rampart::yPaintRhythm);
     MapOff_Rampart::paintTouchPad(g);
     g.translate(tx, ty);
 }

@@ -109,7 +109,8 @@ void paintWater(mGraphics& g, const std::shared_ptr<mImage>& water, int a, int b
         const int y = a + slope * i - 6;
         const int more = h - y > -24 ? (h - y) / 24 + 1 : 0;
         for (int j = 0; j <= more; ++j) {
-            g.drawRegion(water, 24 * ((s + j) % 3), 0, 48, 24, 0, static_cast<float>(x), static_cast<float>(y + 24 * j), 0);
+            g.drawRegion(water, 24 * ((s + j) % 3), 0, 48, 24, 0, static_cast<float>(x), static_cast<float>(y + 24 * j),
+                         0);
         }
         s += more + 1;
     }
@@ -119,7 +120,8 @@ void paintWater(mGraphics& g, const std::shared_ptr<mImage>& water, int a, int b
 void paintCrests(mGraphics& g, const std::shared_ptr<mImage>& wave, int a, int b) {
     for (int i = 0; i < MapOff_Rampart::vecSongTuong.size(); ++i) {
         const auto& p = *MapOff_Rampart::vecSongTuong.elementAt(i);
-        g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(b + p.x), static_cast<float>(a + p.y - 24), 0);
+        g.drawRegion(wave, 0, 24 * p.frame, 24, 24, 0, static_cast<float>(b + p.x), static_cast<float>(a + p.y - 24),
+                     0);
     }
 }
 
@@ -134,7 +136,9 @@ void paintGlints(mGraphics& g, const std::shared_ptr<mImage>& glint) {
 
 }  // namespace
 
-std::shared_ptr<Player> MapOff_Rampart::ownPlayer() { return std::dynamic_pointer_cast<Player>(GameScreenState::player); }
+std::shared_ptr<Player> MapOff_Rampart::ownPlayer() {
+    return std::dynamic_pointer_cast<Player>(GameScreenState::player);
+}
 
 void MapOff_Rampart::LoadRampart(int finish) {
     rowY();
@@ -223,8 +227,8 @@ void MapOff_Rampart::addDaBien() {
     const auto player = ownPlayer();
     const int lane = player ? player->lineShowRampartNext : 2;
     const int w = MotherCanvas::w;
-    auto p = std::make_shared<Point>(w + 48, yHarcodeMapRampart + 24 * lane -
-                                                 ((w - xHardCodeMapRampart) / 48) * 10 - 48);
+    auto p =
+        std::make_shared<Point>(w + 48, yHarcodeMapRampart + 24 * lane - ((w - xHardCodeMapRampart) / 48) * 10 - 48);
     p->dis = lane;
     p->frame = CRes::random(2);
     vecDaBien.addElement(p);
@@ -382,8 +386,9 @@ void MapOff_Rampart::paintDa(mGraphics& g, const Point& p) {
     if (rock) g.drawImage(rock, p.x + p.x2, p.y + p.y2 + 10, mGraphics::BOTTOM | mGraphics::HCENTER);
     const auto& foam = picture(6);
     if (foam) {
-        g.drawRegion(foam, 0, 48 * (2 + (MotherCanvas::gameTick / 3) % 2), 48, 48, 0, static_cast<float>(p.x + p.x2 - 18),
-                     static_cast<float>(p.y + p.y2 + 14), mGraphics::BOTTOM | mGraphics::HCENTER);
+        g.drawRegion(foam, 0, 48 * (2 + (MotherCanvas::gameTick / 3) % 2), 48, 48, 0,
+                     static_cast<float>(p.x + p.x2 - 18), static_cast<float>(p.y + p.y2 + 14),
+                     mGraphics::BOTTOM | mGraphics::HCENTER);
     }
     if (p.isSmall) paintSplash(g, p.fSmall, p.x + p.x2 + 3 * p.fSmall - 24, p.y + p.y2 + 14);
 }
@@ -438,7 +443,8 @@ void MapOff_Rampart::paintRampart_Finish(mGraphics& g) {
     const int b = xCamOffline % 48 + xOffline;
     if (const auto& bank = picture(2)) {
         for (int k = 0; k < N + 2; ++k) {
-            g.drawRegion(bank, 0, 0, 48, 128, 2, static_cast<float>(b + 48 * k), static_cast<float>(a - 128 + 10 * k), 0);
+            g.drawRegion(bank, 0, 0, 48, 128, 2, static_cast<float>(b + 48 * k), static_cast<float>(a - 128 + 10 * k),
+                         0);
         }
     }
     if (const auto& water = picture(5)) paintWater(g, water, a, b, N + 2, 10);
@@ -460,8 +466,8 @@ void MapOff_Rampart::paintRhythm(mGraphics& g, int Y) {
     // Time bar first, then the row over it.
     g.setColor(0x000000);
     g.drawRect(hw - 41, Y - 21, 81, 8);
-    Interface_Game::PaintHPMP(g, 1, std::max(0, timeLeft()), timeRampart, hw - 40, Y - 20, 0, 7, 80, 4, false, 0,
-                              false, 0);
+    Interface_Game::PaintHPMP(g, 1, std::max(0, timeLeft()), timeRampart, hw - 40, Y - 20, 0, 7, 80, 4, false, 0, false,
+                              0);
     const int n = static_cast<int>(images->size());
     if (n <= 0) return;
     const int c = Interface_Game::wComboSkill;
@@ -500,9 +506,12 @@ void MapOff_Rampart::moveTypeKeypad() {
     const int angle = CRes::angle(GameCanvas::px - cx, GameCanvas::py - cy);
     // Pad order left, right, up, down, as in the move-key table.
     int pad = 1;
-    if (angle >= 46 && angle <= 135) pad = 3;
-    else if (angle >= 136 && angle <= 225) pad = 0;
-    else if (angle >= 226 && angle <= 315) pad = 2;
+    if (angle >= 46 && angle <= 135)
+        pad = 3;
+    else if (angle >= 136 && angle <= 225)
+        pad = 0;
+    else if (angle >= 226 && angle <= 315)
+        pad = 2;
     GameCanvas::clearKeyHold();
     GameCanvas::isPointerDown = true;
     GameCanvas::isPointerSelect = false;

@@ -158,7 +158,8 @@ void MsgArea::commandPointer(int index, int subIndex) {
                 // The page of the market screen in view; -1 is the server's "no page".
                 int market = -1;
                 const auto& shown = CanvasScreens::tabMarketScr;
-                if (shown && CanvasScreens::currentScreen == shown && shown->tabCurrent) market = shown->tabCurrent->indexMarket;
+                if (shown && CanvasScreens::currentScreen == shown && shown->tabCurrent)
+                    market = shown->tabCurrent->indexMarket;
                 GlobalService::Market(GlobalService::MARKET_PAGE, market, idSelect, 0, 1);
             }
         }

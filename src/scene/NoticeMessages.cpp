@@ -76,8 +76,7 @@ void NoticeMessages::TimeShow(const std::shared_ptr<Message>& msg) {
             readScore(dis, *watch);
             Interface_Game::maxWin = dis.readByte();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -116,11 +115,8 @@ void NoticeMessages::UpdateTower(const std::shared_ptr<Message>& msg) {
             Interface_Game::killRight = dis.readShort();
             Interface_Game::truRight = dis.readShort();
             break;
-        case 4:
-            Interface_Game::valueHoiSinhTOWER = dis.readByte();
-            break;
-        default:
-            break;
+        case 4: Interface_Game::valueHoiSinhTOWER = dis.readByte(); break;
+        default: break;
     }
 }
 

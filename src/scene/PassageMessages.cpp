@@ -18,17 +18,19 @@
 #include "ui/text/T.h"
 #include "world/Player.h"
 
-
 namespace {
 
 void dropped(const std::string& why, const myReader& dis) {
-    ClientDiagnostics::LogDropped("Rampart (-72) dropped: " + why + " (body " + std::to_string(dis.buffer ? dis.buffer->size() : 0) +
-                           " bytes, at " + std::to_string(dis.posRead) + ")");
+    ClientDiagnostics::LogDropped("Rampart (-72) dropped: " + why + " (body " +
+                                  std::to_string(dis.buffer ? dis.buffer->size() : 0) + " bytes, at " +
+                                  std::to_string(dis.posRead) + ")");
 }
 
 uint32_t be32(const std::vector<int8_t>& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3]));
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3]));
 }
 
 void endRun(const std::string& notice) {
@@ -98,10 +100,13 @@ void PassageMessages::Rampart(const std::shared_ptr<Message>& msg) {
                 int time = 0;
                 if (!readPrompts(dis, images, time)) return;
                 if (player) {
-                    if (type == 0) player->typeMoveMapRampart = Player::RAMPART_FREE;
-                    else player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
+                    if (type == 0)
+                        player->typeMoveMapRampart = Player::RAMPART_FREE;
+                    else
+                        player->typeMoveGotoSky = Player::GOTO_CAPCHAR;
                 }
-                ReadMessenge::mImgCapRampart = std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
+                ReadMessenge::mImgCapRampart =
+                    std::make_shared<std::vector<std::shared_ptr<mImage>>>(std::move(images));
                 MapOff_Rampart::timeRampart = time;
                 MapOff_Rampart::timebegin = MotherCanvas::timeNow;
                 MapOff_Rampart::isPromptStarted = true;
@@ -123,17 +128,16 @@ void PassageMessages::Rampart(const std::shared_ptr<Message>& msg) {
                 break;
             case 5:
                 endRun(T::gotoSkyFinish);
-                if (LoadMap::specMap == LoadMap::MAP_GOTO_SKY) MapGotoSky::setTypeMoveRampart(3);
-                else if (LoadMap::specMap == LoadMap::MAP_GOTO_SHRINE) MapGotoShrine::setTypeMoveRampart(3);
+                if (LoadMap::specMap == LoadMap::MAP_GOTO_SKY)
+                    MapGotoSky::setTypeMoveRampart(3);
+                else if (LoadMap::specMap == LoadMap::MAP_GOTO_SHRINE)
+                    MapGotoShrine::setTypeMoveRampart(3);
                 break;
-            default:
-                break;
+            default: break;
         }
     } catch (const std::exception&) {
         dropped("ends early", dis);
     }
 }
 
-void PassageMessages::registerRoutes(GlobalMessageHandler& d) {
-    CORVESSA_ROUTE(d, RAMPART, PassageMessages, Rampart);
-}
+void PassageMessages::registerRoutes(GlobalMessageHandler& d) { CORVESSA_ROUTE(d, RAMPART, PassageMessages, Rampart); }

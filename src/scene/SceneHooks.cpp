@@ -65,7 +65,9 @@ public:
         const auto screen = CanvasScreens::currentScreen;
         return screen && CanvasScreens::loadMapScr && screen == CanvasScreens::loadMapScr;
     }
-    void paintNoticeBack(mGraphics& g, int x, int y, int w) override { Interface_Game::paintBackInfoServer(g, x, y, w); }
+    void paintNoticeBack(mGraphics& g, int x, int y, int w) override {
+        Interface_Game::paintBackInfoServer(g, x, y, w);
+    }
 };
 
 class QuickMenuCommands final : public QuickMenu::Commands {

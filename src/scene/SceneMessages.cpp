@@ -165,6 +165,7 @@ bool SceneMessages::classifyGate(Point& g) {
         return false;
     }
     if (side < 0) {
+        // clang-format off
         if (g.x <= 114) side = 0;
         else if (g.x > wPx - 115) side = 1;
         else if (g.y > hPx - 115 || id == 191) side = 3;
@@ -176,6 +177,7 @@ bool SceneMessages::classifyGate(Point& g) {
         case 1: g.f = 1; g.vx = 1; g.vy = 0; g.x2 = g.x + 8; g.y2 = g.y - 18; break;
         case 2: g.f = 2; g.vx = 0; g.vy = -1; g.x2 = g.x; g.y2 = g.y; g.y -= 10; break;
         default: g.f = 2; g.vx = 0; g.vy = 1; g.x2 = g.x; g.y2 = g.y - 20; break;
+            // clang-format on
     }
     return true;
 }

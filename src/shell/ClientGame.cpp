@@ -62,8 +62,7 @@ void ClientGame::loadStoredSettings() {
     try {
         DataInputStream dis{ByteArrayInputStream(data)};
         Interface_Game::typeTouch = dis.readByte();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void ClientGame::addTabStart() { makeCharacterTabs(); }

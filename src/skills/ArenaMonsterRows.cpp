@@ -72,12 +72,8 @@ EffectThen setUpGuard(Effect_Skill& e, std::shared_ptr<FrameImage> sheet, int nu
     return EffectThen::Frame;
 }
 EffectThen setUpSpikes(Effect_Skill& e) { return setUpGuard(e, strip(SHEET_SPIKED_GUARD), 3); }
-EffectThen setUpManaDrain(Effect_Skill& e) {
-    return setUpGuard(e, strip(SHEET_MANA_DRAIN, 38, 51), 3);
-}
-EffectThen setUpIdleGuard(Effect_Skill& e) {
-    return setUpGuard(e, strip(SHEET_IDLE_GUARD, 40, 57), 2, false);
-}
+EffectThen setUpManaDrain(Effect_Skill& e) { return setUpGuard(e, strip(SHEET_MANA_DRAIN, 38, 51), 3); }
+EffectThen setUpIdleGuard(Effect_Skill& e) { return setUpGuard(e, strip(SHEET_IDLE_GUARD, 40, 57), 2, false); }
 
 void stepByTime(Effect_Skill& e) {
     if (overByTime(e)) e.removeEff();

@@ -153,9 +153,11 @@ void paintBeastkeeper1(Effect_Skill& e, mGraphics& g) {
     if (!a) return;
     int frame = -1;
     switch (e.f) {
+        // clang-format off
         case 3: case 11: case 27: frame = 0; break;
         case 4: case 10: case 28: frame = 1; break;
         case 5: case 9: frame = 2; break;
+        // clang-format on
         default: break;
     }
     if (frame >= 0) draw(e.fraImgEff, frame, a->x, a->y - 10, e.Dir, kBottom, g);
@@ -443,7 +445,8 @@ void paintAgentChalk_2(Effect_Skill& e, mGraphics& g) {
         if (!m || !valid(m->obj) || m->obj->isDie) continue;
         const auto& o = *m->obj;
         if (m->frame == 1) {
-            draw(e.fraImgSubEff, (m->f / 2) % frameCount(e.fraImgSubEff), o.x, o.y - o.hOne / 2 + 5, m->dis, kBottom, g);
+            draw(e.fraImgSubEff, (m->f / 2) % frameCount(e.fraImgSubEff), o.x, o.y - o.hOne / 2 + 5, m->dis, kBottom,
+                 g);
         } else {
             draw(e.fraImgEff, 2, o.x, o.y - o.hOne / 2, m->dis, kCentre, g);
         }

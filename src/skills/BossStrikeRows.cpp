@@ -732,11 +732,14 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_GLUTTON_2, "EFF_GLUTTON_2", &bossbrawl::setUpGlutton2, &capped<stepBelch>, &bossbrawl::paintStandardFrame},
         {EFF_GLUTTON_3, "EFF_GLUTTON_3", &bossbrawl::setUpGlutton3, &capped<stepVolley>, &bossbrawl::paintGlutton3},
         {EFF_GLUTTON_4, "EFF_GLUTTON_4", &bossbrawl::setUpGlutton4, &capped<stepFastShot>, &bossbrawl::paintGlutton4},
-        {EFF_AGENT_CHALK_1, "EFF_AGENT_CHALK_1", &bossbrawl::setUpAgentChalk_1, &capped<stepAgentBolt>, &bossbrawl::paintAgentChalk_1},
-        {EFF_AGENT_CHALK_2, "EFF_AGENT_CHALK_2", &bossbrawl::setUpAgentChalk_2, &capped<stepStayingVolley>, &bossbrawl::paintAgentChalk_2},
+        {EFF_AGENT_CHALK_1, "EFF_AGENT_CHALK_1", &bossbrawl::setUpAgentChalk_1, &capped<stepAgentBolt>,
+         &bossbrawl::paintAgentChalk_1},
+        {EFF_AGENT_CHALK_2, "EFF_AGENT_CHALK_2", &bossbrawl::setUpAgentChalk_2, &capped<stepStayingVolley>,
+         &bossbrawl::paintAgentChalk_2},
         {EFF_AGENT_WREN_1, "EFF_AGENT_WREN_1", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT_WREN_2, "EFF_AGENT_WREN_2", &setUpStroke, &capped<stepStroke>, &paintStroke},
         {EFF_AGENT_SHALE_1, "EFF_AGENT_SHALE_1", &bosstide::setUpTonfa1, &capped<stepSmash>, &bosstide::paintSwing},
+        // clang-format off
         {EFF_AGENT_SHALE_2, "EFF_AGENT_SHALE_2", &bosstide::setUpTonfa1, &capped<stepThrownSmash>, &bosstide::paintThrownBall},
         {EFF_AGENT_MARTEN_1, "EFF_AGENT_MARTEN_1", &desertboss::dressed<setUpMarten>, &capped<stepMarten>, &desertboss::paintMarten},
         {EFF_AGENT_FLINT_1, "EFF_AGENT_FLINT_1", &desertboss::dressed<setUpBlows>, &capped<stepBlows>, &desertboss::paintHandBlades},
@@ -754,6 +757,7 @@ void registerBossStrikeRows(EffectRegistry& registry) {
         {EFF_AGENT_ONYX_1, "EFF_AGENT_ONYX_1", &desertboss::dressed<setUpWave>, &capped<stepWave>, &desertboss::paintGiantHand},
         {EFF_SWOOPER_1, "EFF_SWOOPER_1", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
         {EFF_SWOOPER_1_L2, "EFF_SWOOPER_1_L2", &desertboss::dressed<setUpSwoop>, &capped<stepSwoop>, &desertboss::paintDivingStrike},
+        // clang-format on
     };
     static_assert(labelled(rows));
     registry.skills.add(rows);

@@ -28,14 +28,11 @@ constexpr int kCentre = mGraphics::HCENTER | mGraphics::VCENTER;
 
 // The kick sprite's frame by tick; -1 draws none.
 const std::vector<int> kFirstSkillFrames = {4, 4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5, 6, 6, 6, -1};
-const std::vector<int> kLevelFiveFrames = {-1, -1, -1, -1, -1, 0, 0, 1, 1, -1, 2,
-                                           2,  2,  4,  4,  5,  5, -1, 6, 6, 7, -1};
+const std::vector<int> kLevelFiveFrames = {-1, -1, -1, -1, -1, 0, 0, 1, 1, -1, 2, 2, 2, 4, 4, 5, 5, -1, 6, 6, 7, -1};
 const std::vector<int> kSecondSkillFrames = {4, 4, 5, 5, 4, 4, 5, 5, 4, 4, 5, 5, 6,
                                              6, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
 
-bool standing(const std::shared_ptr<MainObject>& o) {
-    return valid(o) && o->Action != MainObject::AC_DIE && !o->isDie;
-}
+bool standing(const std::shared_ptr<MainObject>& o) { return valid(o) && o->Action != MainObject::AC_DIE && !o->isDie; }
 
 // Beside the target, drawn anew for each impact.
 Spot hitSpot(const Effect_Skill& e, const MainObject& t, int ahead = -5) {

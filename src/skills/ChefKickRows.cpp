@@ -123,8 +123,13 @@ constexpr Sheet kNone = {};
 constexpr BarrageSheets kBarrageSheets[] = {
     {EFF_CHEF_S3_L1, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT}, kNone, kNone},
     {EFF_CHEF_S3_L2, {SHEET_CHEF_KICK}, {SHEET_SPARK_TRAIL}, {SHEET_KICK_FLIGHT_SKY, 35, 19}, kNone, kNone},
-    {EFF_CHEF_S3_L3, {SHEET_CHEF_KICK}, {SHEET_CHEF_DASH, 43, 50}, {SHEET_SPARK_TRAIL_ORANGE}, {SHEET_SPARK_TRAIL},
+    {EFF_CHEF_S3_L3,
+     {SHEET_CHEF_KICK},
+     {SHEET_CHEF_DASH, 43, 50},
+     {SHEET_SPARK_TRAIL_ORANGE},
+     {SHEET_SPARK_TRAIL},
      kNone},
+    // clang-format off
     {EFF_CHEF_S3_L4, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_SPARK_TRAIL_ORANGE},
      {SHEET_SPARK_TRAIL_PINK}, kNone},
     {EFF_CHEF_S3_L5, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_GOLD}, {SHEET_CHEF_SPARK_PINK}, {SHEET_SPARK_TRAIL_PINK},
@@ -132,6 +137,7 @@ constexpr BarrageSheets kBarrageSheets[] = {
     {EFF_CHEF_S3_L6, {SHEET_CHEF_KICK_GOLD}, {SHEET_CHEF_DASH_VIOLET}, {SHEET_CHEF_SPARK_VIOLET},
      {SHEET_SPARK_TRAIL_PINK}, {SHEET_SPARK_TRAIL_PINK}},
     {EFF_CHEF_S3_L7, {SHEET_CHEF_KICK_GOLD}, kNone, {SHEET_CHEF_SPARK_VIOLET}, {SHEET_SPARK_TRAIL_PINK},
+     // clang-format on
      {SHEET_SPARK_TRAIL_PINK}},
 };
 
@@ -178,8 +184,7 @@ std::shared_ptr<MainObject> nextRecord(Effect_Skill& e, bool& taken) {
 }
 
 std::shared_ptr<Point> kickShot(Effect_Skill& e, Spot from, int dx, int dy) {
-    const auto way =
-        e.create_Speed(dx, dy, std::make_shared<Point_Focus>(), from.x, from.y, from.x + dx, from.y + dy);
+    const auto way = e.create_Speed(dx, dy, std::make_shared<Point_Focus>(), from.x, from.y, from.x + dx, from.y + dy);
     return addParticle(e.VecEff, from.x, from.y, way->vx, way->vy, way->fRe);
 }
 

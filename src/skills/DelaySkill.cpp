@@ -34,7 +34,8 @@ void DelaySkill::paint(mGraphics& g, int x, int y, int w) {
             g.drawRegion(strip->imgFrame, sx, sy, s, s, mGraphics::TRANS_NONE, static_cast<float>(x),
                          static_cast<float>(y), mGraphics::TOP | mGraphics::LEFT);
         }
-        if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, timeText(value), x + s / 2, y + s / 2 - 5, mFont::CENTER);
+        if (mFont::tahoma_7_white)
+            mFont::tahoma_7_white->drawString(g, timeText(value), x + s / 2, y + s / 2 - 5, mFont::CENTER);
     } else if (value >= -149) {
         // The flash that marks a cool-down just ended.
         g.setColor(FLASH_COLOUR);
@@ -48,5 +49,6 @@ std::string DelaySkill::timeText(int v) {
 }
 
 void DelaySkill::paintOnlytime(mGraphics& g, int x, int y, int w, int color) const {
-    if (auto font = AvMain::setTextColor(color)) font->drawString(g, timeText(value), x + w / 2, y + w / 2 - 5, mFont::CENTER);
+    if (auto font = AvMain::setTextColor(color))
+        font->drawString(g, timeText(value), x + w / 2, y + w / 2 - 5, mFont::CENTER);
 }

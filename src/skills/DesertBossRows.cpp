@@ -30,7 +30,12 @@ constexpr int kFoot = mGraphics::HCENTER | mGraphics::BOTTOM;
 
 // Drawing offsets of the hand blades by half-tick: a frame number not read here, dx, dy.
 constexpr std::array<std::array<int, 3>, 6> AgentFlint = {{
-    {3, -15, -35}, {4, -25, -32}, {5, -25, -27}, {0, -30, -20}, {1, -30, -20}, {2, -30, -20},
+    {3, -15, -35},
+    {4, -25, -32},
+    {5, -25, -27},
+    {0, -30, -20},
+    {1, -30, -20},
+    {2, -30, -20},
 }};
 
 using Sheet = std::shared_ptr<FrameImage>;
@@ -186,8 +191,12 @@ struct Band {
 void column(int x, int top, int h, const std::array<int, 6>& rgb, mGraphics& g) {
     if (h <= 0) return;
     const int a = tick() % 2;
-    const Band bands[] = {{rgb[0], -16, 32},          {rgb[1], -14, 28},          {rgb[2], -12, 24},
-                          {rgb[3], 2 * a - 10, 20 - 4 * a}, {rgb[4], 2 * a - 8, 16 - 4 * a}, {rgb[5], 2 * a - 6, 12 - 4 * a}};
+    const Band bands[] = {{rgb[0], -16, 32},
+                          {rgb[1], -14, 28},
+                          {rgb[2], -12, 24},
+                          {rgb[3], 2 * a - 10, 20 - 4 * a},
+                          {rgb[4], 2 * a - 8, 16 - 4 * a},
+                          {rgb[5], 2 * a - 6, 12 - 4 * a}};
     for (const Band& b : bands) {
         g.setColor(b.rgb);
         g.fillRect(x + b.dx, top, b.w, h);
@@ -207,9 +216,7 @@ void dress(Effect_Skill& e) {
             e.fraImgSub3Eff = grid(SHEET_SAND_WAVE, 1, 45, 89);
             e.fraImgSub4Eff = strip(SHEET_BURROW_LID);
             break;
-        case EFF_AGENT_FLINT_1:
-            e.fraImgEff = grid(SHEET_HAND_BLADES, 3);
-            break;
+        case EFF_AGENT_FLINT_1: e.fraImgEff = grid(SHEET_HAND_BLADES, 3); break;
         case EFF_SET_1:
         case EFF_SET_1_L2:
             e.fraImgEff = grid(SHEET_SAND_STONE_TAIL, 1);
@@ -234,19 +241,13 @@ void dress(Effect_Skill& e) {
             e.fraImgSub3Eff = strip(SHEET_CASTER_STAMP);
             break;
         case EFF_NHAM_THACH_2:
-        case EFF_NHAM_THACH_2_L2:
-            e.fraImgEff = strip(SHEET_CASTER_STAMP);
-            break;
+        case EFF_NHAM_THACH_2_L2: e.fraImgEff = strip(SHEET_CASTER_STAMP); break;
         case EFF_AGENT_FLINT_2:
             e.fraImgEff = strip(SHEET_SPINNING_BLADE);
             e.fraImgSubEff = strip(SHEET_FIGHTER_HIT);
             break;
-        case EFF_PUPPETEER_1:
-            e.fraImgEff = strip(SHEET_DASH_STREAK);
-            break;
-        case EFF_PUPPETEER_2:
-            e.fraImgEff = strip(SHEET_GROUND_SPIKES);
-            break;
+        case EFF_PUPPETEER_1: e.fraImgEff = strip(SHEET_DASH_STREAK); break;
+        case EFF_PUPPETEER_2: e.fraImgEff = strip(SHEET_GROUND_SPIKES); break;
         case EFF_AGENT_ONYX_1:
             e.fraImgEff = grid(SHEET_GIANT_HAND, 2, 64, 80);
             e.fraImgSubEff = strip(SHEET_SAND_BURST, 45, 35);
@@ -266,8 +267,7 @@ void dress(Effect_Skill& e) {
             }
             if (e.typeEffect == EFF_SWOOPER_1_L2) e.step = 1;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -347,8 +347,8 @@ void paintMeteorRain(Effect_Skill& e, mGraphics& g) {
         if (p->f < p->fRe) {
             drawGrid(s, frame + block * m, p->x, p->y, trans, kCentre, g);
         } else if (p->f < p->fRe + 8 && s) {
-            drawCut(s, block * s->frameWidth, s->frameHeight * frame, s->frameWidth, std::min(p->fSmall, s->frameHeight),
-                    p->x, p->y, kFoot, g);
+            drawCut(s, block * s->frameWidth, s->frameHeight * frame, s->frameWidth,
+                    std::min(p->fSmall, s->frameHeight), p->x, p->y, kFoot, g);
         }
     }
     for (const auto& rock : e.VecSubEff) {

@@ -71,7 +71,6 @@ int wayPointsInTick = 0;
 
 CORVESSA_STATIC_RESET(Effect_Skill);
 
-
 void Effect_Skill::resetStatics() {
     wayPointTick = -1;
     wayPointsInTick = 0;
@@ -119,7 +118,8 @@ Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shar
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
                            mVector<std::shared_ptr<Object_Effect_Skill>> targets, int startX, int startY)
-    : Effect_Skill(std::move(skillUsed), attacker, std::move(targets), std::optional<StartPoint>{StartPoint{startX, startY}}) {}
+    : Effect_Skill(std::move(skillUsed), attacker, std::move(targets),
+                   std::optional<StartPoint>{StartPoint{startX, startY}}) {}
 
 Effect_Skill::Effect_Skill(std::shared_ptr<MainSkill> skillUsed, const std::shared_ptr<MainObject>& attacker,
                            mVector<std::shared_ptr<Object_Effect_Skill>> targets, std::optional<StartPoint> start)
@@ -247,7 +247,8 @@ void Effect_Skill::paint(mGraphics& g) {
 
 void Effect_Skill::removeEff() {
     const auto attacker = objMain.lock();
-    if (attacker && attacker == GameScreenState::player && GameScreen::typePaintGameScreen == 1 && CanvasScreens::gameScr) {
+    if (attacker && attacker == GameScreenState::player && GameScreen::typePaintGameScreen == 1 &&
+        CanvasScreens::gameScr) {
         CanvasScreens::gameScr->isPaintNormal();
     }
     // A second end (a step and its attacker's death in one frame) shows nothing twice.
@@ -310,14 +311,16 @@ void Effect_Skill::AddNumAndEffPlus(const mVector<std::shared_ptr<Object_Effect_
                                                target->y - target->hOne, COLOR_HAP_THU);
         }
     }
-    if (attacker && attacker != GameScreenState::player && attacker->Hp <= 0 && attacker->Action != MainObject::AC_DIE) {
+    if (attacker && attacker != GameScreenState::player && attacker->Hp <= 0 &&
+        attacker->Action != MainObject::AC_DIE) {
         // Its own killer: it flies off as one struck from where it stands.
         attacker->beginDie(attacker);
     }
 }
 
 bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& hit,
-                                 const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
+                                 const std::shared_ptr<MainObject>& attacker,
+                                 const std::shared_ptr<MainObject>& owner) {
     if (!hit || !attacker) return false;
     bool critical = false;
     const int hx = hit->x;
@@ -344,7 +347,9 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
                 GameScreen::addEffectEnd(END_CRI, 0, hx, hy, hit->Dir, owner ? owner : hit);
                 critical = true;
                 break;
-            case EFF_SPEC_GIAP: GameScreen::addEffectEnd(END_XUYEN_GIAP, 0, hx, hy, hit->Dir, owner ? owner : hit); break;
+            case EFF_SPEC_GIAP:
+                GameScreen::addEffectEnd(END_XUYEN_GIAP, 0, hx, hy, hit->Dir, owner ? owner : hit);
+                break;
             case EFF_SPEC_PHAN:
                 GameScreen::addEffectEnd_ToX_ToY(END_PHAN_DAMAGE, 0, hx, hy, ax, ay, hit->Dir, owner ? owner : hit);
                 break;
@@ -361,7 +366,8 @@ bool Effect_Skill::setAddEffPlus(const Object_Effect_Skill& r, const std::shared
 }
 
 int Effect_Skill::HasHapThuEffPlus(const Object_Effect_Skill& r, const std::shared_ptr<MainObject>& target,
-                                   const std::shared_ptr<MainObject>& attacker, const std::shared_ptr<MainObject>& owner) {
+                                   const std::shared_ptr<MainObject>& attacker,
+                                   const std::shared_ptr<MainObject>& owner) {
     if (!target || !attacker) return -1;
     const size_t n = codeCount(r);
     for (size_t i = 0; i < n; ++i) {

@@ -112,9 +112,7 @@ EffectThen setUpCopies(Effect_Skill& e) {
     return EffectThen::Frame;
 }
 
-void addClone(Effect_Skill& e, int cx, int cy, int dir) {
-    addParticle(e.VecSubEff, cx, cy, 0, 0, 0)->dir = dir;
-}
+void addClone(Effect_Skill& e, int cx, int cy, int dir) { addParticle(e.VecSubEff, cx, cy, 0, 0, 0)->dir = dir; }
 
 // Back and up in four ticks, held in the air, and down again by the last ticks.
 void leap(Effect_Skill& e, MainObject& a) {

@@ -121,8 +121,8 @@ void paintSeaL2(Effect_Skill& e, mGraphics& g) {
         if (!b) continue;
         if (b->subType == 1 && e.fraImgSub2Eff) {
             const int frames = std::max(1, e.fraImgSub2Eff->nFrame);
-            e.fraImgSub2Eff->drawFrameNew(b->frame % frames, b->x + CRes::random_Am_0(5),
-                                          b->y + CRes::random_Am_0(5), b->dis, kCentre, g);
+            e.fraImgSub2Eff->drawFrameNew(b->frame % frames, b->x + CRes::random_Am_0(5), b->y + CRes::random_Am_0(5),
+                                          b->dis, kCentre, g);
         } else if (b->subType != 1) {
             paintSmall(e, *b, 5, g);
         }

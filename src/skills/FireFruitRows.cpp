@@ -241,8 +241,10 @@ void paintBurst(Effect_Skill& e, mGraphics& g) {
     }
     for (const auto& p : e.VecSubEff) {
         if (!p) continue;
-        if (p->frame == 0) drawBlock(e.fraImgSubEff, p->f % perColumn(e.fraImgSubEff), p->x, p->y, 0, kCentre, g);
-        else if (p->frame == 1) drawBlock(e.fraImgSub2Eff, (p->f / 2) % 3, p->x, p->y, 0, kBottom, g);
+        if (p->frame == 0)
+            drawBlock(e.fraImgSubEff, p->f % perColumn(e.fraImgSubEff), p->x, p->y, 0, kCentre, g);
+        else if (p->frame == 1)
+            drawBlock(e.fraImgSub2Eff, (p->f / 2) % 3, p->x, p->y, 0, kBottom, g);
     }
     if ((e.f >= 8 && e.f <= 12) || (e.f >= 24 && e.f <= 28)) {
         drawBlock(e.fraImgEff, e.f % 5, e.x, e.y + 3, 0, kBottom, g);

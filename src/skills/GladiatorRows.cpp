@@ -772,8 +772,10 @@ void registerGladiatorRows(EffectRegistry& registry) {
         // The sand power's set-ups and drawings, the sand lord's frame scripts.
         {EFF_SANDLORD_1, "EFF_SANDLORD_1", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
         {EFF_SANDLORD_2, "EFF_SANDLORD_2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
-        {EFF_SANDLORD_1_L2, "EFF_SANDLORD_1_L2", &sandpower::setUpBlade, &capped<stepSandDive>, &sandpower::paintSandlord1},
-        {EFF_SANDLORD_2_L2, "EFF_SANDLORD_2_L2", &sandpower::setUpStorm, &capped<stepSandSpout>, &sandpower::paintSandlord2},
+        {EFF_SANDLORD_1_L2, "EFF_SANDLORD_1_L2", &sandpower::setUpBlade, &capped<stepSandDive>,
+         &sandpower::paintSandlord1},
+        {EFF_SANDLORD_2_L2, "EFF_SANDLORD_2_L2", &sandpower::setUpStorm, &capped<stepSandSpout>,
+         &sandpower::paintSandlord2},
         {EFF_SPARTAN_1, "EFF_SPARTAN_1", &setUpPhalanx1, &stepPhalanx1, &paintPhalanx1},
         {EFF_SPARTAN_2, "EFF_SPARTAN_2", &setUpPhalanx2, &capped<stepPhalanx2>, &paintPhalanx2},
         {EFF_GARGOYLE_1, "EFF_GARGOYLE_1", &setUpGargoyle1, &stepGargoyle1, &paintGargoyle1},

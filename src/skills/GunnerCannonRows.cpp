@@ -57,8 +57,7 @@ EffectThen setUpCannon(Effect_Skill& e) {
     e.mframe = e.typeEffect == EFF_GUNNER_S2_L3 ? std::vector<int>{0, 1} : std::vector<int>{0, 1, 2, 1};
     if (runsBack(e)) {
         const int back = -50 * e.am_duong;
-        const auto way =
-            e.create_Speed(back, 0, std::make_shared<Point_Focus>(), e.x, e.y, e.x + back, e.y);
+        const auto way = e.create_Speed(back, 0, std::make_shared<Point_Focus>(), e.x, e.y, e.x + back, e.y);
         addParticle(e.VecEff, e.x, e.y, way->vx, way->vy, way->fRe);
     }
     return EffectThen::Frame;
@@ -139,8 +138,8 @@ void paintCannon(Effect_Skill& e, mGraphics& g) {
         }
     }
     if (a && e.f >= 7 && e.f <= 15 && e.fraImgEff) {
-        e.fraImgEff->drawFrame((e.f / 2) % frames(e.fraImgEff), a->x + 40 * e.am_duong, a->y - a->hOne / 2 - 10,
-                               e.Dir, kCentre, g);
+        e.fraImgEff->drawFrame((e.f / 2) % frames(e.fraImgEff), a->x + 40 * e.am_duong, a->y - a->hOne / 2 - 10, e.Dir,
+                               kCentre, g);
     }
     if (e.f < kLaunchTick) return;
     const int n = static_cast<int>(e.mframe.size());

@@ -35,9 +35,7 @@ int r10() { return CRes::random_Am_0(10); }
 Spot headPoint(const MainObject& o) { return {o.x + r10(), o.y - o.hOne + r10()}; }
 Spot middlePoint(const MainObject& o) { return {o.x + r10(), o.y - o.hOne / 2 + r10()}; }
 bool pairPresent(const Effect_Skill& e) { return valid(attacker(e)) && valid(target(e)); }
-bool topLevel(const Effect_Skill& e) {
-    return e.typeEffect == EFF_GUNNER_S3_L6 || e.typeEffect == EFF_GUNNER_S3_L7;
-}
+bool topLevel(const Effect_Skill& e) { return e.typeEffect == EFF_GUNNER_S3_L6 || e.typeEffect == EFF_GUNNER_S3_L7; }
 int angleIndex(int dx, int dy) { return MainEffect::setFrameAngle(CRes::angle(dx, dy)); }
 
 // ---- skill 3 ----
@@ -148,8 +146,8 @@ void stepMissileWalk(Effect_Skill& e) {
         const int dx = way.x, dy = way.y;
         e.vMax = 14;
         for (const int side : {80, -80}) {
-            const auto way = e.create_Speed(dx + side, dy, std::make_shared<Point_Focus>(), e.x, e.y,
-                                            e.x + dx + side, e.y + dy);
+            const auto way =
+                e.create_Speed(dx + side, dy, std::make_shared<Point_Focus>(), e.x, e.y, e.x + dx + side, e.y + dy);
             addParticle(e.VecSubEff, e.x, e.y, way->vx, way->vy, way->fRe)->frame = angleIndex(dx + side, dy);
         }
     }

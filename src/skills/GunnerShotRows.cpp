@@ -52,8 +52,8 @@ void toMuzzle(Effect_Skill& e) {
 
 // A shot from `from` to `aim`: never drawn, it times the impacts that land at its aim.
 void shoot(Effect_Skill& e, Spot from, Spot aim, int kind) {
-    const auto way = e.create_Speed(aim.x - from.x, aim.y - from.y, std::make_shared<Point_Focus>(), from.x, from.y,
-                                    aim.x, aim.y);
+    const auto way =
+        e.create_Speed(aim.x - from.x, aim.y - from.y, std::make_shared<Point_Focus>(), from.x, from.y, aim.x, aim.y);
     auto s = addParticle(e.VecEff, from.x, from.y, way->vx, way->vy, way->fRe);
     s->x2 = aim.x;
     s->y2 = aim.y;

@@ -78,9 +78,7 @@ Obj nextTarget(Effect_Skill& e) {
     return targetAt(e, e.indexObjBefire++);
 }
 // A claw mark near a body's middle.
-void clawAt(const Effect_Skill& e, const MainObject& o) {
-    impact(e, END_CHEF_1, 0, near(o.x, o.y - o.hOne / 2, 4));
-}
+void clawAt(const Effect_Skill& e, const MainObject& o) { impact(e, END_CHEF_1, 0, near(o.x, o.y - o.hOne / 2, 4)); }
 
 // ---- the warden: two slashes ----
 
@@ -360,8 +358,14 @@ void createSkillCatclaw(Effect_Skill& e, int type, int x, int y, int size) {
     for (int i = 0; i < size; ++i) {
         std::shared_ptr<Point> p;
         switch (type) {
-            case 0: p = addParticle(e.VecEff, x + s * 7 * i, y, 0, -7, 5); p->frame = 2; break;
-            case 1: p = addParticle(e.VecEff, x, y + 7 * i, -5, 0, 5); p->frame = 3; break;
+            case 0:
+                p = addParticle(e.VecEff, x + s * 7 * i, y, 0, -7, 5);
+                p->frame = 2;
+                break;
+            case 1:
+                p = addParticle(e.VecEff, x, y + 7 * i, -5, 0, 5);
+                p->frame = 3;
+                break;
             default:
                 p = addParticle(e.VecEff, x, y + 7 * i, -s * 3, 0, 4);
                 p->frame = type == 2 ? 0 : 1;
@@ -383,8 +387,7 @@ void stepCatclaw2(Effect_Skill& e) {
     if (e.f == 0 || e.f == 4) a->x = e.x + 3;
     if (e.f == 2 || e.f == 8) a->x = e.x - 3;
     if (e.f >= 9 && e.f <= 37 && (e.f == 10 || e.f % 4 == 0)) {
-        createSkillCatclaw(e, e.f == 10 ? 0 : CRes::random(4), e.toX + pm(29), e.toY + pm(29) - 10,
-                           CRes::random(2, 5));
+        createSkillCatclaw(e, e.f == 10 ? 0 : CRes::random(4), e.toX + pm(29), e.toY + pm(29) - 10, CRes::random(2, 5));
         knock(e, 0, target(e));
         if (a->isTanHinh) {
             if (CRes::random(5) == 0) show(e);
@@ -905,20 +908,27 @@ void paintRayfin2(Effect_Skill& e, mGraphics& g) {
 // ironclad's guns and the rayfin's dive draw here.
 void registerHarbourBossRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
+        {EFF_MON_LINNET_2, "EFF_MON_LINNET_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>,
+         &bossbrawl::paintTumbler2},
         {EFF_WARDEN_1, "EFF_WARDEN_1", &bossbrawl::setUpWarden1, &capped<stepWarden>, nullptr},
         {EFF_WARDEN_2, "EFF_WARDEN_2", &bossbrawl::setUpWarden2, &capped<stepWarden>, nullptr},
-        {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &bossbrawl::setUpBeastkeeper1, &capped<stepBeastkeeper1>, &bossbrawl::paintBeastkeeper1},
-        {EFF_BEASTKEEPER_2, "EFF_BEASTKEEPER_2", &bossbrawl::setUpBeastkeeper2, &capped<stepBeastkeeper2>, &bossbrawl::paintBeastkeeper2},
+        {EFF_BEASTKEEPER_1, "EFF_BEASTKEEPER_1", &bossbrawl::setUpBeastkeeper1, &capped<stepBeastkeeper1>,
+         &bossbrawl::paintBeastkeeper1},
+        {EFF_BEASTKEEPER_2, "EFF_BEASTKEEPER_2", &bossbrawl::setUpBeastkeeper2, &capped<stepBeastkeeper2>,
+         &bossbrawl::paintBeastkeeper2},
         {EFF_JUGGLER_1, "EFF_JUGGLER_1", &bossbrawl::setUpJuggler1, &capped<stepJuggler1>, &bossbrawl::paintJuggler1},
         {EFF_TUMBLER_1, "EFF_TUMBLER_1", &bossbrawl::setUpTumbler1, &capped<stepTumbler1>, &bossbrawl::paintTumbler1},
         {EFF_TUMBLER_2, "EFF_TUMBLER_2", &bossbrawl::setUpTumbler2, &capped<stepTumbler2>, &bossbrawl::paintTumbler2},
-        {EFF_ALLEYCAT_2, "EFF_ALLEYCAT_2", &bossbrawl::setUpAlleycat2, &capped<stepAlleycat2>, &bossbrawl::paintAlleycat2},
-        {EFF_ALLEYCAT_3, "EFF_ALLEYCAT_3", &bossbrawl::setUpAlleycat3, &capped<stepAlleycat3>, &bossbrawl::paintAlleycat3},
-        {EFF_HYPNOTIST_1, "EFF_HYPNOTIST_1", &bossbrawl::setUpHypnotist, &capped<stepHypnotist>, &bossbrawl::paintHypnotist},
+        {EFF_ALLEYCAT_2, "EFF_ALLEYCAT_2", &bossbrawl::setUpAlleycat2, &capped<stepAlleycat2>,
+         &bossbrawl::paintAlleycat2},
+        {EFF_ALLEYCAT_3, "EFF_ALLEYCAT_3", &bossbrawl::setUpAlleycat3, &capped<stepAlleycat3>,
+         &bossbrawl::paintAlleycat3},
+        {EFF_HYPNOTIST_1, "EFF_HYPNOTIST_1", &bossbrawl::setUpHypnotist, &capped<stepHypnotist>,
+         &bossbrawl::paintHypnotist},
         {EFF_CATCLAW_1, "EFF_CATCLAW_1", &bossbrawl::setUpCatclaw1, &capped<stepCatclaw1>, &bossbrawl::paintCatclaw1},
         {EFF_CATCLAW_2, "EFF_CATCLAW_2", &bossbrawl::setUpCatclaw2, &capped<stepCatclaw2>, &bossbrawl::paintCatclaw2},
-        {EFF_SHIELDBEARER_2, "EFF_SHIELDBEARER_2", &bosstide::setUpShieldbearer2, &capped<stepShieldbearer2>, &bosstide::paintShieldbearer2},
+        {EFF_SHIELDBEARER_2, "EFF_SHIELDBEARER_2", &bosstide::setUpShieldbearer2, &capped<stepShieldbearer2>,
+         &bosstide::paintShieldbearer2},
         {EFF_TONFA_2, "EFF_TONFA_2", &bosstide::setUpTonfa2, &capped<stepTonfa2>, &bosstide::paintTonfa2},
         {EFF_OCTO_1, "EFF_OCTO_1", &bosstide::setUpOcto1, &capped<stepOcto1>, &bosstide::paintOcto1},
         {EFF_OCTO_2, "EFF_OCTO_2", &bosstide::setUpOcto2, &capped<stepOcto2>, &bosstide::paintStones},

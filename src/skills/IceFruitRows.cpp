@@ -214,7 +214,8 @@ void stepShot(Effect_Skill& e) {
             e.toY = t->y;
         }
         const int sx = e.x + 75 * e.am_duong;
-        const auto way = e.create_Speed(e.toX - sx, e.toY - e.y, std::make_shared<Point_Focus>(), sx, e.y, e.toX, e.toY);
+        const auto way =
+            e.create_Speed(e.toX - sx, e.toY - e.y, std::make_shared<Point_Focus>(), sx, e.y, e.toX, e.toY);
         auto shot = addParticle(e.VecEff, sx, e.y, way->vx, way->vy, way->fRe);
         shot->x2 = e.toX;
         shot->y2 = e.toY;
@@ -232,9 +233,12 @@ void paintShot(Effect_Skill& e, mGraphics& g) {
         const auto& [dx, dy] = e.plusxy[static_cast<size_t>(entry)];
         sheet->drawFrame(idx, e.x + e.am_duong * dx, e.y + dy, e.Dir, kCentre, g);
     };
-    if (e.f >= 10 && e.f <= 15) draw(e.fraImgEff, 0, 0);
-    else if (e.f >= 16 && e.f <= 17) draw(e.fraImgEff, 1, 1);
-    else if (e.f >= 18 && e.f <= 26) draw(e.fraImgSubEff, (e.f - 18) / 3, 2);
+    if (e.f >= 10 && e.f <= 15)
+        draw(e.fraImgEff, 0, 0);
+    else if (e.f >= 16 && e.f <= 17)
+        draw(e.fraImgEff, 1, 1);
+    else if (e.f >= 18 && e.f <= 26)
+        draw(e.fraImgSubEff, (e.f - 18) / 3, 2);
 }
 
 // The ice power's skills: shards falling from the sky on the targets, and the ice shot, with

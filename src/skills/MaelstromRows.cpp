@@ -126,8 +126,7 @@ void stepSpreadingHole(Effect_Skill& e) {
 // one that spreads two rings of dark marks around its first target.
 void registerMaelstromRows(EffectRegistry& registry) {
     static constexpr EffectRegistry::Skills::Row rows[] = {
-        {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>,
-         &paintBurstingHole},
+        {EFF_MAELSTROM_1_LV5, "EFF_MAELSTROM_1_LV5", &setUpBurstingHole, &capped<stepBurstingHole>, &paintBurstingHole},
         {EFF_TRAI_SUC_MANH_XOAY_NUOC_3, "EFF_TRAI_SUC_MANH_XOAY_NUOC_3", &setUpSpreadingHole,
          &capped<stepSpreadingHole>, nullptr},
     };

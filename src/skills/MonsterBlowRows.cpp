@@ -37,10 +37,13 @@ struct Blows {
     int count;
 };
 constexpr Blows kBlows[] = {
-    {EFF_MON_4, 6, END_CHEF_1, {0, 5}, 2},     {EFF_MON_7, 6, END_CHEF_1, {0, 5}, 2},
-    {EFF_MON_8, 8, END_CHEF_1, {0, 6}, 2},     {EFF_MON_9, 14, END_CHEF_1, {2, 7, 12}, 3},
+    {EFF_MON_4, 6, END_CHEF_1, {0, 5}, 2},
+    {EFF_MON_7, 6, END_CHEF_1, {0, 5}, 2},
+    {EFF_MON_8, 8, END_CHEF_1, {0, 6}, 2},
+    {EFF_MON_9, 14, END_CHEF_1, {2, 7, 12}, 3},
     {EFF_MON_AGENT_BASALT_2, 14, END_CHEF_1, {2, 7, 12}, 3},
-    {EFF_MON_13, 10, END_NAVIGATOR_3, {0, 8}, 2},       {EFF_MON_14, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
+    {EFF_MON_13, 10, END_NAVIGATOR_3, {0, 8}, 2},
+    {EFF_MON_14, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
     {EFF_MON_15, 16, END_NAVIGATOR_3, {0, 8, 14}, 3},
 };
 
@@ -160,9 +163,12 @@ void stepLunge(Effect_Skill& e) {
     attackerSpeed(e, e.f < 2 ? e.vx : -e.vx);
     if (e.f < e.fRemove) return;
     attackerSpeed(e, 0);
-    if (e.typeEffect == EFF_MON_18) bite(e, END_SWORDMAN_4);
-    else if (e.typeEffect == EFF_MON_24) bite(e, END_NAVIGATOR_3);
-    else scatterAtAim(e, END_CHEF_1);
+    if (e.typeEffect == EFF_MON_18)
+        bite(e, END_SWORDMAN_4);
+    else if (e.typeEffect == EFF_MON_24)
+        bite(e, END_NAVIGATOR_3);
+    else
+        scatterAtAim(e, END_CHEF_1);
     e.removeEff();
 }
 
@@ -177,8 +183,10 @@ EffectThen setUpCharge(Effect_Skill& e) {
     e.vx1000 = e.Dir != 0 ? 12 : -12;
     forward(e, 10);
     e.vMax = 12;
-    if (e.typeEffect == EFF_MON_19) e.fraImgEff = strip(SHEET_LUNGE_SLASH_TEAL);
-    else e.fraImgEff = strip(SHEET_LUNGE_SLASH);
+    if (e.typeEffect == EFF_MON_19)
+        e.fraImgEff = strip(SHEET_LUNGE_SLASH_TEAL);
+    else
+        e.fraImgEff = strip(SHEET_LUNGE_SLASH);
     flyToAim(e);
     return EffectThen::Frame;
 }
@@ -187,8 +195,10 @@ void stepCharge(Effect_Skill& e) {
     attackerSpeed(e, e.f <= 1 ? e.vx1000 : e.f <= CHARGE_BACK_TICK ? -e.vx1000 : 0);
     if (e.f == e.fRemove) {
         attackerSpeed(e, 0);
-        if (e.typeEffect == EFF_MON_19) bite(e, END_SWORDMAN_4);
-        else scatterAtAim(e, END_CHEF_1);
+        if (e.typeEffect == EFF_MON_19)
+            bite(e, END_SWORDMAN_4);
+        else
+            scatterAtAim(e, END_CHEF_1);
         if (e.fRemove >= CHARGE_BACK_TICK) {
             e.removeEff();
             return;

@@ -123,8 +123,7 @@ EffectThen setUpDouble(Effect_Skill& e) {
     const int id = e.typeEffect;
     const bool early = id == EFF_NAVIGATOR_S2_L3 || id == EFF_NAVIGATOR_S2_L4;
     e.fraImgEff = strip(early ? SHEET_NAVIGATOR_CAST_FLASH : SHEET_NAVIGATOR_CAST_FLASH_PINK);
-    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? grid(SHEET_SHARDS, 6)
-                                                : grid(SHEET_SHARDS_BIG, 2);
+    e.fraImgSubEff = id == EFF_NAVIGATOR_S2_L3 ? grid(SHEET_SHARDS, 6) : grid(SHEET_SHARDS_BIG, 2);
     e.fraImgSub2Eff = strip(cutAt(SHEET_SPLINTER, 24, 24));
     if (trails(id)) e.fraImgSub3Eff = grid(SHEET_SHARD_TRAIL, 3);
     e.fRemove = 24;

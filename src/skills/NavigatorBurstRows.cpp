@@ -175,7 +175,8 @@ void paintFlurry(Effect_Skill& e, mGraphics& g) {
         if (e.f > 4 && e.f < e.fRemove && e.fraImgSub2Eff) {
             e.fraImgSub2Eff->drawFrame((e.f - 5) / 2 % 10, px, t->y, e.Dir, kBottom, g);
         }
-        if (e.f > 5 && e.f % 4 == 0 && e.fraImgSub3Eff) e.fraImgSub3Eff->drawFrame(e.f % 3, px, t->y, e.Dir, kBottom, g);
+        if (e.f > 5 && e.f % 4 == 0 && e.fraImgSub3Eff)
+            e.fraImgSub3Eff->drawFrame(e.f % 3, px, t->y, e.Dir, kBottom, g);
     }
     if (!e.fraImgEff) return;
     for (const auto& p : e.VecEff) {

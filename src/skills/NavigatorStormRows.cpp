@@ -47,9 +47,7 @@ bool is(const Effect_Skill& e, std::initializer_list<int> ids) {
 
 // The weapon variant comes with the attacker's looks from the server: outside the sheet's
 // columns it draws the first.
-int weaponOf(const MainObject& a) {
-    return a.indexEff_1 >= 0 && a.indexEff_1 < kWeaponVariants ? a.indexEff_1 : 0;
-}
+int weaponOf(const MainObject& a) { return a.indexEff_1 >= 0 && a.indexEff_1 < kWeaponVariants ? a.indexEff_1 : 0; }
 
 // A bolt or wave from (fromX, fromY) by (dx, dy) at vMax a step, flying at `toward` (or
 // nothing); it arrives when its step count reaches its planned steps.
@@ -263,8 +261,8 @@ void stepCloud(Effect_Skill& e) {
     const auto a = attacker(e);
     if ((e.f == 10 || e.f == 16) && valid(a) && valid(t)) {
         const int fromY = a->y - a->hOne / 2;
-        const auto way = e.create_Speed(t->x - e.x, t->y - e.y - 60, std::make_shared<Point_Focus>(), e.x, fromY,
-                                        t->x, t->y - 60);
+        const auto way =
+            e.create_Speed(t->x - e.x, t->y - e.y - 60, std::make_shared<Point_Focus>(), e.x, fromY, t->x, t->y - 60);
         addParticle(e.VecEff, e.x, fromY, way->vx, way->vy, way->fRe)->frame = 1;
     }
     if (e.f >= e.fRemove && e.VecEff.size() == 0) {

@@ -20,9 +20,7 @@ Hook<Plash::ShowEffects> Plash::showEffects{"Plash::showEffects"};
 
 CORVESSA_STATIC_RESET(Plash);
 
-void Plash::resetStatics() {
-    hashPlash = MyHashTable<std::shared_ptr<Plashdata>>();
-}
+void Plash::resetStatics() { hashPlash = MyHashTable<std::shared_ptr<Plashdata>>(); }
 
 Plashdata::Plashdata() : mDataPlash{8, 8, 8, 9, 9, 9, 10, 10, 10, 13, 13, 17, 18, 17, 17} {}
 
@@ -88,8 +86,8 @@ void Plash::spawn() {
     const auto attacker = objFire.lock();
     if (isShow) {
         if (auto* show = showEffects.get(); show && attacker) {
-            show->addEffectEnd(skill->typeEffSkill, 0, attacker->x, attacker->y,
-                               static_cast<int8_t>(attacker->Dir), attacker);
+            show->addEffectEnd(skill->typeEffSkill, 0, attacker->x, attacker->y, static_cast<int8_t>(attacker->Dir),
+                               attacker);
         }
     } else if (skill->typeBuff == MainSkill::BUFF_SPEC) {
         GameScreen::addEffectSkillSpec(skill, attacker);
@@ -113,7 +111,8 @@ int Plash::update() {
         default: ++f; break;
     }
     if (f >= removef) {
-        if (skill->typeBuff == MainSkill::BUFF_SPEC && elapsed < timeEndPlash && removef > 0) return frameAt(removef - 1);
+        if (skill->typeBuff == MainSkill::BUFF_SPEC && elapsed < timeEndPlash && removef > 0)
+            return frameAt(removef - 1);
         return -1;
     }
     if (f == fAddEff) {

@@ -50,8 +50,10 @@ void paintSandlord1(Effect_Skill& e, mGraphics& g) {
         }
     }
     if (!e.fraImgEff) return;
-    if (e.f >= 0 && e.f <= 2) e.fraImgEff->drawFrame(e.f, e.x, e.y, 0, kBottom, g);
-    else if (e.f >= 10 && e.f <= 12) e.fraImgEff->drawFrame(12 - e.f, e.x, e.y, 0, kBottom, g);
+    if (e.f >= 0 && e.f <= 2)
+        e.fraImgEff->drawFrame(e.f, e.x, e.y, 0, kBottom, g);
+    else if (e.f >= 10 && e.f <= 12)
+        e.fraImgEff->drawFrame(12 - e.f, e.x, e.y, 0, kBottom, g);
 }
 
 // ---- the sand storm ----

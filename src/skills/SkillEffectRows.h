@@ -22,5 +22,7 @@ std::vector<std::string> skillEffectRowNames();
 // is no order to rely on). Called once at start-up.
 void registerSkillEffectRows(EffectRegistry& registry);
 
+// clang-format off
 #define SKILL_EFFECT_ROWS(registrar) \
     [[maybe_unused]] static const bool enrolled_##registrar = ::enrolSkillEffectRows(#registrar, &registrar)
+// clang-format on

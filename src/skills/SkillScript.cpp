@@ -132,7 +132,6 @@ void playBeats(Effect_Skill& e, std::span<const Beat> beats) {
     }
 }
 
-
 int frameCount(const std::shared_ptr<FrameImage>& sheet) { return sheet ? std::max(1, sheet->nFrame) : 1; }
 
 void draw(const std::shared_ptr<FrameImage>& sheet, int frame, int x, int y, int trans, int anchor, mGraphics& g) {

@@ -307,8 +307,7 @@ void hideWhile(Effect_Skill& e, bool hidden) {
 void strikeTarget(Effect_Skill& e, int sub, int rise) {
     const auto t = target(e);
     if (!t) return;
-    impact(e, END_SUPER_ATTACK, sub,
-           {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - rise});
+    impact(e, END_SUPER_ATTACK, sub, {t->x + CRes::random_Am_0(15), t->y + CRes::random_Am_0(15) - t->hOne / 2 - rise});
     knock(e, 2, t);
 }
 
@@ -430,8 +429,9 @@ void stepWirelord2(Effect_Skill& e) {
     });
     if (e.f == 10) {
         const Spot from{e.x, e.y};
-        salvo(e, from, 1, 1, true,
-              [from] { return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)}; });
+        salvo(e, from, 1, 1, true, [from] {
+            return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)};
+        });
     }
     endWhenLanded(e);
 }
@@ -475,8 +475,9 @@ void stepDrowsy1(Effect_Skill& e) {
     const auto a = attacker(e);
     if (e.f == 11 && valid(a)) {
         const Spot from{a->x + e.am_duong * 30, a->y - a->hOne / 2 - 10};
-        salvo(e, from, 1, 0, false,
-              [from] { return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)}; });
+        salvo(e, from, 1, 0, false, [from] {
+            return Spot{from.x + CRes::random_Am(60, 140), from.y + CRes::random_Am_0(60)};
+        });
     }
     endWhenLanded(e);
 }
@@ -738,7 +739,8 @@ void stepProwler(Effect_Skill& e) {
     if (e.f < e.fRemove) {
         const int n = poseAt(e, e.f);
         if (e.frame == 1) {
-            for (int i = 0; i <= n; ++i) addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, prowlerdash::strikeLife(n, i));
+            for (int i = 0; i <= n; ++i)
+                addParticle(e.VecEff, e.x, e.y - 10 * n + 20 * i, 0, 0, prowlerdash::strikeLife(n, i));
         } else if (n == 2) {
             addParticle(e.VecEff, e.x, e.y, 0, 0, 4)->frame = 1;
         }
@@ -750,7 +752,8 @@ void paintProwler(Effect_Skill& e, mGraphics& g) {
     const auto a = attacker(e);
     if (e.typeEffect == EFF_PROWLER_1_L2 && a && e.f <= 10) {
         a->paintBody(g, a->x + 120 * e.am_duong, a->y, a->frame,
-                     a->type_left_right == MainObject::DIR_LEFT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE, true);
+                     a->type_left_right == MainObject::DIR_LEFT ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE,
+                     true);
     }
     for (const auto& p : e.VecEff) {
         if (!p) continue;

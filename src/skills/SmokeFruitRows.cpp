@@ -45,8 +45,10 @@ void paintPuffs(const Effect_Skill& e, const std::shared_ptr<FrameImage>& puffs,
     const int n = frameCount(puffs);
     for (const auto& p : e.VecSubEff) {
         if (!p) continue;
-        if (p->frame == 1) strip(sparks, p->f % 3 + 3, p->x, p->y, 0, kCentre, g);
-        else strip(puffs, p->f % n, p->x, p->y, 0, kCentre, g);
+        if (p->frame == 1)
+            strip(sparks, p->f % 3 + 3, p->x, p->y, 0, kCentre, g);
+        else
+            strip(puffs, p->f % n, p->x, p->y, 0, kCentre, g);
     }
 }
 

@@ -23,8 +23,8 @@ bool busy(const MainObject* o) { return !o || o->returnAction(); }
 
 }  // namespace
 
-Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire, const mVector<std::shared_ptr<Object_Effect_Skill>>& vec,
-                         const std::shared_ptr<MainSkill>& s)
+Start_Skill::Start_Skill(const std::shared_ptr<MainObject>& fire,
+                         const mVector<std::shared_ptr<Object_Effect_Skill>>& vec, const std::shared_ptr<MainSkill>& s)
     : objFire(fire), vecObjBeFire(vec), skill(s) {
     if (vecObjBeFire.size() > 0 && vecObjBeFire.elementAt(0)) {
         const auto& first = vecObjBeFire.elementAt(0);
@@ -125,7 +125,8 @@ void Start_Skill::movePlayer(int px, int py) {
     player->xStopMove = 0;
     player->yStopMove = 0;
     const int w = LoadMap::wTile;
-    player->posTransRoad = LoadMap::updateFindRoad(px / w, py / w, player->x / w, player->y / w, kPlayerPathMax, player);
+    player->posTransRoad =
+        LoadMap::updateFindRoad(px / w, py / w, player->x / w, player->y / w, kPlayerPathMax, player);
     if (static_cast<int>(player->posTransRoad.size()) > kPlayerPathMax) {
         isVeryFar = true;
         player->posTransRoad.clear();
@@ -185,8 +186,8 @@ void Start_Skill::setMonsterMoveFire() {
                 return;
             }
             if (attacker->getDistance(skill->x, skill->y) >= 24) {
-                GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, skill->x, skill->y, attacker->ID, attacker->typeObject,
-                                               attacker->Dir, attacker);
+                GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, skill->x, skill->y, attacker->ID,
+                                               attacker->typeObject, attacker->Dir, attacker);
             }
             beginSkill();
             return;

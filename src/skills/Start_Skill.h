@@ -14,7 +14,6 @@ class Object_Effect_Skill;
 // point. Ends in the attacker's setDataBeginSkill. Single use: isRemove once launched or given up.
 class Start_Skill {
 public:
-
     Start_Skill(const std::shared_ptr<MainObject>& objFire, const mVector<std::shared_ptr<Object_Effect_Skill>>& vec,
                 const std::shared_ptr<MainSkill>& skill);
 

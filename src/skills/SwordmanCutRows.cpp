@@ -267,8 +267,7 @@ EffectThen setUpWaves(Effect_Skill& e) {
     const int top = a ? a->hOne : 0;
     for (const int rise : {20, 15}) {
         const int wy = e.y - top - rise;
-        const auto way =
-            e.create_Speed(30 * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, wy, e.toX, e.toY);
+        const auto way = e.create_Speed(30 * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, wy, e.toX, e.toY);
         addParticle(e.VecSubEff, e.x, wy, way->vx, way->vy, way->fRe);
     }
     return EffectThen::Frame;
@@ -305,8 +304,7 @@ void stepWaves(Effect_Skill& e) {
         }
         const auto t = target(e);
         if (e.f == 1 && t && a) {
-            const auto way =
-                e.create_Speed(0, t->y - e.y, std::make_shared<Point_Focus>(), e.x, e.y, t->x, t->y);
+            const auto way = e.create_Speed(0, t->y - e.y, std::make_shared<Point_Focus>(), e.x, e.y, t->x, t->y);
             addParticle(e.VecEff, t->x, t->y, way->vx, way->vy, way->fRe);
             const int kind = e.typeEffect == EFF_SWORDMAN_S1_L7 ? END_SWORDMAN_XOAY_GIO : END_SWORDMAN_XOAY_NUOC;
             impact(e, kind, 0, {a->x - 5 * facing(e), a->y + 22});

@@ -351,14 +351,16 @@ void paintLunge(Effect_Skill& e, mGraphics& g) {
     }
     if (id == EFF_SWORDMAN_S3_L6) {
         for (const auto& p : e.VecEff) {
-            if (p && e.fraImgSub2Eff) e.fraImgSub2Eff->drawFrame(p->f % frames(e.fraImgSub2Eff), p->x, p->y, e.Dir, kBottom, g);
+            if (p && e.fraImgSub2Eff)
+                e.fraImgSub2Eff->drawFrame(p->f % frames(e.fraImgSub2Eff), p->x, p->y, e.Dir, kBottom, g);
         }
         return;
     }
     for (const auto& p : e.VecEff) {
         if (!p) continue;
         const int age = p->f;
-        if (age >= 3 && age <= 8 && e.fraImgSub2Eff) e.fraImgSub2Eff->drawFrame((age - 3) / 2, p->x, p->y, e.Dir, kCentre, g);
+        if (age >= 3 && age <= 8 && e.fraImgSub2Eff)
+            e.fraImgSub2Eff->drawFrame((age - 3) / 2, p->x, p->y, e.Dir, kCentre, g);
         if (age <= 5 && e.fraImgSub3Eff) e.fraImgSub3Eff->drawFrame(age / 2, p->x, p->y, e.Dir, kCentre, g);
     }
 }

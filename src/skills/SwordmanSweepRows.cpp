@@ -399,8 +399,8 @@ EffectThen setUpSlashes(Effect_Skill& e) {
         const auto a = attacker(e);
         const int wy = e.y - (a ? a->hOne / 3 : 0);
         for (const int ahead : {30, -30}) {
-            const auto way = e.create_Speed(ahead * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, wy, e.toX,
-                                            e.toY);
+            const auto way =
+                e.create_Speed(ahead * e.am_duong, 0, std::make_shared<Point_Focus>(), e.x, wy, e.toX, e.toY);
             addParticle(e.VecSubEff, e.x, wy, way->vx, way->vy, way->fRe);
         }
     }

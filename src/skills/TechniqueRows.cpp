@@ -99,8 +99,7 @@ const Fan* fanOf(int id) {
 // A projectile from (sx, sy) aimed at the effect's target point, `dy` off the straight line.
 // It keeps its target in (x2, y2) and the order it was launched in in subType.
 void launch(Effect_Skill& e, int sx, int sy, int dy) {
-    const auto way =
-        e.create_Speed(30 * e.am_duong, dy, std::make_shared<Point_Focus>(), sx, sy, e.toX, e.toY);
+    const auto way = e.create_Speed(30 * e.am_duong, dy, std::make_shared<Point_Focus>(), sx, sy, e.toX, e.toY);
     auto p = addParticle(e.VecEff, sx, sy, way->vx, way->vy, way->fRe);
     p->x2 = way->toX;
     p->y2 = way->toY;
@@ -191,9 +190,7 @@ void paintFan(Effect_Skill& e, mGraphics& g) {
             case EFF_NEEDLE:
                 if (e.f >= 3) e.fraImgEff->drawFrame(0, p->x, p->y - 5, mirrorWhenRight(e), kCentre, g);
                 break;
-            default:
-                e.fraImgEff->drawFrame((p->f + p->frame) % n, p->x, p->y, e.Dir, kCentre, g);
-                break;
+            default: e.fraImgEff->drawFrame((p->f + p->frame) % n, p->x, p->y, e.Dir, kCentre, g); break;
         }
     }
 }
@@ -209,24 +206,15 @@ EffectThen setUpRift(Effect_Skill& e) {
 
 void stepRift(Effect_Skill& e) {
     switch (e.f) {
-        case 1:
-            e.x1000 = e.x;
-            break;
+        case 1: e.x1000 = e.x; break;
         case 6:
             hide(e);
             if (const auto a = attacker(e)) impact(e, END_TELEPORT, 0, {a->x, e.y});
             break;
-        case 15:
-            e.x1000 = targetX(e) + 40 * e.am_duong;
-            break;
-        case 20:
-            stepOutAt(e, e.x1000);
-            break;
-        case 23:
-            impact(e, END_SUPER_ATTACK, 2, {targetX(e), e.y});
-            break;
-        default:
-            break;
+        case 15: e.x1000 = targetX(e) + 40 * e.am_duong; break;
+        case 20: stepOutAt(e, e.x1000); break;
+        case 23: impact(e, END_SUPER_ATTACK, 2, {targetX(e), e.y}); break;
+        default: break;
     }
     if (e.f >= e.fRemove) e.removeEff();
 }

@@ -202,8 +202,8 @@ void paintStorm(Effect_Skill& e, mGraphics& g) {
         if (e.fraImgEff) {
             const int row = std::abs(p->f + p->frame) % static_cast<int>(kBladeB.size());
             const BladeRow& r = kBladeB[row];
-            e.fraImgEff->drawFrameNew(r.frame, p->x + p->fSmall * (r.dx + 20), p->y - p->limitY - r.dy, p->dis,
-                                      kCentre, g);
+            e.fraImgEff->drawFrameNew(r.frame, p->x + p->fSmall * (r.dx + 20), p->y - p->limitY - r.dy, p->dis, kCentre,
+                                      g);
         }
     }
 }

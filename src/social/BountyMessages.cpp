@@ -156,7 +156,8 @@ void BountyMessages::Table_Match(const std::shared_ptr<Message>& msg) {
         }
     } catch (const std::exception& e) {
         // The complete rows before the fault are still shown.
-        ClientDiagnostics::LogDropped(std::string("Match table cut after ") + std::to_string(rows.size()) + " rows: " + e.what());
+        ClientDiagnostics::LogDropped(std::string("Match table cut after ") + std::to_string(rows.size()) +
+                                      " rows: " + e.what());
     }
     if (rows.empty()) return;
     CanvasScreens::subDialog = MsgTableMatch::Start_Match_Dialog(rows);

@@ -14,8 +14,8 @@ struct ChatChannel {
     };
     const std::string* name = nullptr;  // null on the row of private conversations
     Lines lines = Lines::PRIVATE;
-    bool alternatingColours = false;    // lines alternate two colours instead of colouring by author
-    bool quiet = false;                 // its lines mark no news and make no inbox entry
+    bool alternatingColours = false;  // lines alternate two colours instead of colouring by author
+    bool quiet = false;               // its lines mark no news and make no inbox entry
 
     // The row of the tab of that name; private conversations for a name of no channel.
     static const ChatChannel& of(const std::string& tab);

@@ -74,8 +74,7 @@ int8_t ChatDetail::setColorText(const std::string& nametext) {
     return ServerList::IndexServer == 1 ? 1 : 0;
 }
 
-std::vector<std::shared_ptr<MainTextChat>> ChatDetail::addChatNew(const std::vector<std::string>& lines,
-                                                                   int8_t color) {
+std::vector<std::shared_ptr<MainTextChat>> ChatDetail::addChatNew(const std::vector<std::string>& lines, int8_t color) {
     std::vector<std::shared_ptr<MainTextChat>> out;
     for (const auto& l : lines) out.push_back(std::make_shared<MainTextChat>(l, color));
     return out;

@@ -124,8 +124,9 @@ void ChatTabScreen::addNewChatCheckSpam(const std::string& name, const std::stri
             addNewChat(name, FristContent, content, type, isFocus);
         } else if (!FriendList::isGetListFriend) {
             // Held back until the friend list tells friends from strangers; say so once per line.
-            platform::EngineLog::info("Chat: a private line from a player without a tab was dropped; "
-                                      "the friend list is not known yet");
+            platform::EngineLog::info(
+                "Chat: a private line from a player without a tab was dropped; "
+                "the friend list is not known yet");
         }
         return;
     }
@@ -224,7 +225,8 @@ void ChatTabScreen::updateCameraNew(int size, int type) {
 
 void ChatTabScreen::checkRemove() {
     for (const auto& tab : vecTabChat) {
-        if (!tab || tab->typeChat == ChatDetail::TYPE_CLAN_CHAT || tab->typeChat == ChatDetail::TYPE_CLAN_INFO) continue;
+        if (!tab || tab->typeChat == ChatDetail::TYPE_CLAN_CHAT || tab->typeChat == ChatDetail::TYPE_CLAN_INFO)
+            continue;
         if (tab->vecDetail.size() <= TRIM_FROM) continue;
         while (tab->vecDetail.size() > TRIM_TO) tab->vecDetail.removeElementAt(0);
         tab->setLim();
@@ -391,7 +393,8 @@ void ChatTabScreen::commandPointer(int index, int subIndex) {
         case CMD_MENU: cmdCloseChat->perform(); break;
         case CMD_CLOSE_CHAT: closeChat(); break;
         case CMD_CHAT:
-            if (tabCur && tabCur->tfchat) tabCur->addStartChat(GameScreenState::player ? GameScreenState::player->name : "");
+            if (tabCur && tabCur->tfchat)
+                tabCur->addStartChat(GameScreenState::player ? GameScreenState::player->name : "");
             break;
         default: break;
     }
@@ -468,8 +471,7 @@ void ChatTabScreen::paintStrip(mGraphics& g, int tabs, int (*iconFrame)(int, int
             g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_NONE,
                          static_cast<float>(left), static_cast<float>(y + wItem - 18), anchor);
             g.drawRegion(imgTabClan, 0, s * kTabPieceH, kTabPieceW, kTabPieceH, mGraphics::TRANS_MIRROR,
-                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18),
-                         anchor);
+                         static_cast<float>(left + wPaintTab - kTabPieceW), static_cast<float>(y + wItem - 18), anchor);
         }
         if (fraIconClan) {
             fraIconClan->drawFrame(iconFrame(i, s), left + wPaintTab / 2, y + wItem / 2 + 3, mGraphics::TRANS_NONE,

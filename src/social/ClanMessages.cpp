@@ -201,7 +201,8 @@ void ClanMessages::applyOp(int8_t op, myReader& dis) {
             // The window and the flag go whether or not the window is showing: a kept window
             // would show a crew the player has left.
             const bool showing =
-                CanvasScreens::ClanScr && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
+                CanvasScreens::ClanScr &&
+                CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
             if (showing && CanvasScreens::gameScr) CanvasScreens::gameScr->Show();
             CanvasScreens::ClanScr = nullptr;
             Player::isGetDataClan = -1;

@@ -94,8 +94,8 @@ void Clan_Chat::addOneChat(int16_t id, int16_t idMem, const std::string& nameMem
     }
 }
 
-void Clan_Chat::addStringClan(int ID, const std::string& str, const std::string& nametext,
-                              const std::string& textRight, int typeBg, int IDEvent, int IdMem, int64_t time) {
+void Clan_Chat::addStringClan(int ID, const std::string& str, const std::string& nametext, const std::string& textRight,
+                              int typeBg, int IDEvent, int IdMem, int64_t time) {
     if (str.empty()) return;
     const auto& window = CanvasScreens::chatTabScr;
     const int width = (window ? window->wCon : wCon) - 12;

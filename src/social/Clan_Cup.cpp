@@ -29,14 +29,14 @@ void Clan_Cup::recomputeLimit() {
     CamDetailChat = ListNew(xBe, yBe, wCon, hCon, 0, 0, std::max(0, limY), true);
 }
 
-void Clan_Cup::addOneChat(int16_t id, int16_t idMem, const std::string& nameMem, const std::string& text,
-                          int8_t action, int64_t time) {
+void Clan_Cup::addOneChat(int16_t id, int16_t idMem, const std::string& nameMem, const std::string& text, int8_t action,
+                          int64_t time) {
     (void)action;
     addStringClan(id, text, nameMem, "", BG_WHITE, -1, idMem, time);
 }
 
-void Clan_Cup::addStringClan(int ID, const std::string& str, const std::string& nametext,
-                             const std::string& textRight, int typeBg, int IDEvent, int IdMem, int64_t time) {
+void Clan_Cup::addStringClan(int ID, const std::string& str, const std::string& nametext, const std::string& textRight,
+                             int typeBg, int IDEvent, int IdMem, int64_t time) {
     (void)ID;
     (void)textRight;
     (void)IDEvent;
@@ -120,7 +120,8 @@ void Clan_Cup::paint(mGraphics& g) {
             paintBorder(g, l->typeBg, -1, 0, l->lenghtText * ht - 3, ry, false);
             if (auto f = mFont::tahoma_7b_black) f->drawString(g, l->text, xBe + miniItem + 2, ry + 1, mFont::LEFT);
         } else if (l->timeBegin >= 0) {
-            if (auto f = mFont::tahoma_7_black) f->drawString(g, l->textTime, xBe + wCon - miniItem, ry - 2, mFont::RIGHT);
+            if (auto f = mFont::tahoma_7_black)
+                f->drawString(g, l->textTime, xBe + wCon - miniItem, ry - 2, mFont::RIGHT);
         } else if (auto f = mFont::tahoma_7b_black) {
             f->drawString(g, l->text, xBe + miniItem + 2, ry + 1, mFont::LEFT);
         }

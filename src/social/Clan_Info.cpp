@@ -51,8 +51,8 @@ void Clan_Info::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, 
     for (const auto& label : T::mNameClan) posValueName.push_back(fontpaint ? fontpaint->getWidth(label) : 0);
     getmStrInfo(clan ? clan->strVoice : std::string(), wCon - 6);
     hplus = strInfo.size() >= 3 ? static_cast<int>(strInfo.size()) : 2;
-    CamDetailChat = ListNew(xBe, yBe, wCon, hCon, wItem, 0, wItem * (kLabels + kAttributeRows + hplus + 3) - hCon + 5,
-                            true);
+    CamDetailChat =
+        ListNew(xBe, yBe, wCon, hCon, wItem, 0, wItem * (kLabels + kAttributeRows + hplus + 3) - hCon + 5, true);
     idSelect = 0;
     cmdAttri = std::make_shared<iCommand>(T::congDiem, CMD_ATTRI, this);
     cmdStatus = std::make_shared<iCommand>(T::thongbao, CMD_STATUS, this);
@@ -181,21 +181,25 @@ void Clan_Info::paint(mGraphics& g) {
         fraClanLevelUp->drawFrame(MotherCanvas::gameTick / 3 % frames, xBe + (wCon / 5) * 2 - 6, top + ht + 7,
                                   mGraphics::TRANS_NONE, centre, g);
     }
-    const std::string exp = captain() && c.isLevelUp == 2 ? T::trungsinh
-                                                           : std::to_string(c.xp) + "/" + std::to_string(c.maxXp);
+    const std::string exp =
+        captain() && c.isLevelUp == 2 ? T::trungsinh : std::to_string(c.xp) + "/" + std::to_string(c.maxXp);
     pair(3, std::to_string(c.level), x0, top + ht);
     if (fontpaint) fontpaint->drawString(g, T::kinhnghiem + " " + exp, right, top + ht, mFont::LEFT);
     pair(4, std::to_string(c.numMem) + "/" + std::to_string(c.maxNumMem), x0, top + 2 * ht);
-    if (fontpaint) fontpaint->drawString(g, T::hoatdong + " " + std::to_string(c.countAction), right, top + 2 * ht, mFont::LEFT);
+    if (fontpaint)
+        fontpaint->drawString(g, T::hoatdong + " " + std::to_string(c.countAction), right, top + 2 * ht, mFont::LEFT);
     pair(5, std::to_string(c.rank), x0, top + 3 * ht);
-    if (fontpaint) fontpaint->drawString(g, T::captrungsinh + " " + std::to_string(c.trungsinh), right, top + 3 * ht, mFont::LEFT);
+    if (fontpaint)
+        fontpaint->drawString(g, T::captrungsinh + " " + std::to_string(c.trungsinh), right, top + 3 * ht, mFont::LEFT);
     pair(6, std::to_string(c.rubiClan), x0, top + 4 * ht);
-    if (fontpaint) fontpaint->drawString(g, T::goldcoin + ": " + std::to_string(c.goldcoinClan), right, top + 4 * ht, mFont::LEFT);
+    if (fontpaint)
+        fontpaint->drawString(g, T::goldcoin + ": " + std::to_string(c.goldcoinClan), right, top + 4 * ht, mFont::LEFT);
     // Attributes.
     top += 5 * ht;
     title(top, 6, BG_BLUE_DARK, 2, kBannerH, T::tabAttribute);
     if (c.pointAttri > 0 && mFont::tahoma_7_yellow) {
-        mFont::tahoma_7_yellow->drawString(g, "+" + std::to_string(c.pointAttri), xBe + wCon - 2, top + 3, mFont::RIGHT);
+        mFont::tahoma_7_yellow->drawString(g, "+" + std::to_string(c.pointAttri), xBe + wCon - 2, top + 3,
+                                           mFont::RIGHT);
     }
     for (int i = 0; i < kAttributeRows; ++i) {
         const int ry = top + (i + 1) * ht;

@@ -105,7 +105,8 @@ void Clan_Screen::setNewEventCLan() {
 
 void Clan_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintStrip(g, vecTabChat.size(), [](int tab, int selected) { return 2 * tab + selected; }, marks);
+    paintStrip(
+        g, vecTabChat.size(), [](int tab, int selected) { return 2 * tab + selected; }, marks);
     paintStripContent(g, vecCmd);
 }
 

@@ -98,8 +98,8 @@ void CrewWarMessages::Clan_Fight(const std::shared_ptr<Message>& msg) {
                 row->isMe = GameScreenState::player && row->name == GameScreenState::player->name;
                 rows->addElement(row);
             }
-            auto list = std::make_shared<PlayerListServer>(PaintListScreen::LIST_MEM_FIGHT_CLAN, rows,
-                                                           T::listMemClanFight, 0);
+            auto list =
+                std::make_shared<PlayerListServer>(PaintListScreen::LIST_MEM_FIGHT_CLAN, rows, T::listMemClanFight, 0);
             PlayerListServer::instance = list;
             list->Show(GameScreenState::gameScreen());
             list->isLoad = false;

@@ -110,8 +110,10 @@ void FriendList::paintRow(mGraphics& g, const InfoMemList& mem, int x, int y, in
     const int centre = mGraphics::HCENTER | mGraphics::VCENTER;
     if (fraStatusOnline) fraStatusOnline->drawFrame(mem.typeOnline, x + 25, y + 5, mGraphics::TRANS_NONE, centre, g);
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, rowText(mem), x + 30, y, mFont::LEFT);
-    if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, mem.info, x + 25, y + CanvasDisplay::hText, mFont::LEFT);
-    MainObject::paintHeadListWhere(g, mem.head, mem.hair, mem.hat, x + 10, y + rowHeight / 2 + 32, mGraphics::TRANS_NONE);
+    if (mFont::tahoma_7_black)
+        mFont::tahoma_7_black->drawString(g, mem.info, x + 25, y + CanvasDisplay::hText, mFont::LEFT);
+    MainObject::paintHeadListWhere(g, mem.head, mem.hair, mem.hat, x + 10, y + rowHeight / 2 + 32,
+                                   mGraphics::TRANS_NONE);
 }
 
 void FriendList::resetStatics() {

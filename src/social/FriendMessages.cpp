@@ -60,6 +60,4 @@ void FriendMessages::Friend(const std::shared_ptr<Message>& msg) {
     }
 }
 
-void FriendMessages::registerRoutes(GlobalMessageHandler& d) {
-    CORVESSA_ROUTE(d, FRIEND, FriendMessages, Friend);
-}
+void FriendMessages::registerRoutes(GlobalMessageHandler& d) { CORVESSA_ROUTE(d, FRIEND, FriendMessages, Friend); }

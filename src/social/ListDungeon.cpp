@@ -62,7 +62,8 @@ void ListDungeon::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& me
     // The raised name: a white shadow under the black text.
     if (mFont::tahoma_7b_white) mFont::tahoma_7b_white->drawString(g, mem->name, x + 21, y + 1, mFont::LEFT);
     if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, mem->name, x + 20, y, mFont::LEFT);
-    if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, LoadMap::getNameMap(mem->idmap), x + 5, y + 17, mFont::LEFT);
+    if (mFont::tahoma_7_black)
+        mFont::tahoma_7_black->drawString(g, LoadMap::getNameMap(mem->idmap), x + 5, y + 17, mFont::LEFT);
 }
 
 void ListDungeon::resetStatics() {

@@ -165,7 +165,8 @@ void MainEvent::doMenu() {
 void MainEvent::delMem(const std::shared_ptr<InfoMemList>& mem) {
     if (!mem) return;
     mem->isNew = false;
-    if (mem->typeEvent == InfoMemList::ADD_CHAT && CanvasScreens::chatTabScr) CanvasScreens::chatTabScr->checkRemoveTab(mem->name);
+    if (mem->typeEvent == InfoMemList::ADD_CHAT && CanvasScreens::chatTabScr)
+        CanvasScreens::chatTabScr->checkRemoveTab(mem->name);
     vecPlayer->removeElement(mem);
     if (memCur == mem) memCur = nullptr;
     updateInfo();

@@ -47,7 +47,8 @@ void MsgInfoMem::paintMember(mGraphics& g, const std::string& rank, const std::v
     FontBorderColor(g, mem->name, x1 + 2 * miniItem + 16, yDia + miniItem / 2 + 4, mFont::LEFT, 0, 7);
     if (auto f = mFont::tahoma_7b_black) {
         f->drawString(g, rank, x1 + 2 * miniItem + 16, y1 + ht, mFont::LEFT);
-        for (size_t i = 0; i < lines.size(); ++i) f->drawString(g, lines[i], x1, y1 + static_cast<int>(i + 2) * ht, mFont::LEFT);
+        for (size_t i = 0; i < lines.size(); ++i)
+            f->drawString(g, lines[i], x1, y1 + static_cast<int>(i + 2) * ht, mFont::LEFT);
     }
     for (const auto& cmd : cmdList) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);

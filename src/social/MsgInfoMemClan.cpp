@@ -38,10 +38,14 @@ constexpr int kAnyRank = -1;
 // Kept in one place so a change of who may do what is one edit. The last row catches every
 // rank the rows above do not name, negative and unknown ones included.
 const std::array<M::RankGate, 5> kGates{{
-    {false, InfoMemList::CAPTION_TRUONG, {M::CMD_DONATE, M::CMD_GIAOTIEP},
+    {false,
+     InfoMemList::CAPTION_TRUONG,
+     {M::CMD_DONATE, M::CMD_GIAOTIEP},
      {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK},
      {InfoMemList::CAPTION_PHO, InfoMemList::CAPTION_HOATIEU, InfoMemList::CAPTION_MEM}},
-    {false, InfoMemList::CAPTION_PHO, {M::CMD_DONATE, M::CMD_GIAOTIEP},
+    {false,
+     InfoMemList::CAPTION_PHO,
+     {M::CMD_DONATE, M::CMD_GIAOTIEP},
      {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND, M::CMD_PHONG_CHUC, M::CMD_KICK},
      {InfoMemList::CAPTION_HOATIEU, InfoMemList::CAPTION_MEM}},
     {false, kAnyRank, {M::CMD_DONATE, M::CMD_GIAOTIEP}, {M::CMD_INFO, M::CMD_CHAT, M::CMD_ADD_FRIEND}, {}},
@@ -89,7 +93,8 @@ MsgInfoMemClan::MsgInfoMemClan(std::shared_ptr<InfoMemList> member) : MsgInfoMem
     yDia = MotherCanvas::hh - hDia / 2;
     wItem = kButtonCell;
     setPosCmdNew(kButtonShift, false);
-    if (CanvasDisplay::isTouch) cmdClose->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch)
+        cmdClose->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
     backCMD = cmdClose;
 }
 
@@ -142,7 +147,7 @@ void MsgInfoMemClan::openCrewStore() {
     screen->addVecTab(tabs);
     screen->idSelect = 0;
     screen->Show(CanvasScreens::ClanScr ? std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr)
-                                     : GameScreenState::gameScreen());
+                                        : GameScreenState::gameScreen());
     screen->typeCurrent = TabScreen::INFO;
     screen->setTabSelect();
 }
@@ -168,11 +173,11 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             break;
         case CMD_KICK:
             CanvasScreens::Start_Normal_DiaLog(T::banmuon + name + " " + T::khoibang,
-                                            std::make_shared<iCommand>(T::kickClan, CMD_KICK_SEND, this), true);
+                                               std::make_shared<iCommand>(T::kickClan, CMD_KICK_SEND, this), true);
             break;
         case CMD_LEAVE:
             CanvasScreens::Start_Normal_DiaLog(T::banmuon + T::khoibang,
-                                            std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE_SEND, this), true);
+                                               std::make_shared<iCommand>(T::leaveClan, CMD_LEAVE_SEND, this), true);
             break;
         case CMD_GOP_RUBY:
             SocialRequests::Clan_CMD(15, std::string(), 0, 0);
@@ -191,9 +196,8 @@ void MsgInfoMemClan::commandPointer(int index, int subIndex) {
             if (input && input->tfInput) {
                 input->tfInput->setText("");
             } else {
-                input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung,
-                                                       std::make_shared<iCommand>(T::chat, CMD_WORLD_SEND, this),
-                                                       false, T::WorldChanel);
+                input = CanvasScreens::Start_Input_Dialog(
+                    T::nhapNoiDung, std::make_shared<iCommand>(T::chat, CMD_WORLD_SEND, this), false, T::WorldChanel);
             }
             // The input takes the card's place; the member tab keeps the card alive for it.
             CanvasScreens::subDialog = input;

@@ -49,14 +49,15 @@ MsgInfoMemSudo::MsgInfoMemSudo(std::shared_ptr<InfoMemList> row) : MsgInfoMem(st
     wItem = kCellH;
     setPosCmdNew(15, false);
     if (auto first = cmdList.elementAt(0)) first->isSelect = true;
-    if (CanvasDisplay::isTouch) cmdEnd->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
+    if (CanvasDisplay::isTouch)
+        cmdEnd->setPos(MotherCanvas::hw + 55, yDia - CanvasDisplay::hCommand / 2, MainTab::fraCloseTab, "");
     backCMD = cmdEnd;
 }
 
 MsgInfoMemSudo::~MsgInfoMemSudo() {
     // Menus and confirmations keep these buttons after the dialog is gone.
-    for (const auto* c : {&cmdEnd, &cmdGiaoTiep, &cmdInfo, &cmdChat, &cmdAddFriend, &cmdKick, &cmdLeave, &cmdDoKick,
-                          &cmdDoLeave}) {
+    for (const auto* c :
+         {&cmdEnd, &cmdGiaoTiep, &cmdInfo, &cmdChat, &cmdAddFriend, &cmdKick, &cmdLeave, &cmdDoKick, &cmdDoLeave}) {
         if (*c && (*c)->Pointer == this) (*c)->Pointer = nullptr;
     }
 }

@@ -70,7 +70,8 @@ MsgOtherCharInfo::MsgOtherCharInfo(std::shared_ptr<MainObject> profile) : obj(st
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(xDia + maxWShow / 2 + 60, yDia - 12, MainTab::fraCloseTab, "");
         // The accept button stands centred on the paper's lower edge, under the figure.
-        if (cmdfight) cmdfight->setPos(xDia + WIDTH / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4, nullptr, T::chapnhan);
+        if (cmdfight)
+            cmdfight->setPos(xDia + WIDTH / 2, yDia + hDia - iCommand::hButtonCmdNor / 2 - 4, nullptr, T::chapnhan);
     }
 
     const int c = xDia + WIDTH / 6 - SLOT_SIZE / 2;
@@ -211,10 +212,10 @@ void MsgOtherCharInfo::paintLevel(mGraphics& g, int a) {
     const int level = mastery ? obj->LvThongThao : obj->Lv;
     const int progress = std::clamp(mastery ? obj->percentThongThao : obj->percentLv, 0, 1000);
     if (mFont::tahoma_7_black) {
-        mFont::tahoma_7_black->drawString(g,
-                                          std::to_string(level) + " + " + std::to_string(progress / 10) + "," +
-                                              std::to_string(progress % 10) + "%",
-                                          a - 27, yDia + 43, mFont::LEFT);
+        mFont::tahoma_7_black->drawString(
+            g,
+            std::to_string(level) + " + " + std::to_string(progress / 10) + "," + std::to_string(progress % 10) + "%",
+            a - 27, yDia + 43, mFont::LEFT);
     }
     const int yl = yDia + 53;
     g.setColor(kProgressBack);
@@ -267,7 +268,8 @@ void MsgOtherCharInfo::paint(mGraphics& g) {
             }
             g.drawRegion(icon->img, 0, framepaint * icon->w, icon->w, icon->w, mGraphics::TRANS_NONE,
                          static_cast<float>(a - nameW / 2), static_cast<float>(yDia + 8), kCentre);
-            if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, crew->name, a + 9, yDia + 2, mFont::CENTER);
+            if (mFont::tahoma_7b_black)
+                mFont::tahoma_7b_black->drawString(g, crew->name, a + 9, yDia + 2, mFont::CENTER);
         }
     }
     const auto& levelIcon = obj->Lv >= kMasteryLevel ? Interface_Game::imgIconMPHP2 : Interface_Game::imgIconMPHP;

@@ -118,8 +118,10 @@ void MsgSpamSetup::paint(mGraphics& g) {
     if (CanvasDisplay::isTouchNoOrPC()) paintSelect(g, xDia + 18 - margin, yDia + 5, kW - 36 + 2 * margin);
     for (int i = 0; i < ROWS; ++i) {
         const int y = yDia + 12 + kRow * i;
-        if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, entry(T::mSpam, i), xDia + 34, y, mFont::LEFT);
-        if (imgDaKham) g.drawRegion(imgDaKham, 0, 0, 20, 20, 0, xDia + 20, y + 6, mGraphics::HCENTER | mGraphics::VCENTER);
+        if (mFont::tahoma_7b_black)
+            mFont::tahoma_7b_black->drawString(g, entry(T::mSpam, i), xDia + 34, y, mFont::LEFT);
+        if (imgDaKham)
+            g.drawRegion(imgDaKham, 0, 0, 20, 20, 0, xDia + 20, y + 6, mGraphics::HCENTER | mGraphics::VCENTER);
         const bool on = valueSetup && (*valueSetup)[static_cast<size_t>(i)] == 1;
         if (fraCheck) {
             fraCheck->drawFrame(on ? 2 : 1, xDia + 20, y + 5, mGraphics::TRANS_NONE,

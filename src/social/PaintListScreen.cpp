@@ -39,7 +39,9 @@ enum Index {
 }  // namespace
 
 PaintListScreen::PaintListScreen(int8_t type_, std::shared_ptr<Rows> vec, const std::string& name, int maxWSub, int H)
-    : SubScreen(type_), vecPlayer(vec ? std::move(vec) : std::make_shared<Rows>()), nameList(name),
+    : SubScreen(type_),
+      vecPlayer(vec ? std::move(vec) : std::make_shared<Rows>()),
+      nameList(name),
       textrong(T::textrong) {
     hItem = 34;
     wSub = std::min(maxWSub, MotherCanvas::w - 30);
@@ -114,8 +116,8 @@ void PaintListScreen::paint(mGraphics& g) {
     if (inBehind) return;
     paintLastScreen(g);
     // Behind the chat window the list is only a background.
-    if (CanvasScreens::chatTabScr && std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) ==
-                                      CanvasScreens::currentScreen) {
+    if (CanvasScreens::chatTabScr &&
+        std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) == CanvasScreens::currentScreen) {
         return;
     }
     CanvasDisplay::resetTrans(g);
@@ -152,7 +154,8 @@ void PaintListScreen::paintBg(mGraphics& g) {
     g.setColor(kTitleBand);
     g.fillRoundRect(xSub + 20, ySub + CanvasDisplay::hCommand / 2 - 2, wSub - 40, 16, 4, 4);
     if (mFont::tahoma_7b_red) {
-        mFont::tahoma_7b_red->drawString(g, nameList, xSub + wSub / 2, ySub + CanvasDisplay::hCommand / 2, mFont::CENTER);
+        mFont::tahoma_7b_red->drawString(g, nameList, xSub + wSub / 2, ySub + CanvasDisplay::hCommand / 2,
+                                         mFont::CENTER);
     }
 }
 

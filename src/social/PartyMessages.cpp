@@ -61,7 +61,8 @@ void PartyMessages::Party(const std::shared_ptr<Message>& msg) {
         case 5: {
             const int n = dis.readByte();
             if (n < 0) {
-                ClientDiagnostics::LogDropped("Party list: a negative member count " + std::to_string(n) + " was refused");
+                ClientDiagnostics::LogDropped("Party list: a negative member count " + std::to_string(n) +
+                                              " was refused");
                 return;
             }
             mVector<std::shared_ptr<InfoMemList>> rows;
@@ -80,6 +81,4 @@ void PartyMessages::Party(const std::shared_ptr<Message>& msg) {
     if (Player::vecParty.size() != before && screen && CanvasScreens::currentScreen == screen) screen->updateInfo();
 }
 
-void PartyMessages::registerRoutes(GlobalMessageHandler& d) {
-    CORVESSA_ROUTE(d, PARTY, PartyMessages, Party);
-}
+void PartyMessages::registerRoutes(GlobalMessageHandler& d) { CORVESSA_ROUTE(d, PARTY, PartyMessages, Party); }

@@ -199,8 +199,7 @@ void PlayerListServer::paintIconClan(mGraphics& g, int16_t icon, int cx, int cy)
                  static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }
 
-void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i,
-                                 int wsub) {
+void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int wsub) {
     (void)i;
     (void)wsub;
     if (!mem) return;
@@ -221,7 +220,8 @@ void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList
         }
     } else if (mem->rank >= 0 && mem->rank < kMedalRanks) {
         SocialPictures::gI().need();
-        if (fraIconTop) fraIconTop->drawFrame(std::min(mem->rank, 3), x + 14, y + 14, mGraphics::TRANS_NONE, kCentre, g);
+        if (fraIconTop)
+            fraIconTop->drawFrame(std::min(mem->rank, 3), x + 14, y + 14, mGraphics::TRANS_NONE, kCentre, g);
     } else if (mFont::tahoma_7b_white) {
         mFont::tahoma_7b_white->drawString(g, std::to_string(mem->rank + 1), x + 14, y + 8, mFont::CENTER);
     }
@@ -242,7 +242,8 @@ void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList
         fraStatusOnline->drawFrame(mem->typeOnline, x + 57, y + 5, mGraphics::TRANS_NONE, kCentre, g);
     }
     if (mem->isMe) {
-        if (mFont::tahoma_7_white_Border) mFont::tahoma_7_white_Border->drawString(g, mem->name, x + 63, y, mFont::LEFT);
+        if (mFont::tahoma_7_white_Border)
+            mFont::tahoma_7_white_Border->drawString(g, mem->name, x + 63, y, mFont::LEFT);
     } else if (mFont::tahoma_7b_black) {
         mFont::tahoma_7b_black->drawString(g, mem->name, x + 62, y, mFont::LEFT);
     }

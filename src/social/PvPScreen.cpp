@@ -48,8 +48,8 @@ PvPScreen::PvPScreen() {
 }
 
 void PvPScreen::setStatus(const std::string& text) {
-    mstrShow = mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(text, w - 10)
-                                     : std::vector<std::string>{text};
+    mstrShow =
+        mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(text, w - 10) : std::vector<std::string>{text};
 }
 
 void PvPScreen::setAction(int action) {
@@ -182,7 +182,8 @@ void PvPScreen::paint(mGraphics& g) {
     const auto& me = GameScreenState::player;
     if (me) {
         me->paintCharSelect(g, cx - xMoveEff, yPaintChar, 2, 0);
-        if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, me->name, cx - xMoveEff, yPaintChar - 60, mFont::CENTER);
+        if (mFont::tahoma_7b_black)
+            mFont::tahoma_7b_black->drawString(g, me->name, cx - xMoveEff, yPaintChar - 60, mFont::CENTER);
     }
     if (objPvP) {
         objPvP->paintCharSelect(g, cx + xMoveEff, yPaintChar, 0, 0);

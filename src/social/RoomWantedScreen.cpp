@@ -65,9 +65,7 @@ void RoomWantedScreen::setAction(int action) {
     vecCmd.removeAllElements();
     type = action;
     switch (action) {
-        case 0:
-            Show(GameScreenState::gameScreen());
-            [[fallthrough]];
+        case 0: Show(GameScreenState::gameScreen()); [[fallthrough]];
         case 3:
             strShow = T::wantedClick;
             vecCmd.addElement(cmdFind);
@@ -123,7 +121,8 @@ void RoomWantedScreen::paint(mGraphics& g) {
     paintBG_Wanted(g, x + 22, y + 30, posterW, hWanted, TYPE_CENTER_ONLY);
     WantedScreen::paintInfo(g, infoPlayer, x + 22, y + 30, wWanted, hWanted);
     paintRect(g, x + 22, y + h - 27, w - 44, 20, BOR_WHITE, 0);
-    if (mFont::tahoma_7b_white) mFont::tahoma_7b_white->drawString(g, shownStatus(), x + w / 2, y + h - 23, mFont::CENTER);
+    if (mFont::tahoma_7b_white)
+        mFont::tahoma_7b_white->drawString(g, shownStatus(), x + w / 2, y + h - 23, mFont::CENTER);
     paintChests(g);
     if (!CanvasDisplay::isTouch) {
         paintCmd(g);

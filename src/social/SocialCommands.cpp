@@ -130,8 +130,7 @@ void quickChatTower(int sub) {
     if (sub < 0 || sub >= static_cast<int>(T::mChatInTower.size()) || !player) return;
     const int kind = Player::ChucInCLan == 0 ? 4 : 3;
     SocialRequests::Quick_Chat_Tower(2, sub, kind, player->name);
-    auto line =
-        std::make_shared<InfoShowNotify>(player->name + ": " + T::mChatInTower[static_cast<size_t>(sub)], kind);
+    auto line = std::make_shared<InfoShowNotify>(player->name + ": " + T::mChatInTower[static_cast<size_t>(sub)], kind);
     Interface_Game::addQuickChatTower(line);
 }
 

@@ -42,10 +42,17 @@ void SocialRequests::Clan_CMD(int type, const Text& text, int id, int rank) {
     Request r("Clan_CMD", CLAN);
     r.code(type);
     switch (static_cast<int8_t>(type)) {
-        case 0: case 1: case 2: case 3: case 5: r.text("text", text).byte("rank", rank); break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 5: r.text("text", text).byte("rank", rank); break;
         case 6: r.byte("attribute index", rank).byte("points", id); break;
-        case 7: case 16: r.text("text", text).integer(id); break;
-        case 10: case 11: case 12: r.integer(id); break;
+        case 7:
+        case 16: r.text("text", text).integer(id); break;
+        case 10:
+        case 11:
+        case 12: r.integer(id); break;
         case 14: r.shortv("id", id).byte("category", rank); break;
         default: break;
     }
@@ -67,11 +74,18 @@ void SocialRequests::Sudo_CMD(int type, const Text& text, int id, int rank) {
     Request r("Sudo_CMD", SUDO);
     r.code(type);
     switch (static_cast<int8_t>(type)) {
-        case 2: case 3: case 5: case 15: case 16: r.text("text", text).byte("rank", rank); break;
+        case 2:
+        case 3:
+        case 5:
+        case 15:
+        case 16: r.text("text", text).byte("rank", rank); break;
         case 6: r.byte("rank", rank).byte("id", id); break;
-        case 10: case 12: case 19: r.integer(id); break;
+        case 10:
+        case 12:
+        case 19: r.integer(id); break;
         case 14: r.shortv("id", id).byte("rank", rank); break;
-        case 18: case 20: r.text("text", text).integer(id); break;
+        case 18:
+        case 20: r.text("text", text).integer(id); break;
         default: break;
     }
     r.send();
@@ -112,4 +126,3 @@ int SocialRequests::CheckEmotion(const std::string& text) {
     if (text[2] >= '0' && text[2] <= '9') return 20 + (text[2] - '0');
     return -1;
 }
-

@@ -47,10 +47,9 @@ const Subsystem& socialSubsystem() {
     static const Subsystem social{
         .folder = "social",
         .routes = {&ChatMessages::registerRoutes, &ClanMessages::registerRoutes, &FriendMessages::registerRoutes,
-                   &SudoMessages::registerRoutes, &PartyMessages::registerRoutes,
-                   &ServerListMessages::registerRoutes, &CrewWarMessages::registerRoutes,
-                   &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes, &BountyMessages::registerRoutes,
-                   &ProfileMessages::registerRoutes},
+                   &SudoMessages::registerRoutes, &PartyMessages::registerRoutes, &ServerListMessages::registerRoutes,
+                   &CrewWarMessages::registerRoutes, &DuelMessages::registerRoutes, &DungeonMessages::registerRoutes,
+                   &BountyMessages::registerRoutes, &ProfileMessages::registerRoutes},
         .commands = {&SocialCommands::registerCommands, &SudoCommands::registerCommands},
         .fillHooks = &fillSocialHooks,
         .makeScreens = &makeScreens,

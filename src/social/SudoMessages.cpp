@@ -135,6 +135,4 @@ void SudoMessages::Read_Sudo(const std::shared_ptr<Message>& msg) {
     applyOp(dis.readByte(), dis);
 }
 
-void SudoMessages::registerRoutes(GlobalMessageHandler& d) {
-    CORVESSA_ROUTE(d, SUDO, SudoMessages, Read_Sudo);
-}
+void SudoMessages::registerRoutes(GlobalMessageHandler& d) { CORVESSA_ROUTE(d, SUDO, SudoMessages, Read_Sudo); }

@@ -42,8 +42,8 @@ void Sudo_Info::setPos(int xBe_, int yBe_, int wCon_, int hCon_, int miniItem_, 
 void Sudo_Info::setHplus() {
     const int extra = static_cast<int>(vecInfoCanhan.size()) - 3;
     hplus = extra > 2 ? extra : 2;
-    CamDetailChat = ListNew(xBe, yBe, wCon, hCon, wItem, 0,
-                            wItem * (kCrewLabels + kAttributeRows + hplus + 2) - hCon + 5, true);
+    CamDetailChat =
+        ListNew(xBe, yBe, wCon, hCon, wItem, 0, wItem * (kCrewLabels + kAttributeRows + hplus + 2) - hCon + 5, true);
 }
 
 void Sudo_Info::setXCam() {
@@ -93,10 +93,12 @@ void Sudo_Info::paint(mGraphics& g) {
     if (auto f = mFont::tahoma_7b_yellow) f->drawString(g, entry(0).label + entry(0).value, lx, top + ht, mFont::LEFT);
     if (auto f = mFont::tahoma_7_white) f->drawString(g, entry(1).label, lx, top + 2 * ht, mFont::LEFT);
     if (auto f = mFont::tahoma_7b_white) f->drawString(g, entry(1).value, xBe + 82, top + 2 * ht, mFont::LEFT);
-    if (auto f = mFont::tahoma_7_white) f->drawString(g, entry(2).label + entry(2).value, lx, top + 3 * ht, mFont::LEFT);
-    if (auto f = mFont::tahoma_7b_white) f->drawString(g, entry(3).label + entry(3).value, lx, top + 4 * ht, mFont::LEFT);
-    Interface_Game::PaintHPMP(g, 2, std::clamp<int>(exp, 0, 100), 100, xBe + wCon / 3, top + 4 * ht,
-                              0, 2 * miniItem + 2, (wCon / 5) * 3, 0, false, 0, false, 0);
+    if (auto f = mFont::tahoma_7_white)
+        f->drawString(g, entry(2).label + entry(2).value, lx, top + 3 * ht, mFont::LEFT);
+    if (auto f = mFont::tahoma_7b_white)
+        f->drawString(g, entry(3).label + entry(3).value, lx, top + 4 * ht, mFont::LEFT);
+    Interface_Game::PaintHPMP(g, 2, std::clamp<int>(exp, 0, 100), 100, xBe + wCon / 3, top + 4 * ht, 0,
+                              2 * miniItem + 2, (wCon / 5) * 3, 0, false, 0, false, 0);
     // Further lines from the server.
     top += 5 * ht;
     title(top, 2 * hplus + 1, BG_BLUE, 3, 2 * BANNER_H, T::chiso);

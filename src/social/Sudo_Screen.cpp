@@ -49,7 +49,8 @@ bool Sudo_Screen::shown() {
 
 void Sudo_Screen::paint(mGraphics& g) {
     if (inBehind) return;
-    paintStrip(g, std::min(vecTabChat.size(), 2), [](int tab, int selected) { return ICON_FRAMES[tab][selected]; }, marks);
+    paintStrip(
+        g, std::min(vecTabChat.size(), 2), [](int tab, int selected) { return ICON_FRAMES[tab][selected]; }, marks);
     paintStripContent(g, vecCmd);
 }
 

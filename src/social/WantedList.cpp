@@ -43,7 +43,8 @@ std::shared_ptr<WantedList> WantedList::instance;
 std::shared_ptr<WantedPoster> WantedPoster::instance;
 
 WantedList::WantedList(int8_t kind, std::shared_ptr<Rows> rows)
-    : PaintListScreen(kind, std::make_shared<Rows>(), "", 190, 180), allRows(rows ? std::move(rows) : std::make_shared<Rows>()) {
+    : PaintListScreen(kind, std::make_shared<Rows>(), "", 190, 180),
+      allRows(rows ? std::move(rows) : std::make_shared<Rows>()) {
     nameList = kind == TYPE_VIEW_LIST_PHAT_LENH ? T::nameWantedListDaPhat : T::nameWantedList;
     hItem = kRowHeight;
     textrong = T::danhSachTrong;
@@ -174,8 +175,9 @@ void WantedList::paintBg(mGraphics& g) {
                                            mFont::CENTER);
     }
     if (mFont::tahoma_7b_black) {
-        mFont::tahoma_7b_black->drawString(g, T::page + " " + std::to_string(page + 1) + "/" + std::to_string(countPage),
-                                           xSub + wSub / 2, ySub + hSub - CanvasDisplay::hCommand / 2 - 20, mFont::CENTER);
+        mFont::tahoma_7b_black->drawString(
+            g, T::page + " " + std::to_string(page + 1) + "/" + std::to_string(countPage), xSub + wSub / 2,
+            ySub + hSub - CanvasDisplay::hCommand / 2 - 20, mFont::CENTER);
     }
 }
 
@@ -193,9 +195,10 @@ void WantedList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem
     const int ht = CanvasDisplay::hText;
     paintBgMemListPhatLenh(g, x + 1, y, width - 61, 39);
     const auto& figure = mem->charShow;
-    if (mFont::tahoma_7b_black && figure) mFont::tahoma_7b_black->drawString(g, figure->name, x + 42, y + 1, mFont::LEFT);
-    const std::string second = type == TYPE_VIEW_LIST_PHAT_LENH ? T::nhanQuest + ": " + mem->namePlayerNhan
-                                                                : T::wantedBy + ": " + mem->name;
+    if (mFont::tahoma_7b_black && figure)
+        mFont::tahoma_7b_black->drawString(g, figure->name, x + 42, y + 1, mFont::LEFT);
+    const std::string second =
+        type == TYPE_VIEW_LIST_PHAT_LENH ? T::nhanQuest + ": " + mem->namePlayerNhan : T::wantedBy + ": " + mem->name;
     if (mFont::tahoma_7_black) mFont::tahoma_7_black->drawString(g, second, x + 42, y + ht, mFont::LEFT);
     if (fraMoney) fraMoney->drawFrame(0, x + 41, y + 2 * ht - 6, mGraphics::TRANS_NONE, 0, g);
     if (mFont::tahoma_7_black && figure) {
@@ -206,7 +209,8 @@ void WantedList::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem
         g.drawImage(imgComplete, x + (width - 60) / 2 - 7, y + 1, 0);
     }
     if (type == TYPE_SEND_REFESH && fraStatusOnline) {
-        fraStatusOnline->drawFrame(mem->typeOnline != 0 ? 1 : 0, x + width - 71, y + 2 * ht - 3, mGraphics::TRANS_NONE, 0, g);
+        fraStatusOnline->drawFrame(mem->typeOnline != 0 ? 1 : 0, x + width - 71, y + 2 * ht - 3, mGraphics::TRANS_NONE,
+                                   0, g);
     }
     MainObject::paintHeadEveryWhere(g, mem->head, mem->hair, mem->hat, x + 21, y + 52, 0);
     // Under the head, inside the row.
@@ -221,7 +225,8 @@ void WantedList::paint(mGraphics& g) {
     if (inBehind) return;
     SocialPictures::gI().need();
     PaintListScreen::paint(g);
-    if (CanvasScreens::chatTabScr && std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) == CanvasScreens::currentScreen) {
+    if (CanvasScreens::chatTabScr &&
+        std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr) == CanvasScreens::currentScreen) {
         return;
     }
     CanvasDisplay::resetTrans(g);
@@ -322,7 +327,8 @@ void WantedPoster::commandPointer(int index, int subIndex) {
             showGame();
             break;
         case P_XOA:
-            SocialRequests::Send_Wanted_Poster_Action(WantedList::TYPE_VIEW_INFO_PHAT_LENH, id, WantedList::ACTION_REMOVE);
+            SocialRequests::Send_Wanted_Poster_Action(WantedList::TYPE_VIEW_INFO_PHAT_LENH, id,
+                                                      WantedList::ACTION_REMOVE);
             break;
         default: break;
     }

@@ -327,8 +327,8 @@ void AvMain::paintnenFocus(mGraphics& g, int x, int y, int w, int h) {
     // A missing picture stays null; the image layer answers later lookups of it at once.
     // The interface-path rule: the low-graphics set lives under "/w_interface".
     if (!imgInfoNew) {
-        imgInfoNew = mImage::createImage(std::string(MotherCanvas::lowGraphic ? "/w_interface" : "/interface") +
-                                         "/infonew.png");
+        imgInfoNew =
+            mImage::createImage(std::string(MotherCanvas::lowGraphic ? "/w_interface" : "/interface") + "/infonew.png");
     }
     const auto& tall = imgInfoNew;
     if (w <= 76) {
@@ -458,8 +458,7 @@ void outline(mGraphics& g, const std::string& text, int x, int y, int ar, int bo
 
 }  // namespace
 
-void AvMain::FontBorderColor(mGraphics& g, const std::string& text, int x, int y, int ar, int color,
-                             int borderColor) {
+void AvMain::FontBorderColor(mGraphics& g, const std::string& text, int x, int y, int ar, int color, int borderColor) {
     outline(g, text, x, y, ar, borderColor);
     drawText(setTextColorName(color), g, text, x, y, ar);
 }
@@ -481,8 +480,7 @@ void AvMain::PaintName_Image(mGraphics& g, int16_t iconId, const std::string& te
     try {
         // The skill icons are the engine's pictures by id, asked for when first painted.
         record = ObjectData::getImageAll(iconId, ObjectData::hashImageSkill, ObjectData::SKILL);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     const std::shared_ptr<mImage> icon = record ? record->img : nullptr;
     if (!loaded(icon)) {
         FontBorderColor(g, text, x, y, ar, color, borderColor);
@@ -911,8 +909,7 @@ void AvMain::paintBG_Wanted(mGraphics& g, int x, int y, int w, int h, int type) 
             paintBG_Left_Right_Wanted(g, x - 8, y - 3, w, h, 0);
             paintBG_Left_Right_Wanted(g, x + 8, y + 3, w, h, 1);
             break;
-        default:
-            break;
+        default: break;
     }
     paintBG_WantedFull(g, x, y);
 }

@@ -272,8 +272,8 @@ public:
     // shadow, 0 and up an outline, below -1 nothing.
     static void FontSevenColor(mGraphics& g, const std::string& text, int x, int y, int ar, int borderColor);
     // Outlined text beside the skill icon of iconId; the text alone when there is no icon.
-    static void PaintName_Image(mGraphics& g, int16_t iconId, const std::string& text, int x, int y, int ar,
-                                int color, int borderColor);
+    static void PaintName_Image(mGraphics& g, int16_t iconId, const std::string& text, int x, int y, int ar, int color,
+                                int borderColor);
 
     // 1234567 → "1.234.567"; negatives get "-" in front.
     static std::string getDotNumber(int64_t m);

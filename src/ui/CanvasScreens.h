@@ -100,8 +100,9 @@ public:
     static void Start_Time_DiaLog(const std::string& info, bool isCmdClose, int time, const CommandList& vecCmd);
     // Input dialogs, made but not shown: the caller makes them currentDialog or subDialog.
     // A one-field prompt whose cmd runs on confirm.
-    static std::shared_ptr<InputDialog> Start_Input_Dialog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
-                                                           bool isNum, const std::string& name);
+    static std::shared_ptr<InputDialog> Start_Input_Dialog(const std::string& info,
+                                                           const std::shared_ptr<iCommand>& cmd, bool isNum,
+                                                           const std::string& name);
     // A form with one field per label, answered to the server with form id Id.
     static std::shared_ptr<InputDialog> Start_Input_Dialog_Server(const std::vector<std::string>& labels,
                                                                   const std::string& name, int Id);

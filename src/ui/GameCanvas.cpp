@@ -752,7 +752,7 @@ void CanvasScreens::Start_Normal_DiaLog(const std::string& info, const CommandLi
 }
 
 void CanvasScreens::Start_Normal_DiaLog(const std::string& info, const std::shared_ptr<iCommand>& cmd,
-                                     bool isCmdClose) {
+                                        bool isCmdClose) {
     CommandList cmds;
     cmds.addElement(cmd);
     Start_Normal_DiaLog(info, cmds, isCmdClose);
@@ -763,14 +763,14 @@ void CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(const std::string& info) {
 }
 
 void CanvasScreens::Start_Normal_DiaLog_New(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
-                                         const std::string& name) {
+                                            const std::string& name) {
     auto dialog = std::make_shared<MsgDialog>();
     dialog->setinfoNew(info, vecCmd, isCmdClose, name);
     showIfFilled(dialog);
 }
 
 void CanvasScreens::Start_ReConect_DiaLog(const std::string& info, const CommandList& vecCmd, bool isCmdClose,
-                                       bool isShowLogin) {
+                                          bool isShowLogin) {
     const auto& game = GameCanvas::game;
     if (game && game->loginAttemptInFlight()) return;
     if (isShowLogin && game) game->showLoginScreen();
@@ -828,23 +828,23 @@ void GameCanvas::showDisconnectDialog() {
 }
 
 std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog(const std::string& info,
-                                                            const std::shared_ptr<iCommand>& cmd, bool isNum,
-                                                            const std::string& name) {
+                                                               const std::shared_ptr<iCommand>& cmd, bool isNum,
+                                                               const std::string& name) {
     auto dialog = std::make_shared<InputDialog>();
     dialog->setinfo(info, cmd, isNum, name);
     return dialog;
 }
 
 std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
-                                                                   const std::string& name, int Id) {
+                                                                      const std::string& name, int Id) {
     auto dialog = std::make_shared<InputDialog>();
     dialog->setinfo(labels, name, Id, nullptr, "");
     return dialog;
 }
 
 std::shared_ptr<InputDialog> CanvasScreens::Start_Input_Dialog_Server(const std::vector<std::string>& labels,
-                                                                   const std::string& name,
-                                                                   const std::shared_ptr<iCommand>& cmd) {
+                                                                      const std::string& name,
+                                                                      const std::shared_ptr<iCommand>& cmd) {
     auto dialog = std::make_shared<InputDialog>();
     dialog->setinfo(labels, name, 0, cmd, "");
     return dialog;

@@ -191,7 +191,6 @@ public:
     // That hour and the minute, e.g. "9h 5'".
     static std::string getTextTime();
 
-
     // Connects the session to the chosen game server of the server list (out-of-range choices
     // fall back to group 0, entry 0); the outcome arrives later as a connection event on the
     // main thread.

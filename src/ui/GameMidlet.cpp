@@ -54,8 +54,12 @@ void GameMidlet::initGame() {
     instance = this;
     MotherCanvas::instance = std::make_shared<MotherCanvas>();
     MotherCanvas::instance->checkZoomLevel();
-    store_listGems = {"0,99$ - 20k Doubloon + 4 Ruby", "2,99$ - 60k Doubloon + 20 Ruby", "100$ - 1M Doubloon + 5k Ruby",
-                      "650 Gems ($9.99)",           "1400 Gems ($24.99)",          "3750 Gems ($49.99)",
+    store_listGems = {"0,99$ - 20k Doubloon + 4 Ruby",
+                      "2,99$ - 60k Doubloon + 20 Ruby",
+                      "100$ - 1M Doubloon + 5k Ruby",
+                      "650 Gems ($9.99)",
+                      "1400 Gems ($24.99)",
+                      "3750 Gems ($49.99)",
                       "8000 Gems ($49.99)"};
     readNoticeLinks();
     // The canvas's construction runs its whole start-up; it is published only when done.
@@ -162,7 +166,8 @@ std::string GameMidlet::SubStr(const std::string& s, int begin, int end) {
     const int count = static_cast<int>(starts.size()) - 1;
     if (begin < 0 || begin >= count || end <= 1) return "";
     const int last = end - 1 >= count - begin ? count : begin + end - 1;
-    return s.substr(starts[static_cast<size_t>(begin)], starts[static_cast<size_t>(last)] - starts[static_cast<size_t>(begin)]);
+    return s.substr(starts[static_cast<size_t>(begin)],
+                    starts[static_cast<size_t>(last)] - starts[static_cast<size_t>(begin)]);
 }
 
 // Static state: every field back to its start value.

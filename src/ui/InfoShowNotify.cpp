@@ -62,18 +62,11 @@ void InfoShowNotify::setFont(std::shared_ptr<mFont> font) {
     }
     switch (type) {
         case INFO_NOR:
-        case INFO_PLAYER:
-            fontpaint = mFont::tahoma_7_white;
-            break;
+        case INFO_PLAYER: fontpaint = mFont::tahoma_7_white; break;
         case INFO_IMP:
-        case INFO_FIGHT:
-            fontpaint = mFont::tahoma_7b_white;
-            break;
-        case INFO_SPE:
-            fontpaint = mFont::tahoma_7b_yellow;
-            break;
-        default:
-            break;
+        case INFO_FIGHT: fontpaint = mFont::tahoma_7b_white; break;
+        case INFO_SPE: fontpaint = mFont::tahoma_7b_yellow; break;
+        default: break;
     }
 }
 

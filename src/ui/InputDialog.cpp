@@ -268,7 +268,8 @@ void InputDialog::paint(mGraphics& g) {
     if (isMore) {
         for (size_t j = 0; j < mtfInput.size(); ++j) {
             const int yj = y + static_cast<int>(j) * step();
-            if (fontInput && j < strinfo.size()) fontInput->drawString(g, strinfo[j], MotherCanvas::w / 2, yj, mFont::CENTER);
+            if (fontInput && j < strinfo.size())
+                fontInput->drawString(g, strinfo[j], MotherCanvas::w / 2, yj, mFont::CENTER);
             mtfInput[j]->paintNew(g);
         }
         const int yNote = y + static_cast<int>(mtfInput.size()) * step();
@@ -280,7 +281,8 @@ void InputDialog::paint(mGraphics& g) {
         }
     } else {
         for (size_t i = 0; i < strinfo.size(); ++i) {
-            if (fontInput) fontInput->drawString(g, strinfo[i], MotherCanvas::w / 2, y + 15 * static_cast<int>(i), mFont::CENTER);
+            if (fontInput)
+                fontInput->drawString(g, strinfo[i], MotherCanvas::w / 2, y + 15 * static_cast<int>(i), mFont::CENTER);
         }
         if (tfInput) tfInput->paint(g);
     }

@@ -346,8 +346,8 @@ void MainTab::paintListTab(mGraphics& g, int x, const mVector<std::shared_ptr<Ma
     }
 }
 
-void MainTab::ShowInfo(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare, int border,
-                       int x, int y, bool isLv, const std::shared_ptr<MainObject>& wearer, int levelOverride) {
+void MainTab::ShowInfo(mGraphics& g, const std::shared_ptr<ItemView>& item, const InfoLines* compare, int border, int x,
+                       int y, bool isLv, const std::shared_ptr<MainObject>& wearer, int levelOverride) {
     paintInfoEveryWhere(g, item, compare, border, x, y, wInfo, hInfo, isLv, wearer, levelOverride);
 }
 

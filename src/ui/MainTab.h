@@ -51,7 +51,8 @@ public:
         // Height of the age-rating band at the top of the screen.
         virtual int ageBand() = 0;
         // The player panel (shortForm: the one-line panel).
-        virtual void paintPlayerPanel(mGraphics& g, int x, int y, bool shortForm, const std::shared_ptr<mFont>& font) = 0;
+        virtual void paintPlayerPanel(mGraphics& g, int x, int y, bool shortForm,
+                                      const std::shared_ptr<mFont>& font) = 0;
     };
     static Hook<Hud> hud;
     // The item pages (items/).

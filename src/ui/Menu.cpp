@@ -95,8 +95,8 @@ void Menu::setinfoDynamic(const std::shared_ptr<CommandList>& entries, int pos, 
     startList(entries, pos, title, true, idMenu, idNpc);
 }
 
-void Menu::startList(const std::shared_ptr<CommandList>& entries, int position, const std::string& title,
-                     bool dynamic, int idMenu, int idNpc) {
+void Menu::startList(const std::shared_ptr<CommandList>& entries, int position, const std::string& title, bool dynamic,
+                     int idMenu, int idNpc) {
     auto items = takeEntries(entries, false);
     beginMenu();
     isNPCMenu = NORMAL;
@@ -190,8 +190,8 @@ void Menu::setupTalk(const std::string& text, int height) {
     runText->startDialogChain(text, 0, menuX + 10, menuY + CanvasDisplay::hText + 10, wUni - 20, mFont::tahoma_7_white);
 }
 
-std::shared_ptr<Menu::CommandList> Menu::beginTalk(const std::shared_ptr<CommandList>& entries,
-                                                  const std::string& text, int idNpc, int8_t kind, int archor) {
+std::shared_ptr<Menu::CommandList> Menu::beginTalk(const std::shared_ptr<CommandList>& entries, const std::string& text,
+                                                   int idNpc, int8_t kind, int archor) {
     auto items = takeEntries(entries, true);
     beginMenu();
     isNPCMenu = NPC_MENU;
@@ -528,4 +528,3 @@ void Menu::paintTalk(mGraphics& g) {
         if (cmd) cmd->paint(g, cmd->xCmd, cmd->yCmd);
     }
 }
-

@@ -133,8 +133,8 @@ void MsgDialog::setWaitinginfo(const std::string& info, const CommandList& vecCm
     takeCommands(vecCmd, isCmdClose);
     wDia = wShowPaper = maxWShow = dialogWidth(200);
     strinfo = wrap(info, wDia - 20);
-    const int base = (isCmdClose ? iCommand::hButtonCmdNor : 0) +
-                     static_cast<int>(strinfo.size()) * CanvasDisplay::hText + hPlus;
+    const int base =
+        (isCmdClose ? iCommand::hButtonCmdNor : 0) + static_cast<int>(strinfo.size()) * CanvasDisplay::hText + hPlus;
     hDia = base + 28;
     if (time > 0) {
         hDia = base + 52;
@@ -210,8 +210,8 @@ void MsgDialog::setinfoNew(const std::string& info, const CommandList& vecCmd, b
         // Without any command the close icon is the only way out, so such a dialog gets it.
         if (isCmdClose || n == 0) {
             auto close = makeClose(CMD_CLOSE_QUEST);
-            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - CanvasDisplay::hCommand / 2 + 7, MainTab::fraCloseTab,
-                          "");
+            close->setPos(MotherCanvas::hw + (wDia - 50) / 2, yDia - CanvasDisplay::hCommand / 2 + 7,
+                          MainTab::fraCloseTab, "");
             cmdList.addElement(close);
         } else {
             isBack = false;
@@ -741,10 +741,10 @@ void MsgDialog::paint(mGraphics& g) {
             auto pos = [this](int i) {
                 return i >= 0 && i < static_cast<int>(posValueName.size()) ? posValueName[static_cast<size_t>(i)] : 0;
             };
-            const std::string values[5] = {clanpaint->nameCaption, "", std::to_string(clanpaint->level),
-                                           std::to_string(clanpaint->numMem) + "/" +
-                                               std::to_string(clanpaint->maxNumMem),
-                                           std::to_string(clanpaint->trungsinh)};
+            const std::string values[5] = {
+                clanpaint->nameCaption, "", std::to_string(clanpaint->level),
+                std::to_string(clanpaint->numMem) + "/" + std::to_string(clanpaint->maxNumMem),
+                std::to_string(clanpaint->trungsinh)};
             for (int r = 0; r < 5; ++r) {
                 const int y = yDia + hText + 10 + r * wItem;
                 const size_t label = static_cast<size_t>(r + 1);

@@ -208,9 +208,9 @@ public:
     // The same for a list of a feature's items (the element type converts to ItemView where
     // the caller sees it).
     template <class Item>
-        requires(!std::is_same_v<Item, ItemView>)
-    void setinfoItem(const std::string& info, const mVector<std::shared_ptr<Item>>& vecitem,
-                     const CommandList& vecCmd, bool isCmdClose) {
+    requires(!std::is_same_v<Item, ItemView>) void setinfoItem(const std::string& info,
+                                                               const mVector<std::shared_ptr<Item>>& vecitem,
+                                                               const CommandList& vecCmd, bool isCmdClose) {
         mVector<std::shared_ptr<ItemView>> views;
         for (const auto& item : vecitem) views.addElement(item);
         setinfoItem(info, views, vecCmd, isCmdClose);

@@ -68,9 +68,7 @@ void MsgSound::setSelect() {
     }
 }
 
-void MsgSound::update() {
-    updateSettingsDialog();
-}
+void MsgSound::update() { updateSettingsDialog(); }
 
 void MsgSound::updatekey() {
     if (GameCanvas::keyMove(1)) {

@@ -111,7 +111,8 @@ void PopupChat::paintBubble(mGraphics& g) {
         g.drawRegion(corners, 0, 9, kCorner, kCorner, mGraphics::TRANS_NONE, left - kCorner, top + h, kTopLeft);
         g.drawRegion(corners, 0, 6, kCorner, kCorner, mGraphics::TRANS_NONE, left + w, top + h, kTopLeft);
     }
-    const int tail = w >= 2 * kCorner + 1 ? std::clamp(x - kCorner, left, left + w - 2 * kCorner - 1) : left - kCorner + w / 2;
+    const int tail =
+        w >= 2 * kCorner + 1 ? std::clamp(x - kCorner, left, left + w - 2 * kCorner - 1) : left - kCorner + w / 2;
     g.drawImage(art(1), tail, top + h + 2, kTopLeft);
 
     const int cx = left + w / 2;
@@ -151,8 +152,6 @@ const size_t startPopupPictures = PopupChat::mPopup.size();
 
 }  // namespace
 
-void PopupChat::resetStatics() {
-    mPopup = std::vector<std::shared_ptr<mImage>>(startPopupPictures);
-}
+void PopupChat::resetStatics() { mPopup = std::vector<std::shared_ptr<mImage>>(startPopupPictures); }
 
 CORVESSA_STATIC_RESET(PopupChat);

@@ -38,8 +38,8 @@ std::string TField::print[12] = {
     "*",
     "#",
 };
-const std::string TField::printA[12] = {"0", "1", "abc2", "def3", "ghi4", "jkl5", "mno6", "pqrs7", "tuv8", "wxyz9",
-                                        "0", "0"};
+const std::string TField::printA[12] = {"0",    "1",     "abc2", "def3",  "ghi4", "jkl5",
+                                        "mno6", "pqrs7", "tuv8", "wxyz9", "0",    "0"};
 
 namespace {
 
@@ -172,9 +172,7 @@ void TField::setVendorTypeMode(int mode) {
     }
 }
 
-bool TField::tookInputLately() const {
-    return inputTick_ >= 0 && MotherCanvas::ticksSince(inputTick_) <= 1;
-}
+bool TField::tookInputLately() const { return inputTick_ >= 0 && MotherCanvas::ticksSince(inputTick_) <= 1; }
 
 bool TField::takesTyping() {
     return isQwerty && currentTField && currentTField->isFocus && currentTField->tookInputLately();

@@ -329,8 +329,7 @@ void AuctionScreen::paint(mGraphics& g) {
     }
 }
 
-void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i,
-                              int width) {
+void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i, int width) {
     const auto goods = goodsOf(mem);
     if (!goods) return;
     const bool touch = CanvasDisplay::isTouch;
@@ -349,10 +348,12 @@ void AuctionScreen::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& 
         if (mFont::tahoma_7b_red) mFont::tahoma_7b_red->drawString(g, T::chuaMo, timeX, y + 13, mFont::CENTER);
     } else {
         const auto& font = CanvasDisplay::isSmallScreen ? mFont::tahoma_7_black : mFont::tahoma_7b_black;
-        if (font) font->drawString(g, Interface_Game::ConvertTimeToStr(goods->timeRemain), timeX, y + 13, mFont::CENTER);
+        if (font)
+            font->drawString(g, Interface_Game::ConvertTimeToStr(goods->timeRemain), timeX, y + 13, mFont::CENTER);
     }
     if (goods->giaChot <= 0) {
-        if (mFont::tahoma_7b_black) mFont::tahoma_7b_black->drawString(g, "---", x2 + col[2] + 26, y + 13, mFont::CENTER);
+        if (mFont::tahoma_7b_black)
+            mFont::tahoma_7b_black->drawString(g, "---", x2 + col[2] + 26, y + 13, mFont::CENTER);
     } else {
         paintPrice(g, goods->giaChot, x2 + col[2] + 2, y + yLechCmd + 2);
     }

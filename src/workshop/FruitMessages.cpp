@@ -59,8 +59,8 @@ std::shared_ptr<MainItem> bagCopy(int8_t category, int16_t id, int16_t count) {
 std::shared_ptr<MainItem> skillCopy(int16_t id, int16_t count) {
     const auto skill = Skill_Info::getSkillFromID(id);
     if (!skill) return nullptr;
-    auto copy = std::make_shared<MainItem>(MainObject::CAT_ITEM_SKILL, id, skill->idIcon, count,
-                                           static_cast<int8_t>(0), skill->LvUpgrade);
+    auto copy = std::make_shared<MainItem>(MainObject::CAT_ITEM_SKILL, id, skill->idIcon, count, static_cast<int8_t>(0),
+                                           skill->LvUpgrade);
     copy->name = skill->name;
     return copy;
 }
@@ -73,8 +73,7 @@ void setSlot(int8_t op, myReader& dis, bool skills) {
     const int8_t category = dis.readByte();
     const int16_t count = dis.readShort();
     if (!slotExists(op, slot)) return;
-    auto item = skills && category == MainObject::CAT_ITEM_SKILL ? skillCopy(id, count)
-                                                                         : bagCopy(category, id, count);
+    auto item = skills && category == MainObject::CAT_ITEM_SKILL ? skillCopy(id, count) : bagCopy(category, id, count);
     if (item) SU::mItemUpgrade[static_cast<size_t>(slot)] = std::move(item);
 }
 
@@ -173,8 +172,9 @@ void FruitMessages::openGhepnhieu(myReader& dis) {
         const int8_t category = dis.readByte();
         const int16_t icon = dis.readShort();
         const auto held = inBag(category, id);
-        auto ingredient = std::make_shared<MainItem>(category, id, icon, held ? held->numPotion : static_cast<int16_t>(0),
-                                                     static_cast<int8_t>(0), static_cast<int8_t>(0));
+        auto ingredient =
+            std::make_shared<MainItem>(category, id, icon, held ? held->numPotion : static_cast<int16_t>(0),
+                                       static_cast<int8_t>(0), static_cast<int8_t>(0));
         ingredient->numPotionNeed = need;
         slots.push_back(std::move(ingredient));
     }
@@ -186,8 +186,8 @@ void FruitMessages::openGhepnhieu(myReader& dis) {
     const int8_t resultCategory = dis.readByte();
     const int16_t resultIcon = dis.readShort();
     const int8_t rate = dis.readByte();
-    slots.push_back(std::make_shared<MainItem>(resultCategory, resultId, resultIcon, resultCount, static_cast<int8_t>(0),
-                                               static_cast<int8_t>(0)));
+    slots.push_back(std::make_shared<MainItem>(resultCategory, resultId, resultIcon, resultCount,
+                                               static_cast<int8_t>(0), static_cast<int8_t>(0)));
 
     auto screen = std::make_shared<ScreenUpgrade>(SU::KIND_MULTI_MERGE, n);
     SU::setInstance(screen);

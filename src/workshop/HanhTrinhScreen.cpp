@@ -31,8 +31,18 @@ constexpr int kNameBelow = 13;
 std::shared_ptr<HanhTrinhScreen> HanhTrinhScreen::instance;
 
 const std::array<std::array<int, 2>, HanhTrinhScreen::NUM_STOPS> HanhTrinhScreen::mpos = {{
-    {50, 55}, {60, 105}, {45, 155}, {90, 175}, {110, 125}, {100, 75},
-    {150, 45}, {210, 55}, {165, 95}, {210, 125}, {160, 155}, {210, 180},
+    {50, 55},
+    {60, 105},
+    {45, 155},
+    {90, 175},
+    {110, 125},
+    {100, 75},
+    {150, 45},
+    {210, 55},
+    {165, 95},
+    {210, 125},
+    {160, 155},
+    {210, 180},
 }};
 
 HanhTrinhScreen::HanhTrinhScreen() : vecCmd("HanhTrinhScreen.vecCmd") {
@@ -93,7 +103,8 @@ void HanhTrinhScreen::paint(mGraphics& g) {
     paintLastScreen(g);
     CanvasDisplay::resetTrans(g);
     WorkshopPictures::gI().need();
-    if (!fraNen) fraNen = std::make_shared<FrameImage>(mImage::createImage("/interface/kham_hanh_trinh.png"), kStopFrames);
+    if (!fraNen)
+        fraNen = std::make_shared<FrameImage>(mImage::createImage("/interface/kham_hanh_trinh.png"), kStopFrames);
     paintBG_AChi(g, x, y, w, h, TYPE_ARCHI);
     FontBorderColor(g, nameList, MotherCanvas::hw, y - 20, mFont::CENTER, COLOR_RED, COLOR_YELLOW);
     g.setColor(kRoute);
@@ -126,8 +137,6 @@ void HanhTrinhScreen::paint(mGraphics& g) {
     MainScreen::paint(g);
 }
 
-void HanhTrinhScreen::resetStatics() {
-    instance = nullptr;
-}
+void HanhTrinhScreen::resetStatics() { instance = nullptr; }
 
 CORVESSA_STATIC_RESET(HanhTrinhScreen);

@@ -24,7 +24,8 @@ std::shared_ptr<MainMaterial> templateOf(int16_t id, int8_t category) {
 }
 
 std::shared_ptr<MainItem> copyOf(const MainMaterial& tem, int16_t count) {
-    return std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem.ID, tem.idIcon, count, kColour, tem.LvUpgrade);
+    return std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem.ID, tem.idIcon, count, kColour,
+                                      tem.LvUpgrade);
 }
 
 ScreenJoinItem& screen() {
@@ -69,7 +70,9 @@ void JoinMessages::Join_Item(const std::shared_ptr<Message>& msg) {
             CanvasScreens::end_Dialog();
             const auto tem = templateOf(id, category);
             auto& s = screen();
-            if (tem) s.setItemJoin(copyOf(*tem, count), id == ScreenJoinItem::ID_COUNTED_RESULT && category == MainObject::CAT_POTION_MATERIAL);
+            if (tem)
+                s.setItemJoin(copyOf(*tem, count),
+                              id == ScreenJoinItem::ID_COUNTED_RESULT && category == MainObject::CAT_POTION_MATERIAL);
             return;
         }
         case JOIN_ACTION_ERROR: CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(dis.readUTF()); return;

@@ -166,7 +166,8 @@ void MsgUpdateHeart::paint(mGraphics& g) {
     paintLastScreen(g);
     if (imgEff_Cardinal.empty()) load_Img_Cardinal();
     CanvasDisplay::resetTrans(g);
-    Interface_Game::paintInfoPlayer_Short(g, MotherCanvas::hw - 160, GameScreenState::h12plus + 3, 0, mFont::tahoma_7_black);
+    Interface_Game::paintInfoPlayer_Short(g, MotherCanvas::hw - 160, GameScreenState::h12plus + 3, 0,
+                                          mFont::tahoma_7_black);
     paintPaper(g, MotherCanvas::hw - w / 2, y, w, h, w, PAPER_CARDINAL);
     if (itemHeart && mFont::tahoma_7b_white) {
         mFont::tahoma_7b_white->drawString(g, T::cuonghoa + ": +" + std::to_string(itemHeart->LvUpgrade), x + 10,
@@ -198,12 +199,15 @@ void MsgUpdateHeart::paint(mGraphics& g) {
             piece(g, l4, 32, 64 - l, l, l, cx, cy - l + 32);
             piece(g, l4, 64 - m, 32 - m, m, m, cx - m + 32, cy - m);
         }
-        f = playHeart < static_cast<int>(mplayFrameUpgrade.size()) ? mplayFrameUpgrade[static_cast<size_t>(playHeart)] : 0;
+        f = playHeart < static_cast<int>(mplayFrameUpgrade.size()) ? mplayFrameUpgrade[static_cast<size_t>(playHeart)]
+                                                                   : 0;
     } else {
-        f = playHeart < static_cast<int>(mplayFrameNormal.size()) ? mplayFrameNormal[static_cast<size_t>(playHeart)] : 0;
+        f = playHeart < static_cast<int>(mplayFrameNormal.size()) ? mplayFrameNormal[static_cast<size_t>(playHeart)]
+                                                                  : 0;
     }
     if (const auto l6 = cardinal(6))
-        g.drawRegion(l6, 0, f * 50, 48, 50, mGraphics::TRANS_NONE, static_cast<float>(cx), static_cast<float>(cy), centred);
+        g.drawRegion(l6, 0, f * 50, 48, 50, mGraphics::TRANS_NONE, static_cast<float>(cx), static_cast<float>(cy),
+                     centred);
     if (const auto l5 = cardinal(5)) g.drawImage(l5, cx, cy, centred);
     CanvasDisplay::resetTrans(g);
     for (const auto& v : vecEff) {

@@ -83,8 +83,8 @@ void ScreenJoinItem::setInfoJoin(const std::string& text, const Items& entries) 
     hItem = 40;
     wDia = std::max(std::min(MotherCanvas::w, 210), 190);
     wItem = MotherCanvas::w < 210 ? 20 : 28;
-    strinfo = mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(text, wDia - 20)
-                                    : std::vector<std::string>{text};
+    strinfo =
+        mFont::tahoma_7_black ? mFont::tahoma_7_black->splitFontArray(text, wDia - 20) : std::vector<std::string>{text};
     const int lines = static_cast<int>(strinfo.size());
     hDia = hButton + hText * (lines + 1) + hItem * (n - 1) + 40;
     if (keys) hDia += hButton;
@@ -95,7 +95,8 @@ void ScreenJoinItem::setInfoJoin(const std::string& text, const Items& entries) 
 
     posItem.assign(static_cast<size_t>(n), {0, 0});
     posItem[0] = {hw + wDia / 4 - wItem / 2, c2 + hItem * (n - 1) / 2};
-    for (int i = 1; i < n; ++i) posItem[static_cast<size_t>(i)] = {hw - wDia / 4 - wItem / 2, c2 + hItem * (i - 1) + hItem / 2};
+    for (int i = 1; i < n; ++i)
+        posItem[static_cast<size_t>(i)] = {hw - wDia / 4 - wItem / 2, c2 + hItem * (i - 1) + hItem / 2};
 
     cmdInputNum = std::make_shared<iCommand>(T::soluong, CMD_INPUT_COUNT, this);
     cmdOk = std::make_shared<iCommand>(T::join, CMD_JOIN, this);
@@ -311,7 +312,8 @@ void ScreenJoinItem::paint(mGraphics& g) {
     g.setClip(xDia, yDia, wDia, hDia);
     g.setColor(kTitleBand);
     g.fillRoundRect(xDia + 10, yDia + 12, wDia - 20, 16, 4, 4);
-    if (mFont::tahoma_7b_red) mFont::tahoma_7b_red->drawString(g, T::joinItem, xDia + wDia / 2, yDia + 15, mFont::CENTER);
+    if (mFont::tahoma_7b_red)
+        mFont::tahoma_7b_red->drawString(g, T::joinItem, xDia + wDia / 2, yDia + 15, mFont::CENTER);
     const int yText = yDia + 15 + hText + 10;
     for (size_t i = 0; i < strinfo.size(); ++i) {
         if (mFont::tahoma_7_black)

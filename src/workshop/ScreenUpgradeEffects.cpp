@@ -203,8 +203,9 @@ void ScreenUpgrade::setStep() {
             for (int i = 0; i + 1 < n; ++i) {
                 const auto& it = mItemUpgrade[static_cast<size_t>(i)];
                 if (!it) continue;
-                const auto held =
-                    Player::vecInventory ? MainItem::getItemVec(it->typeObject, it->ID, *Player::vecInventory) : nullptr;
+                const auto held = Player::vecInventory
+                                      ? MainItem::getItemVec(it->typeObject, it->ID, *Player::vecInventory)
+                                      : nullptr;
                 it->numPotion = held ? held->numPotion : 0;
                 it->isPaint = true;
             }

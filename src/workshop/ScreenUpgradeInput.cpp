@@ -258,8 +258,8 @@ void ScreenUpgrade::updatePointer() {
     if (Step != 0) return;
     list.update_Pos_UP_DOWN();
     if (GameCanvas::isPointSelect(xInven, yInven, wInven, hInven)) {
-        const int cell = (GameCanvas::px - xInven) / wItem +
-                         ((GameCanvas::py + list.cmx - yInven) / wItem) * maxNumItemW;
+        const int cell =
+            (GameCanvas::px - xInven) / wItem + ((GameCanvas::py + list.cmx - yInven) / wItem) * maxNumItemW;
         const int n = vecInventory ? vecInventory->size() : 0;
         if (cell < 0 || cell >= n) {
             isShowInfo = false;
@@ -269,8 +269,8 @@ void ScreenUpgrade::updatePointer() {
             GameCanvas::isPointerSelect = false;
             if (cell == IdSelect && itemCur) {
                 const auto& it = *itemCur;
-                if ((it.typeObject == MainObject::CAT_ITEM || isLuckStar(it) || isInsurance(it) || isSecondInsurance(it) ||
-                     isSplitPotion(it)) &&
+                if ((it.typeObject == MainObject::CAT_ITEM || isLuckStar(it) || isInsurance(it) ||
+                     isSecondInsurance(it) || isSplitPotion(it)) &&
                     cmdBovao) {
                     cmdBovao->perform();
                 }

@@ -37,9 +37,8 @@ void ScreenUpgrade::setStart(int8_t kind, int size) {
         for (int i = 1; i < n; ++i) {
             const int s = CRes::getsin(angle);
             const int co = CRes::getcos(angle);
-            posUp[static_cast<size_t>(i)] =
-                swapped ? std::array<int, 2>{c + r * s / 1000, b + r * co / 1000}
-                        : std::array<int, 2>{c + r * co / 1000, b + r * s / 1000};
+            posUp[static_cast<size_t>(i)] = swapped ? std::array<int, 2>{c + r * s / 1000, b + r * co / 1000}
+                                                    : std::array<int, 2>{c + r * co / 1000, b + r * s / 1000};
             angle += stepAngle;
         }
         cmdBovao = std::make_shared<iCommand>(T::bovao, bench.putCommand, 1, this);
@@ -150,6 +149,7 @@ void ScreenUpgrade::setPosInfo(const std::shared_ptr<MainItem>& item, int xbe, i
     if (xInfo + wInfo > MotherCanvas::w - 8) xInfo = MotherCanvas::w - 8 - wInfo;
     xInfo = std::max(xInfo, 8);
     yInfo = ybe;
-    if (yInfo + hInfo > MotherCanvas::h - CanvasDisplay::hCommand - 8) yInfo = MotherCanvas::h - CanvasDisplay::hCommand - 8 - hInfo;
+    if (yInfo + hInfo > MotherCanvas::h - CanvasDisplay::hCommand - 8)
+        yInfo = MotherCanvas::h - CanvasDisplay::hCommand - 8 - hInfo;
     yInfo = std::max(yInfo, 8);
 }

@@ -85,7 +85,8 @@ void ScreenUpgrade::paintMessButton(mGraphics& g) {
 }
 
 void ScreenUpgrade::paintMoneyStrip(mGraphics& g) {
-    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus, false, 0);
+    Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus,
+                                      false, 0);
 }
 
 void ScreenUpgrade::paintBackGr(mGraphics& g) {
@@ -168,7 +169,8 @@ void ScreenUpgrade::paintIconUpgrade(mGraphics& g, int px, int py, const std::sh
 
 void ScreenUpgrade::paintInven(mGraphics& g) {
     static const mVector<std::shared_ptr<MainItem>> none;
-    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, MainObject::CAT_ITEM, true);
+    paintItemGrid(g, vecInventory ? *vecInventory : none, yInven, list.cmx, IdSelect, maxNumItemW, MainObject::CAT_ITEM,
+                  true);
 }
 
 void ScreenUpgrade::paintItemGrid(mGraphics& g, const mVector<std::shared_ptr<MainItem>>& items, int top, int scroll,
@@ -225,7 +227,9 @@ void ScreenUpgrade::paintlockShow(mGraphics& g, const std::shared_ptr<MainItem>&
                     item->Hp_Mp_Other == 12 || item->Hp_Mp_Other == 66 || item->Hp_Mp_Other == -18;
             break;
         case SHOWITEM_ONLY_ITEM: clear = cat == MainObject::CAT_ITEM || cat == -8; break;
-        case SHOWITEM_ONLY_ITEM_AND_BUA: clear = cat == MainObject::CAT_ITEM || (potion && (id == 323 || id == 339)); break;
+        case SHOWITEM_ONLY_ITEM_AND_BUA:
+            clear = cat == MainObject::CAT_ITEM || (potion && (id == 323 || id == 339));
+            break;
         case SHOWITEM_ONLY_ITEM_AND_HAMMER_COMPASS: clear = cat == MainObject::CAT_ITEM || (potion && id == 457); break;
         default: break;
     }

@@ -12,7 +12,6 @@
 // The item kinds and the material tests the workshop screen's files share.
 namespace upgradeparts {
 
-
 using WR = WorkshopRequests;
 
 inline bool isLuckStar(const MainItem& item) {
@@ -23,7 +22,8 @@ inline bool isInsurance(const MainItem& item) {
     return item.typeObject == MainObject::CAT_POTION_MATERIAL && item.typeMaterial == MainMaterial::MATERIAL_PROTECT;
 }
 inline bool isSecondInsurance(const MainItem& item) {
-    return item.typeObject == MainObject::CAT_POTION_MATERIAL && item.typeMaterial == MainMaterial::MATERIAL_PROTECT_VER_2;
+    return item.typeObject == MainObject::CAT_POTION_MATERIAL &&
+           item.typeMaterial == MainMaterial::MATERIAL_PROTECT_VER_2;
 }
 inline bool isSplitPotion(const MainItem& item) {
     return item.typeObject == MainObject::CAT_POTION && (item.ID == 323 || item.ID == 339 || item.ID == 457);

@@ -28,8 +28,7 @@ constexpr int kRowLine = 0xDDC39D;
 
 std::shared_ptr<ScreenUpgradeSkillFruit> ScreenUpgradeSkillFruit::instance;
 
-ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit()
-    : vecSkill("ScreenUpgradeSkillFruit.vecSkill"), marName(0) {
+ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit() : vecSkill("ScreenUpgradeSkillFruit.vecSkill"), marName(0) {
     typeRebuild = SplitScreen::RE_FRUIT_SKILL;
     nameScreen = T::upgradeFruitSkill;
     Step = 0;
@@ -50,8 +49,8 @@ ScreenUpgradeSkillFruit::ScreenUpgradeSkillFruit()
     for (const auto& skill : Player::vecListSkill) {
         if (skill && skill->typeSkill == Skill_Info::SKILL_ACTIVE && skill->Lv_RQ >= 0) vecSkill.addElement(skill);
     }
-    list = ListNew(x, y + 30, w, hInven, wItemCur, skillCount(),
-                   std::max(0, skillCount() * wItemCur - hInven + 10), true);
+    list =
+        ListNew(x, y + 30, w, hInven, wItemCur, skillCount(), std::max(0, skillCount() * wItemCur - hInven + 10), true);
 
     cmdClose = std::make_shared<iCommand>(T::close, CMD_FRUIT_CLOSE, this);
     cmdBovao = std::make_shared<iCommand>(T::bovao, CMD_FRUIT_BOVAO, this);

@@ -24,9 +24,7 @@ constexpr int8_t kColorShort = 6;
 // Base wait between automatic attempts, in milliseconds.
 constexpr double kAutoDelay = 800.0;
 
-int resendDelay() {
-    return static_cast<int>(kAutoDelay / (static_cast<double>(CanvasDisplay::percent) / 100.0 + 1.0));
-}
+int resendDelay() { return static_cast<int>(kAutoDelay / (static_cast<double>(CanvasDisplay::percent) / 100.0 + 1.0)); }
 
 }  // namespace
 
@@ -67,7 +65,8 @@ void ScreenUpgrade::setDataUpgrade() {
         if (!tem) continue;
         if (row[2] != -1 && row[2] != main->colorName) continue;
         const int8_t color = bagHolds(MainObject::CAT_POTION_MATERIAL, tem->ID, row[1]) ? kColorEnough : kColorShort;
-        mItemUpgrade[next++] = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem->ID, tem->idIcon, row[1], color, 0);
+        mItemUpgrade[next++] =
+            std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, tem->ID, tem->idIcon, row[1], color, 0);
     }
 }
 
@@ -90,8 +89,9 @@ bool ScreenUpgrade::checkExistMaterialByIdAndNum(int id, int num) {
 std::array<int, 3> ScreenUpgrade::checkExistArrMaterialByIdAndNum() {
     std::array<int, 3> out{-1, -1, -1};
     for (int i = 1; i <= 3; ++i) {
-        const auto& it = mItemUpgradeSaveTemp.size() > static_cast<size_t>(i) ? mItemUpgradeSaveTemp[static_cast<size_t>(i)]
-                                                                                 : nullptr;
+        const auto& it = mItemUpgradeSaveTemp.size() > static_cast<size_t>(i)
+                             ? mItemUpgradeSaveTemp[static_cast<size_t>(i)]
+                             : nullptr;
         if (!it) continue;
         const int need = i == 2 ? it->numPotion : 1;
         out[static_cast<size_t>(i - 1)] = checkExistMaterialByIdAndNum(it->ID, need) ? 0 : 1;

@@ -100,12 +100,14 @@ void setItem(myReader& dis) {
     const int cost3 = dis.readInt();
     auto& screen = *SK::instance;
     if (at < 0 || at >= SK::SLOT_COUNT || at >= static_cast<int>(ScreenUpgrade::mItemUpgrade.size())) {
-        ClientDiagnostics::LogDropped("Upgrade_Skin: slot " + std::to_string(at) + " is outside the costume ring; dropped");
+        ClientDiagnostics::LogDropped("Upgrade_Skin: slot " + std::to_string(at) +
+                                      " is outside the costume ring; dropped");
         return;
     }
     auto& target = ScreenUpgrade::mItemUpgrade[static_cast<size_t>(at)];
     if (placed != 0) {
-        const auto listed = MainItem::getItemVec(cat, id, cat == MainObject::CAT_ITEM_FASHION ? SK::vecSkin : SK::vecDa);
+        const auto listed =
+            MainItem::getItemVec(cat, id, cat == MainObject::CAT_ITEM_FASHION ? SK::vecSkin : SK::vecDa);
         if (listed) target = copyOf(*listed, rate);
     } else {
         target = nullptr;
@@ -164,7 +166,8 @@ void SkinMessages::Upgrade_Skin(const std::shared_ptr<Message>& msg) {
     if (op != ACTION_SET_ITEM && op != ACTION_SUCC && op != ACTION_HOI_NANG_CAP && op != ACTION_HE_SO_AN) return;
     // The workshop's other actions drive an open workshop only.
     if (!SK::instance) {
-        ClientDiagnostics::LogDropped("Upgrade_Skin: action " + std::to_string(op) + " without a costume workshop; dropped");
+        ClientDiagnostics::LogDropped("Upgrade_Skin: action " + std::to_string(op) +
+                                      " without a costume workshop; dropped");
         return;
     }
     switch (op) {

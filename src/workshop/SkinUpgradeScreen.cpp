@@ -27,7 +27,6 @@ using WR = WorkshopRequests;
 // Base wait between the put-backs and the automatic repeat, in milliseconds.
 constexpr double kRepeatDelay = 800.0;
 
-
 void drawText(mGraphics& g, const std::shared_ptr<mFont>& font, const std::string& s, int x, int y, int align) {
     if (font) font->drawString(g, s, x, y, align);
 }
@@ -54,10 +53,10 @@ SkinUpgradeScreen::SkinUpgradeScreen(int8_t kind, int size, const ItemList& skin
     wInven = wItem * c;
     hInven = half - 4;
     yInven2 = y + h / 2 + 4;
-    list = ListNew(xInven, yInven, wInven, hInven, wItem, vecSkin.size(),
-                   scrollLimit(vecSkin.size(), c, wItem, hInven), true);
-    listDa = ListNew(xInven, yInven2, wInven, hInven, wItem, vecDa.size(),
-                     scrollLimit(vecDa.size(), c, wItem, hInven), true);
+    list = ListNew(xInven, yInven, wInven, hInven, wItem, vecSkin.size(), scrollLimit(vecSkin.size(), c, wItem, hInven),
+                   true);
+    listDa = ListNew(xInven, yInven2, wInven, hInven, wItem, vecDa.size(), scrollLimit(vecDa.size(), c, wItem, hInven),
+                     true);
     xTiLe = xInven + wInven + 4;
     IdSelect = 0;
     idSelect2 = -1;
@@ -376,8 +375,8 @@ void SkinUpgradeScreen::setStep() {
                 indexStep = n;
             } else {
                 int next = std::max(indexStep, 1);
-                while (next < n && (!mItemUpgrade[static_cast<size_t>(next)] ||
-                                    mItemUpgrade[static_cast<size_t>(next)]->isRemove))
+                while (next < n &&
+                       (!mItemUpgrade[static_cast<size_t>(next)] || mItemUpgrade[static_cast<size_t>(next)]->isRemove))
                     ++next;
                 if (next < n) {
                     createEff(75, 0, slotCentreX(next), slotCentreY(next), slotCentreX(0), slotCentreY(0));

@@ -50,7 +50,8 @@ int8_t colourOf(const MainItem& bag) { return bag.typeObject == MainObject::CAT_
 // Slot i of the workshop; an index the layout does not have ends the message.
 void setSlot(int i, std::shared_ptr<MainItem> item) {
     if (i < 0 || i >= static_cast<int>(SS::mItemUpgrade.size()))
-        throw std::out_of_range("workshop slot " + std::to_string(i) + " of " + std::to_string(SS::mItemUpgrade.size()));
+        throw std::out_of_range("workshop slot " + std::to_string(i) + " of " +
+                                std::to_string(SS::mItemUpgrade.size()));
     SS::mItemUpgrade[static_cast<size_t>(i)] = std::move(item);
 }
 
@@ -117,7 +118,8 @@ void SplitMessages::RebuildItem(const std::shared_ptr<Message>& msg) {
             const int8_t category = dis.readByte();
             const int16_t count = dis.readShort();
             const int8_t kind = screen.typeRebuild;
-            const bool second = category != MainObject::CAT_ITEM && (kind == SS::RE_KHAM || kind == SS::RE_HOAN_MY || kind == SS::RE_KICH_AN);
+            const bool second = category != MainObject::CAT_ITEM &&
+                                (kind == SS::RE_KHAM || kind == SS::RE_HOAN_MY || kind == SS::RE_KICH_AN);
             if (const auto bag = inBag(category, id)) {
                 auto copy = lightCopy(*bag, count, colourOf(*bag));
                 copy->numLoKham = bag->numLoKham;
@@ -170,7 +172,8 @@ void SplitMessages::RebuildItem(const std::shared_ptr<Message>& msg) {
             const int8_t category = dis.readByte();
             const int16_t count = dis.readShort();
             const int8_t rate = dis.readByte();
-            if (const auto bag = inBag(category, id)) setSlot(op == RE_DA_SIEU_SET_DA_SC ? 0 : 1, lightCopy(*bag, count, colourOf(*bag)));
+            if (const auto bag = inBag(category, id))
+                setSlot(op == RE_DA_SIEU_SET_DA_SC ? 0 : 1, lightCopy(*bag, count, colourOf(*bag)));
             screen.tile = rate;
             break;
         }
@@ -260,7 +263,8 @@ void SplitMessages::ChuyenHoa(const std::shared_ptr<Message>& msg) {
             auto pay = std::make_shared<iCommand>(amount, ReadMessenge::CMD_CHUYEN_HOA, &ReaderListener::gI());
             pay->setFraCaption(AvMain::fraMoney, 1, 1, 0);
             cmds.addElement(pay);
-            cmds.addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
+            cmds.addElement(
+                std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
             CanvasScreens::Start_Normal_DiaLog(T::textchuyenhoa + amount + " " + T::ruby + "?", cmds, false);
             break;
         }

@@ -162,7 +162,8 @@ void SplitScreen::setStart(int8_t kind, int size) {
     if (kind == RE_NANGCAPDA) cmdBoVaoAll = std::make_shared<iCommand>(T::allMaterial, CMD_BOVAO_ALL, this);
     if (kind == RE_DUC_LO_COMPASS) isPaintrectPlus = true;
     // The journey inlay lists the server's stones, never the bag.
-    if (kind == RE_HANH_TRINH) vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>("SplitScreen.stones");
+    if (kind == RE_HANH_TRINH)
+        vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>("SplitScreen.stones");
 
     // The base's shop and menu buttons carry commands 2 and 3, which are socketing and drilling
     // here: only this screen's buttons stay.
@@ -275,8 +276,8 @@ int SplitScreen::countOfSplitText(const std::string& text) {
     }
     if (i == 1) return 1;
     // A long run of digits is more than any stack, not a number that wraps.
-    const std::string digits = text.substr(text.find_first_not_of('0') == std::string::npos ? text.size() - 1
-                                                                                             : text.find_first_not_of('0'));
+    const std::string digits =
+        text.substr(text.find_first_not_of('0') == std::string::npos ? text.size() - 1 : text.find_first_not_of('0'));
     if (digits.size() > 5) return kMaxCount;
     return std::min(std::atoi(digits.c_str()), kMaxCount);
 }
@@ -476,8 +477,10 @@ void SplitScreen::paintBackGr(mGraphics& g) {
     if (typeRebuild != RE_HANH_TRINH || posUp.empty()) return;
     const int sx = posUp[0][0], sy = posUp[0][1];
     if (idMinimap >= 0) {
-        const auto badge = ObjectData::getImageAll(idMinimap, ObjectData::HashImageOtherNew, ObjectData::IMAGE_OTHER_NEW);
-        if (badge && badge->img) g.drawImage(badge->img, sx + wItem / 2, sy - wItem / 6, mGraphics::HCENTER | mGraphics::BOTTOM);
+        const auto badge =
+            ObjectData::getImageAll(idMinimap, ObjectData::HashImageOtherNew, ObjectData::IMAGE_OTHER_NEW);
+        if (badge && badge->img)
+            g.drawImage(badge->img, sx + wItem / 2, sy - wItem / 6, mGraphics::HCENTER | mGraphics::BOTTOM);
     }
     const auto& font = vecDaKhamHanhTrinh.size() == 0 ? mFont::tahoma_7b_black : mFont::tahoma_7b_red;
     drawText(g, font, nameMinimap, sx + wItem / 2, yInven, mFont::CENTER);
@@ -496,7 +499,8 @@ void SplitScreen::paintBackGr(mGraphics& g) {
 }
 
 void SplitScreen::paintIconUpgrade(mGraphics& g, int px, int py, const std::shared_ptr<MainItem>& item) {
-    if (imgcheck && sameItem(slot(0), item)) g.drawImage(imgcheck, px, py - wItem / 2 + 2, mGraphics::LEFT | mGraphics::BOTTOM);
+    if (imgcheck && sameItem(slot(0), item))
+        g.drawImage(imgcheck, px, py - wItem / 2 + 2, mGraphics::LEFT | mGraphics::BOTTOM);
 }
 
 void SplitScreen::paintRectPlus(mGraphics& g) {
@@ -524,8 +528,8 @@ void SplitScreen::paintTiLe(mGraphics& g) {
             // Ids below the first stone give a level outside the table and no line.
             const int level = (n > 220 ? n - 221 : n - 44) % 6 + 1;
             if (level >= 0 && level < static_cast<int>(mTileGhepDa.size()))
-                drawText(g, font, T::tile + std::to_string(mTileGhepDa[static_cast<size_t>(level)]) + "%", xTiLe, yInven,
-                         mFont::LEFT);
+                drawText(g, font, T::tile + std::to_string(mTileGhepDa[static_cast<size_t>(level)]) + "%", xTiLe,
+                         yInven, mFont::LEFT);
             return;
         }
         case RE_CHUYEN_HOA:
@@ -533,8 +537,8 @@ void SplitScreen::paintTiLe(mGraphics& g) {
             if (!imgJoin) imgJoin = mImage::createImage("/interface/muiten.png");
             if (imgJoin && !posUp.empty())
                 g.drawRegion(imgJoin, kArrowX, 0, kArrowW, kArrowH, mGraphics::TRANS_NONE,
-                             static_cast<float>(x + wInven + (w - wInven) / 2 - 2), static_cast<float>(posUp[0][1] + wItem),
-                             mGraphics::HCENTER | mGraphics::BOTTOM);
+                             static_cast<float>(x + wInven + (w - wInven) / 2 - 2),
+                             static_cast<float>(posUp[0][1] + wItem), mGraphics::HCENTER | mGraphics::BOTTOM);
             return;
         case RE_FRUIT_CHEST:
             if (main) drawText(g, font, T::tile + std::to_string(tile) + "%", xTiLe, yInven, mFont::LEFT);
@@ -681,8 +685,8 @@ void SplitScreen::updateLAY() {
                 if (it && it->typeObject == MainObject::CAT_ITEM && it->ID == idItem9x) made = it;
             }
             if (made)
-                setSlot(1, std::make_shared<MainItem>(MainObject::CAT_ITEM, made->ID, made->idIcon, static_cast<int16_t>(0),
-                                                      made->colorName, made->LvUpgrade));
+                setSlot(1, std::make_shared<MainItem>(MainObject::CAT_ITEM, made->ID, made->idIcon,
+                                                      static_cast<int16_t>(0), made->colorName, made->LvUpgrade));
         }
         return;
     }
@@ -720,8 +724,6 @@ void SplitScreen::updateCONG_CHE_TAC() {
     CanvasScreens::Start_Normal_Only_CmdClose_DiaLog(showServer);
 }
 
-void SplitScreen::resetStatics() {
-    instance = nullptr;
-}
+void SplitScreen::resetStatics() { instance = nullptr; }
 
 CORVESSA_STATIC_RESET(SplitScreen);

@@ -114,13 +114,12 @@ void TradeScreen::setStart(int8_t kind, int size) {
     list = ListNew(xInven, yInven, wInven, hInven, wItem, rows, std::max(0, wItem * rows - hInven), true);
     xtest = x + wInven + (w - wInven) / 2 - 2 * wItem + 1;
     ytest = yInven;
-    posName_Money = {{{xtest, ytest},
-                      {xtest, ytest + wItem + 19},
-                      {xtest, ytest + wItem + 31},
-                      {xtest, ytest + 2 * wItem + 51}}};
+    posName_Money = {
+        {{xtest, ytest}, {xtest, ytest + wItem + 19}, {xtest, ytest + wItem + 31}, {xtest, ytest + 2 * wItem + 51}}};
     posUp.assign(kSlots, {0, 0});
     for (int i = 0; i < kSlots; ++i) {
-        posUp[static_cast<size_t>(i)] = {xtest + (i % OFFER_CELLS) * (wItem + 2), ytest + (i / OFFER_CELLS) * (wItem + 30) + 15};
+        posUp[static_cast<size_t>(i)] = {xtest + (i % OFFER_CELLS) * (wItem + 2),
+                                         ytest + (i / OFFER_CELLS) * (wItem + 30) + 15};
     }
     vecCmd.removeAllElements();
     if (CanvasDisplay::isTouch) {
@@ -161,7 +160,9 @@ void TradeScreen::setNameObjTrade(const std::string& name) {
     }
 }
 
-mVector<std::shared_ptr<MainItem>>& TradeScreen::offerOf(int side) { return side == 0 ? objMain->vecTrade : objTrade->vecTrade; }
+mVector<std::shared_ptr<MainItem>>& TradeScreen::offerOf(int side) {
+    return side == 0 ? objMain->vecTrade : objTrade->vecTrade;
+}
 
 void TradeScreen::setItem(int side, int action, const std::shared_ptr<MainItem>& item) {
     if (!item) return;
@@ -169,7 +170,8 @@ void TradeScreen::setItem(int side, int action, const std::shared_ptr<MainItem>&
     if (action == 1) {
         // A side offers four cells; a server that keeps adding does not grow the list without end.
         if (offer.size() >= MAX_OFFERED) {
-            ClientDiagnostics::LogDropped("Trade: an offer past " + std::to_string(MAX_OFFERED) + " entries was dropped");
+            ClientDiagnostics::LogDropped("Trade: an offer past " + std::to_string(MAX_OFFERED) +
+                                          " entries was dropped");
             return;
         }
         offer.addElement(item);
@@ -374,8 +376,8 @@ void TradeScreen::commandPointer(int index, int subIndex) {
         case CMD_CANCEL: leave(false); break;
         case CMD_CLOSE: leave(true); break;
         case CMD_CHAT:
-            input = CanvasScreens::Start_Input_Dialog(T::nhapNoiDung, std::make_shared<iCommand>(T::chat, CMD_SEND_CHAT, this),
-                                                   false, T::TroChuyen);
+            input = CanvasScreens::Start_Input_Dialog(
+                T::nhapNoiDung, std::make_shared<iCommand>(T::chat, CMD_SEND_CHAT, this), false, T::TroChuyen);
             CanvasScreens::currentDialog = input;
             break;
         case CMD_SEND_CHAT: {
@@ -503,7 +505,8 @@ void TradeScreen::update() {
         }
         if (side->chat && side->chat->setOff()) side->chat = nullptr;
     }
-    if (CanvasDisplay::isTouch && !(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu)) cmdChat->caption.clear();
+    if (CanvasDisplay::isTouch && !(CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu))
+        cmdChat->caption.clear();
 }
 
 void TradeScreen::paintIconUpgrade(mGraphics& g, int left, int bottom, const std::shared_ptr<MainItem>& shown) {
@@ -518,7 +521,8 @@ void TradeScreen::paintlockTrade(mGraphics& g, const std::shared_ptr<MainItem>& 
     if (!shown) return;
     const MainItem& item = *shown;
     if (item.isTrade == 0) return;
-    if (imgDelay) g.drawRegion(imgDelay, 0, 0, wItem, wItem, 0, static_cast<float>(cx), static_cast<float>(cy), kCentre);
+    if (imgDelay)
+        g.drawRegion(imgDelay, 0, 0, wItem, wItem, 0, static_cast<float>(cx), static_cast<float>(cy), kCentre);
 }
 
 void TradeScreen::paintPosItem(mGraphics& g) {

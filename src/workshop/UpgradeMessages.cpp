@@ -38,14 +38,16 @@ std::shared_ptr<MainItem> copyOf(const MainItem& item, int16_t count) {
 // A material slot from a message entry: the template's icon (none without a template).
 std::shared_ptr<MainItem> materialOf(int16_t id, int16_t count) {
     const auto tem = MainItem::hashMaterialTem.get(std::to_string(id));
-    auto m = std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, tem ? tem->idIcon : static_cast<int16_t>(-1), count,
-                                        static_cast<int8_t>(0), static_cast<int8_t>(0));
+    auto m =
+        std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, tem ? tem->idIcon : static_cast<int16_t>(-1),
+                                   count, static_cast<int8_t>(0), static_cast<int8_t>(0));
     if (tem) m->typeMaterial = tem->typeMaterial;
     return m;
 }
 
 void setSlot(int i, std::shared_ptr<MainItem> item) {
-    if (i >= 0 && i < static_cast<int>(SU::mItemUpgrade.size())) SU::mItemUpgrade[static_cast<size_t>(i)] = std::move(item);
+    if (i >= 0 && i < static_cast<int>(SU::mItemUpgrade.size()))
+        SU::mItemUpgrade[static_cast<size_t>(i)] = std::move(item);
 }
 
 void setSaved(int i, std::shared_ptr<MainItem> item) {
@@ -245,7 +247,8 @@ void UpgradeMessages::Upgrade_Compass(const std::shared_ptr<Message>& msg) {
             auto cmds = std::make_shared<CanvasScreens::CommandList>("compass price dialog");
             cmds->addElement(
                 std::make_shared<iCommand>(T::chapnhan, ReadMessenge::CMD_UPGRADE_COMPASS, 0, &ReaderListener::gI()));
-            cmds->addElement(std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
+            cmds->addElement(
+                std::make_shared<iCommand>(T::close, ReadMessenge::CMD_UPGRADE_PAY, 0, &ReaderListener::gI()));
             CanvasScreens::Start_Normal_DiaLog(question, *cmds, false);
             break;
         }

@@ -95,4 +95,3 @@ void WorkshopRequests::Trade(int action, int id, int typeObject, int count, cons
     if (a == 2) r.text("text", text);
     r.send();
 }
-

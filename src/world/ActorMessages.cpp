@@ -29,7 +29,9 @@ namespace {
 // Worn slots an NPC can carry; a longer list is the server's error.
 constexpr int kMaxNpcSlots = 16;
 
-std::shared_ptr<NPC> npcOf(int id) { return std::dynamic_pointer_cast<NPC>(MainObject::get_Object(id, MainObject::CAT_NPC)); }
+std::shared_ptr<NPC> npcOf(int id) {
+    return std::dynamic_pointer_cast<NPC>(MainObject::get_Object(id, MainObject::CAT_NPC));
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ void ActorMessages::Pet(const std::shared_ptr<Message>& msg) {
         case PET_USE: {
             const int16_t id = dis.readShort();
             // The pet store marks the pet the server says is out.
-            if (const auto& store = CanvasScreens::tabInvenClan; store && store->typeInventory == MainTabShop::INVENTORY_PET) {
+            if (const auto& store = CanvasScreens::tabInvenClan;
+                store && store->typeInventory == MainTabShop::INVENTORY_PET) {
                 store->Use(id);
             }
             break;
@@ -142,7 +145,8 @@ void ActorMessages::showPetBag(myReader& dis) {
     auto screen = std::make_shared<TabScreen>(MainTab::xTab, 0);
     screen->isShopClan = false;
     CanvasScreens::tabShopScr = screen;
-    auto bag = std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab, MainTabShop::INVENTORY_PET);
+    auto bag =
+        std::make_shared<TabInventory>(T::khoPet, items, items->size(), MainTab::xTab, MainTabShop::INVENTORY_PET);
     bag->initCmd();
     CanvasScreens::tabInvenClan = bag;
     mVector<std::shared_ptr<MainTab>> tabs;

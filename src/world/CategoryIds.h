@@ -3,6 +3,7 @@
 // The kinds of map objects and of catalogue entries (items, potions, money, templates),
 // written once: MainObject's CAT_ constants, the item classes below the world objects
 // (through CategoryIds) and the local world's tests read this list. It includes nothing.
+// clang-format off
 #define CORVESSA_CATEGORIES(X)        \
     X(CAT_HAMMER_COMPASS, -8)         \
     X(CAT_PLAYER, 0)                  \
@@ -30,6 +31,7 @@
     X(CAT_ITEM_HEAD, 108)             \
     X(CAT_ITEM_WANTED, 109)           \
     X(CAT_ITEM_PET, 110)
+// clang-format on
 
 // The list's constants for the item classes that stand below the world objects; every other
 // file names them through MainObject.

@@ -71,11 +71,11 @@ constexpr int8_t kSkillPassive = 3;
 constexpr int8_t kSkillJob = 6;
 // The settings asked for when a character enters the game, in this order; the hotkeys (0)
 // follow the skill list.
-constexpr std::array<int, 10> kSettingsOnEntry{
-    SaveRms::RMS_SER_AUTO_MP_HP,  SaveRms::RMS_SER_INDEX_LANG, SaveRms::RMS_SER_AUTO_GET_ITEM,
-    SaveRms::RMS_SER_AUTO_MATERIAL, SaveRms::RMS_SER_INDEX_HELP, SaveRms::RMS_SER_AUTO_FIRE,
-    SaveRms::RMS_SER_UNIFORM,     SaveRms::RMS_SER_SKILL_BUFF, SaveRms::RMS_SER_SKILL_PLAYER,
-    SaveRms::RMS_SER_NHAN_VAT};
+constexpr std::array<int, 10> kSettingsOnEntry{SaveRms::RMS_SER_AUTO_MP_HP,    SaveRms::RMS_SER_INDEX_LANG,
+                                               SaveRms::RMS_SER_AUTO_GET_ITEM, SaveRms::RMS_SER_AUTO_MATERIAL,
+                                               SaveRms::RMS_SER_INDEX_HELP,    SaveRms::RMS_SER_AUTO_FIRE,
+                                               SaveRms::RMS_SER_UNIFORM,       SaveRms::RMS_SER_SKILL_BUFF,
+                                               SaveRms::RMS_SER_SKILL_PLAYER,  SaveRms::RMS_SER_NHAN_VAT};
 constexpr int8_t kAskSetting = 0;
 constexpr int kLevelUpColor = 2;
 
@@ -286,7 +286,8 @@ void CharMessages::Main_char_Info(const std::shared_ptr<Message>& msg) {
     if (player) player->vecAllInfo.removeAllElements();
     auto& shortInfo = Player::hardCodeShortInfo;
     for (const auto& [lineId, value] : lines) {
-        if (player && !hiddenInfoLine(lineId)) player->vecAllInfo.addElement(std::make_shared<MainInfoItem>(lineId, value));
+        if (player && !hiddenInfoLine(lineId))
+            player->vecAllInfo.addElement(std::make_shared<MainInfoItem>(lineId, value));
         for (size_t j = 0; j < shortInfo[0].size(); ++j) {
             if (shortInfo[0][j] == lineId) shortInfo[1][j] = value;
         }
@@ -638,8 +639,6 @@ void CharMessages::Max_Level(const std::shared_ptr<Message>& msg) {
             screen.Show(CanvasScreens::gameScr);
             break;
         }
-        default:
-            Player::pointMaxLevelAttri = points;
-            break;
+        default: Player::pointMaxLevelAttri = points; break;
     }
 }

@@ -54,8 +54,8 @@ std::shared_ptr<MainObject> CombatMessages::usable(int id, int8_t kind) {
 }
 
 int16_t CombatMessages::clampShort(int64_t v) {
-    return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 std::string CombatMessages::signedText(int64_t change) {
@@ -85,7 +85,8 @@ void CombatMessages::diePlayer(const std::shared_ptr<Message>& msg) {
     const bool own = victim == GameScreenState::player;
     if (own || (victimKind == MainObject::CAT_PLAYER && CRes::random(3) == 0)) {
         const bool navigator = victim->clazz == MainObject::CLASS_NAVIGATOR;
-        mSound::playSound(navigator ? Sound_Key::SOUND_EFF_GAI_CHET : Sound_Key::SOUND_EFF_TRAI_CHET, mSound::volumeSound);
+        mSound::playSound(navigator ? Sound_Key::SOUND_EFF_GAI_CHET : Sound_Key::SOUND_EFF_TRAI_CHET,
+                          mSound::volumeSound);
     }
 }
 
@@ -194,7 +195,8 @@ void CombatMessages::addHP_EffSkill(const std::shared_ptr<Message>& msg) {
     if (!o) return;
     o->maxHp = maxHp;
     if (hp != o->Hp) {
-        GameScreen::addEffectNum(signedText(static_cast<int64_t>(hp) - o->Hp), o->x, o->y - (o->hOne / 4) * 3, COLOR_PLUS_HP);
+        GameScreen::addEffectNum(signedText(static_cast<int64_t>(hp) - o->Hp), o->x, o->y - (o->hOne / 4) * 3,
+                                 COLOR_PLUS_HP);
     }
     o->Hp = hp;
     if (mark != -1) o->addEffSpec(mark, markTime);
@@ -207,7 +209,8 @@ namespace {
 
 void floatXp(const std::shared_ptr<MainObject>& o, int xp, const char* suffix, int8_t color, const char* chatPrefix) {
     const bool own = o == GameScreenState::player;
-    if (!MotherCanvas::lowGraphic || own) GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
+    if (!MotherCanvas::lowGraphic || own)
+        GameScreen::addEffectNum(std::to_string(xp) + suffix, o->x, o->y - o->hOne, color);
     if (own && GameScreen::isShowTextTab) {
         ChatLines::addLine(T::tabTestAdmin, chatPrefix + std::to_string(xp), ChatLines::Kind::Notice);
     }
@@ -314,7 +317,8 @@ void CombatMessages::Eff_Kich_An(const std::shared_ptr<Message>& msg) {
     const auto first = MainObject::get_Object(id, cat);
     const bool own = first && first == GameScreenState::player;
     if (first && kind != 11) {
-        GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0, first);
+        GameScreen::addEffectEnd_ObjTo(kEndKichAn, kind, first->x, first->y - 50, first->ID, first->typeObject, 0,
+                                       first);
         if (own) {
             const int index = Item_Skill_Eff::INDEX_KICH_AN + kind;
             if (const auto& hud = GameScreenState::interfaceGame) {

@@ -31,9 +31,7 @@ std::shared_ptr<MainImage> Item_Drop::imgMainIconXp;
 
 CORVESSA_STATIC_RESET(Item_Drop);
 
-void Item_Drop::resetStatics() {
-    imgMainIconXp = nullptr;
-}
+void Item_Drop::resetStatics() { imgMainIconXp = nullptr; }
 
 namespace {
 
@@ -63,8 +61,7 @@ void Item_Drop::setDrop(int id, int8_t category, const std::string& nameNew, int
     isInfo = true;
 }
 
-Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
-                     int8_t colour) {
+Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon, int8_t colour) {
     setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vx = CRes::random_Am(1, 5);
     vy = -CRes::random(3, 10);
@@ -75,8 +72,8 @@ Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xN
     typeDrop = 0;
 }
 
-Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon,
-                     int8_t colour, int toXNew, int toYNew) {
+Item_Drop::Item_Drop(int id, int8_t category, const std::string& nameNew, int xNew, int yNew, int icon, int8_t colour,
+                     int toXNew, int toYNew) {
     setDrop(id, category, nameNew, xNew, yNew, icon, colour);
     vMax = 8;
     typeDrop = 1;
@@ -266,7 +263,9 @@ void Item_Drop::paintName(mGraphics& g, int colour, bool isFocus) {
     }
 }
 
-void Item_Drop::paintInfoFocus(mGraphics& g, int px, int py) { AvMain::Font3dColor(g, name, px + 48, py, 1, colorName); }
+void Item_Drop::paintInfoFocus(mGraphics& g, int px, int py) {
+    AvMain::Font3dColor(g, name, px + 48, py, 1, colorName);
+}
 
 void Item_Drop::paintXY(mGraphics& g, int px, int py) {
     const auto icon = getImg();

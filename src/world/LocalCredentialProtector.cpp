@@ -118,7 +118,8 @@ sbyteArray LocalCredentialProtector::Protect(const sbyteArray& plainData) {
     std::copy(Magic.begin(), Magic.end(), out->begin());
     std::memcpy(out->data() + Magic.size(), nonce.data(), nonce.size());
     int8_t* cipher = out->data() + Magic.size() + nonce.size();
-    const Crypto::Tag tag = Crypto::aes256GcmEncrypt(key, nonce, out->data(), Magic.size(), plainData->data(), size, cipher);
+    const Crypto::Tag tag =
+        Crypto::aes256GcmEncrypt(key, nonce, out->data(), Magic.size(), plainData->data(), size, cipher);
     std::memcpy(cipher + size, tag.data(), tag.size());
     return out;
 }

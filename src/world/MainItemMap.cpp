@@ -34,5 +34,6 @@ bool MainItemMap::isInScreen() {
     const int yCam = cam ? cam->yCam : 0;
     const int a = x + dx;
     const int b = y + dy;
-    return a + wOne >= xCam && a - wOne <= xCam + MotherCanvas::w && b + hOne >= yCam && b - hOne <= yCam + MotherCanvas::h;
+    return a + wOne >= xCam && a - wOne <= xCam + MotherCanvas::w && b + hOne >= yCam &&
+           b - hOne <= yCam + MotherCanvas::h;
 }

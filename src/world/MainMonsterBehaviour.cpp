@@ -33,9 +33,7 @@ MainMonster::MainMonster(int16_t /*id*/, int16_t /*idOwner*/, int16_t /*idImage*
     timeRanChangeAction = 24;
 }
 
-std::shared_ptr<MainMonster> MainMonster::self() {
-    return std::static_pointer_cast<MainMonster>(shared_from_this());
-}
+std::shared_ptr<MainMonster> MainMonster::self() { return std::static_pointer_cast<MainMonster>(shared_from_this()); }
 
 // ---------------------------------------------------------------- per-frame step
 

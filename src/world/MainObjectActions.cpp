@@ -279,8 +279,9 @@ void MainObject::move_to_XY() {
             vy = checkBoatSea() ? -vMaxYSea : -vMax;
             Dir = DIR_UP;
         } else {
-            const bool onWater = LoadMap::specMap == LoadMap::MAP_SEA || typeActionBoat != 0 ||
-                                 (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::loginScr);
+            const bool onWater =
+                LoadMap::specMap == LoadMap::MAP_SEA || typeActionBoat != 0 ||
+                (CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::loginScr);
             vy = onWater ? vMaxYSea : vMax;
             Dir = DIR_DOWN;
         }
@@ -377,7 +378,8 @@ void MainObject::setDirNew(int8_t typeEff) {
             isTanHinh = true;
             timeEffRemoveChar = 6;
             if (GameScreen::isShowNameSUPER_BOSS) {
-                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, x, y, ID, typeObject, type_left_right, nullptr);
+                GameScreen::addEffectEnd_ObjTo(effectids::END_CHAR_TELEPORT_NEW, 0, x, y, ID, typeObject,
+                                               type_left_right, nullptr);
             }
             break;
         case 2:

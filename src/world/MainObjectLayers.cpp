@@ -186,15 +186,15 @@ void MainObject::paintEffFullSet(mGraphics& g, int xp, int yp, int /*typeLeftRig
         }
         return;
     }
-    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet - 1)], 370 + indexFullSet, f, xp, yp,
-              type_left_right, shifted, 6);
+    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet - 1)], 370 + indexFullSet, f, xp, yp, type_left_right,
+              shifted, 6);
 }
 
 void MainObject::paintEffFullSet_Last(mGraphics& g, int xp, int yp, int /*typeLeftRight*/) {
     if (indexFullSet < 1 || indexFullSet > 5 || mfraImgFullSet.size() < 10) return;
     const int f = CanvasDisplay::gameTickChia4 % 3;
-    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet + 4)], 375 + indexFullSet, f, xp, yp,
-              type_left_right, lechYHead != 0, 0);
+    paintGlow(g, mfraImgFullSet[static_cast<size_t>(indexFullSet + 4)], 375 + indexFullSet, f, xp, yp, type_left_right,
+              lechYHead != 0, 0);
 }
 
 void MainObject::paintCharNoPart(mGraphics& g, int typeSha) {

@@ -33,9 +33,7 @@ bool inParty(const std::string& name) {
     return false;
 }
 
-bool onCharacterList() {
-    return ListChar_Screen::isCurrent();
-}
+bool onCharacterList() { return ListChar_Screen::isCurrent(); }
 
 }  // namespace
 
@@ -101,7 +99,8 @@ void MainObject::paintName(mGraphics& g, int color, int isFocus) {
         AvMain::Font3dColor(g, text, tx, ty, mFont::CENTER, color);
     }
     paintIconPerfect(g, x + d, a - 4);
-    if (timeLeft >= 1) AvMain::Font3dColor(g, Interface_Game::ConvertTimeToStr(timeLeft), x + d, a - 33, mFont::CENTER, 5);
+    if (timeLeft >= 1)
+        AvMain::Font3dColor(g, Interface_Game::ConvertTimeToStr(timeLeft), x + d, a - 33, mFont::CENTER, 5);
     paintIconPk_ThanhTich(g);
 }
 
@@ -149,9 +148,11 @@ void MainObject::paintInfoFocus(mGraphics& g, int xp, int yp) {
     AvMain::paintnenFocus(g, s + W - wf - 4, yp - 1, wf, worldWar ? 45 : 36);
     if (worldWar) {
         const int mid = s + W - wf / 2;
-        if (mFont::tahoma_7_green) mFont::tahoma_7_green->drawString(g, std::to_string(killWW), mid - 7, yp + 32, mFont::RIGHT);
+        if (mFont::tahoma_7_green)
+            mFont::tahoma_7_green->drawString(g, std::to_string(killWW), mid - 7, yp + 32, mFont::RIGHT);
         if (mFont::tahoma_7_white) mFont::tahoma_7_white->drawString(g, "-", mid - 3, yp + 32, mFont::CENTER);
-        if (mFont::tahoma_7_red) mFont::tahoma_7_red->drawString(g, std::to_string(deadWW), mid + 1, yp + 32, mFont::LEFT);
+        if (mFont::tahoma_7_red)
+            mFont::tahoma_7_red->drawString(g, std::to_string(deadWW), mid + 1, yp + 32, mFont::LEFT);
     }
     int shift = 0;
     int barKind = 102;
@@ -232,7 +233,8 @@ void MainObject::paintIconPk_ThanhTich(mGraphics& g) {
         b = 14;
     }
     if (typePK >= 0 && typePK <= 10) {
-        if (AvMain::fraPk) AvMain::fraPk->drawFrame(3 * typePK + (MotherCanvas::gameTick / 4) % 3, x + u, y2 + 1, 0, 3, g);
+        if (AvMain::fraPk)
+            AvMain::fraPk->drawFrame(3 * typePK + (MotherCanvas::gameTick / 4) % 3, x + u, y2 + 1, 0, 3, g);
         u += 16;
         b = 14;
     } else if (typePK >= 11) {
@@ -276,10 +278,12 @@ void MainObject::paintIconWanted(mGraphics& g, int xp, int yp) {
     if (!AvMain::fraIconWanted) return;
     const int t = (MotherCanvas::gameTick / 6) % 10;
     int f = 9;
+    // clang-format off
     if (rankWanted == 2) f = 7;
     else if (rankWanted == 1) f = t < 3 ? t + 4 : 4;
     else if (rankWanted == 0) f = t < 4 ? t : 0;
     else if (rankWanted >= 3 && rankWanted <= 9) f = 8;
+    // clang-format on
     AvMain::fraIconWanted->drawFrame(f, xp, yp, 0, 3, g);
 }
 
@@ -289,8 +293,8 @@ void MainObject::paintIconPerfect(mGraphics& g, int xp, int yp) {
     const int half = stars->nFrame / 2;
     for (int i = 0; i < levelPerfect; ++i) {
         const int shine = (MotherCanvas::gameTick % 40) / 4 == i ? 1 : 0;
-        stars->drawFrame(2 * ((MotherCanvas::gameTick / 20) % half) + shine, xp + 6 * i - 3 * levelPerfect + 3, yp, 0, 3,
-                         g);
+        stars->drawFrame(2 * ((MotherCanvas::gameTick / 20) % half) + shine, xp + 6 * i - 3 * levelPerfect + 3, yp, 0,
+                         3, g);
     }
 }
 

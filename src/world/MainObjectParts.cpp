@@ -111,9 +111,7 @@ const int8_t MainObject::fLechWeaponBigBody[4][2 * MainObject::NUM_BODY_FRAMES] 
 
 namespace {
 
-bool listHas(const std::vector<int16_t>& list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
+bool listHas(const std::vector<int16_t>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 // Frames whose head picture is the profile one: no eyes and no hair strip.
 bool isProfileFrame(int fr) { return fr == 17 || fr == 18 || fr == 53 || fr == 58 || fr == 59; }
@@ -151,14 +149,11 @@ std::shared_ptr<mPart> MainObject::getpaint(int s) {
         case 0: return getOnePart(head);
         case 1: return isPaintLeg ? getOnePart(leg) : nullptr;
         case 2: return getOnePart(body);
-        case 3:
-            return isPaintWeapon && (isDonotShowWeaponF == 1 || ischeckWeaponF()) ? getOnePart(weapon) : nullptr;
-        case 4:
-            return isDonotShowHat == 0 || (isDonotShowHat != 1 && isDragon) ? getOnePart(hat) : nullptr;
+        case 3: return isPaintWeapon && (isDonotShowWeaponF == 1 || ischeckWeaponF()) ? getOnePart(weapon) : nullptr;
+        case 4: return isDonotShowHat == 0 || (isDonotShowHat != 1 && isDragon) ? getOnePart(hat) : nullptr;
         case 5: return getOnePart(hair);
         case 6:
-            return isDonotShowWeaponF == 0 && (ischeckWeaponF() || isPaintWeapon) ? getOnePart(weaponFashion)
-                                                                                    : nullptr;
+            return isDonotShowWeaponF == 0 && (ischeckWeaponF() || isPaintWeapon) ? getOnePart(weaponFashion) : nullptr;
         default: return nullptr;
     }
 }
@@ -275,21 +270,23 @@ enum class StripKind { HairOrHead, BodyOrLeg, Weapon };
 // drawn: a picture is not loaded yet, the strip is measured on this paint, or the row is
 // out of range. row(n) gives the row for a strip of n rows.
 template <class RowOf>
-bool drawStrip(mGraphics& g, std::shared_ptr<MainImage>& strip, int stripId, int plainId, int& nFrame, int& fw,
-               int& fh, StripKind kind, RowOf row, int px, int py, int trans, int anchor) {
+bool drawStrip(mGraphics& g, std::shared_ptr<MainImage>& strip, int stripId, int plainId, int& nFrame, int& fw, int& fh,
+               StripKind kind, RowOf row, int px, int py, int trans, int anchor) {
     if (!strip) {
         strip = ObjectData::getImageAll(static_cast<int16_t>(stripId), ObjectData::HashImageOtherNew,
                                         ObjectData::IMAGE_OTHER_NEW);
     }
     if (!hasPicture(strip)) return false;
-    auto plain = ObjectData::getImageAll(static_cast<int16_t>(plainId), ObjectData::HashImageCharPart,
-                                         ObjectData::CHAR_PART);
+    auto plain =
+        ObjectData::getImageAll(static_cast<int16_t>(plainId), ObjectData::HashImageCharPart, ObjectData::CHAR_PART);
     if (!hasPicture(plain)) return false;
     if (nFrame == 0) {
         switch (kind) {
+            // clang-format off
             case StripKind::HairOrHead: fw = plain->w; fh = plain->h; break;
             case StripKind::BodyOrLeg: fw = strip->w; fh = plain->h; break;
             case StripKind::Weapon: fw = strip->w; fh = strip->h / 3; break;
+                // clang-format on
         }
         nFrame = fh > 0 ? strip->h / fh : 0;
         return false;
@@ -332,8 +329,8 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
         const int* cell = CharInfo[fr][c];
         const int img = cell[0];
         if (img < 0 || static_cast<size_t>(img) >= part->pi->size()) {
-            logOnce("Character part of kind " + std::to_string(part->type) + " has no picture " +
-                    std::to_string(img) + " for body frame " + std::to_string(fr) + "; slot skipped");
+            logOnce("Character part of kind " + std::to_string(part->type) + " has no picture " + std::to_string(img) +
+                    " for body frame " + std::to_string(fr) + "; slot skipped");
             continue;
         }
         const PartImage& pim = (*part->pi)[static_cast<size_t>(img)];
@@ -357,37 +354,42 @@ void MainObject::paintBody(mGraphics& g, int x, int y, int fr, int dirr, bool is
         if (s == 5) {
             const int id = checkEffHair();
             if (id >= 0 && !isProfileFrame(fr)) {
-                drawn = drawStrip(g, imgEffHair, id, pim.id, nFrameEffHair, wEffHair, hEffHair,
-                                  StripKind::HairOrHead, [](int n) { return CanvasDisplay::gameTickChia4 % (n + 1); },
-                                  px, py, trans, anchor);
+                drawn = drawStrip(
+                    g, imgEffHair, id, pim.id, nFrameEffHair, wEffHair, hEffHair, StripKind::HairOrHead,
+                    [](int n) { return CanvasDisplay::gameTickChia4 % (n + 1); }, px, py, trans, anchor);
             }
         } else if (s == 2) {
-            const int id = body == 719 ? kBodyStrip719 : body == 748 ? kBodyStrip748
-                                                        : body == 756 ? kBodyStrip756
-                                                                      : idBodybay;
+            const int id = body == 719   ? kBodyStrip719
+                           : body == 748 ? kBodyStrip748
+                           : body == 756 ? kBodyStrip756
+                                         : idBodybay;
             if (id >= 0 && checkCFBody(fr) && !isBuffFruit) {
                 const int k = stripEntry(mPlayframeBody, indexPlayMBody, tickPlayframeBody);
-                drawn = drawStrip(g, imgEffPlayBody, id, pim.id, nFrameEffBody, wEffBody, hEffBody,
-                                  StripKind::BodyOrLeg, [k](int) { return k; }, px, py, trans, anchor);
+                drawn = drawStrip(
+                    g, imgEffPlayBody, id, pim.id, nFrameEffBody, wEffBody, hEffBody, StripKind::BodyOrLeg,
+                    [k](int) { return k; }, px, py, trans, anchor);
             }
         } else if (s == 1) {
             if (idLegBay >= 0 && (fr == 0 || fr == 1)) {
                 const int k = stripEntry(mPlayframeBody, indexPlayMBody, tickPlayframeBody);
-                drawn = drawStrip(g, imgEffPlayLeg, idLegBay, pim.id, nFrameEffLeg, wEffLeg, hEffLeg,
-                                  StripKind::BodyOrLeg, [k](int) { return k; }, px, py, trans, anchor);
+                drawn = drawStrip(
+                    g, imgEffPlayLeg, idLegBay, pim.id, nFrameEffLeg, wEffLeg, hEffLeg, StripKind::BodyOrLeg,
+                    [k](int) { return k; }, px, py, trans, anchor);
             }
         } else if (s == 0) {
             if (fr <= 7 && headStrip >= 0) {
                 const int k = framePlayHead - 1;
-                drawn = drawStrip(g, imgEffHead, headStrip, pim.id, nFrameEffHead, wEffHead, hEffHead,
-                                  StripKind::HairOrHead, [k](int) { return k; }, px, py, trans, anchor);
+                drawn = drawStrip(
+                    g, imgEffHead, headStrip, pim.id, nFrameEffHead, wEffHead, hEffHead, StripKind::HairOrHead,
+                    [k](int) { return k; }, px, py, trans, anchor);
             }
         }
         if ((s == 3 && weaponFashion == -1) || (s == 6 && weaponFashion != -1)) {
             if (idWeaponBay >= 0 && checkCFWeapon(fr)) {
                 const int k = stripEntry(mPlayframeBody, indexPlayWeapon, tickPlayframeWeapon);
-                drawn = drawStrip(g, imgEffPlayWeapon, idWeaponBay, pim.id, nFrameEffWeapon, wEffWeapon, hEffWeapon,
-                                  StripKind::Weapon, [k](int) { return k; }, px, py, trans, anchor);
+                drawn = drawStrip(
+                    g, imgEffPlayWeapon, idWeaponBay, pim.id, nFrameEffWeapon, wEffWeapon, hEffWeapon,
+                    StripKind::Weapon, [k](int) { return k; }, px, py, trans, anchor);
             }
         }
         if (!drawn) SmallImage::drawSmallImage(g, pim.id, px, py, trans, anchor, 0);
@@ -425,7 +427,8 @@ void MainObject::paintCharShow(mGraphics& g, int x, int y, int /*Dirr*/, bool is
     paintEffFullSet(g, x + 1, y, 0);
     updateEye();
     const int fr = isNhip && !feStand.empty() ? feStand[static_cast<size_t>(MotherCanvas::gameTick) % feStand.size()]
-                                              : feStand.empty() ? 0 : feStand[0];
+                   : feStand.empty()          ? 0
+                                              : feStand[0];
     paintBody(g, x, y, fr, 0, isNhip);
     paintEffFullSet_Last(g, x + 1, y + 1, 0);
     paintDataEff(g, x, y, 0);
@@ -642,14 +645,19 @@ void MainObject::resetPart() {
 void MainObject::checkEffWeapon() {
     if (clazz == 2) {
         switch (weapon) {
-            case 5: case 225: case 244: case 260: case 461: indexEff_1 = 0; break;
+            case 5:
+            case 225:
+            case 244:
+            case 260:
+            case 461: indexEff_1 = 0; break;
             case 183: indexEff_1 = 1; break;
             case 465: indexEff_1 = 2; break;
             default: break;
         }
     } else if (clazz == 4) {
         switch (weapon) {
-            case 177: case 246: indexEff_1 = 2; break;
+            case 177:
+            case 246: indexEff_1 = 2; break;
             case 182: indexEff_1 = 1; break;
             case 262: indexEff_1 = 3; break;
             case 467: indexEff_1 = 4; break;
@@ -664,11 +672,15 @@ void MainObject::setEye() {
     };
     auto rowOf = [](int h, EyeRow& r) {
         switch (h) {
-            case 0: case 487: case 488: case 489: r = {0, 0, 0, 0, 0}; return true;
+            case 0:
+            case 487:
+            case 488:
+            case 489: r = {0, 0, 0, 0, 0}; return true;
             case 573: r = {0, 3, 0, 2, 0}; return true;
             case 574: r = {1, 1, -1, 0, 0}; return true;
             case 575: r = {0, 1, 0, 0, -1}; return true;
-            case 614: case 731: r = {2, 2, -1, 0, -1}; return true;
+            case 614:
+            case 731: r = {2, 2, -1, 0, -1}; return true;
             case 768: r = {3, 5, -2, 4, -2}; return true;
             case 769: r = {4, 1, -1, 1, -1}; return true;
             case 770: r = {0, 1, 0, 1, -1}; return true;

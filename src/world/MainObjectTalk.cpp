@@ -116,8 +116,10 @@ void MainObject::setTypeQuest() {
                 typeQuest = 3;
                 return;
             }
-            if (q->statusQuest == QuestView::OFFERED) typeQuest = 1;
-            else if (q->statusQuest == QuestView::RUNNING && typeQuest == 0) typeQuest = 2;
+            if (q->statusQuest == QuestView::OFFERED)
+                typeQuest = 1;
+            else if (q->statusQuest == QuestView::RUNNING && typeQuest == 0)
+                typeQuest = 2;
         } else if (q->idNPC_Sub == ID && typeQuest == 0) {
             typeQuest = 2;
         }

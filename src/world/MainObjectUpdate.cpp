@@ -24,9 +24,7 @@
 #include "ui/PopupChat.h"
 #include "world/Boat.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void MainObject::update() {
     if (typeActionBoat != 0) {
@@ -76,7 +74,8 @@ void MainObject::update() {
             tickSoundMove = 0;
             if (GameScreenState::player.get() == this || CRes::random(5) == 0) {
                 const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
-                mSound::playSound(sea ? Sound_Key::SOUND_EFF_CHAN_SEA : Sound_Key::SOUND_EFF_BUOC_CHAN, mSound::volumeSound);
+                mSound::playSound(sea ? Sound_Key::SOUND_EFF_CHAN_SEA : Sound_Key::SOUND_EFF_BUOC_CHAN,
+                                  mSound::volumeSound);
             }
         }
     }
@@ -186,8 +185,8 @@ void MainObject::updateEffFashion() {
     }
     if (kind < 0) return;
     auto self = std::static_pointer_cast<MainObject>(shared_from_this());
-    vecEffFashion.addElement(GameScreen::createEffectEnd_ObjTo(kind, clazz == CLASS_NAVIGATOR ? 1 : 0, x, y, ID,
-                                                               typeObject, Dir, self));
+    vecEffFashion.addElement(
+        GameScreen::createEffectEnd_ObjTo(kind, clazz == CLASS_NAVIGATOR ? 1 : 0, x, y, ID, typeObject, Dir, self));
 }
 
 void MainObject::updateDataEff() {
@@ -220,8 +219,7 @@ void MainObject::setHpEff() {
 void MainObject::paintHPFocus(mGraphics& g) {
     if (isTanHinh) return;
     const int top = y - dy - hOne - (levelPerfect > 0 ? 0 : 4);
-    Interface_Game::PaintHPMP(g, Lv < 100 ? 102 : 106, Hp, maxHp, x - 15, top, 0, 4, 30, -1, false, 0, false,
-                              lvHeart);
+    Interface_Game::PaintHPMP(g, Lv < 100 ? 102 : 106, Hp, maxHp, x - 15, top, 0, 4, 30, -1, false, 0, false, lvHeart);
 }
 
 void MainObject::updateTimeSafe() {

@@ -12,9 +12,9 @@
 #include "world/Boat.h"
 #include "world/Player.h"
 
-const int16_t MainPlayer::mPosTrainOther[6][3][2] = {
-    {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}},
-    {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}}};
+const int16_t MainPlayer::mPosTrainOther[6][3][2] = {{{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}},
+                                                     {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}},
+                                                     {{4, 11}, {16, 10}, {24, 10}}, {{4, 11}, {16, 10}, {24, 10}}};
 
 namespace {
 
@@ -85,8 +85,8 @@ void MainPlayer::addSkillFire(const std::shared_ptr<MainSkill>& skill,
                               const mVector<std::shared_ptr<Object_Effect_Skill>>& targets) {
     // Held here: launching it may put the next use in skillCurrent while it runs.
     if (const auto use = skillCurrent; use && !use->isRemove) use->beginSkill();
-    Start_Skill::queue(vecSkillFires,
-                       std::make_shared<Start_Skill>(std::static_pointer_cast<MainObject>(shared_from_this()), targets, skill));
+    Start_Skill::queue(vecSkillFires, std::make_shared<Start_Skill>(
+                                          std::static_pointer_cast<MainObject>(shared_from_this()), targets, skill));
 }
 
 void MainPlayer::setDataBeginSkill(const std::shared_ptr<MainSkill>& skill,

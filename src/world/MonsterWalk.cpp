@@ -39,40 +39,45 @@ Table sameRows(const Row& row) { return Table(5, row); }
 
 }  // namespace
 
-const Table MonsterWalk::mMon012 = {runs({{0, 4}, {1, 2}}), {1, 1, 0, 0, 2, 2}, runs({{3, 4}, {2, 4}}),
-                                    runs({{4, 10}}), runs({{4, 6}})};
-const Table MonsterWalk::mMon234 = {runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4}, runs({{5, 4}, {4, 4}}),
-                                    runs({{6, 10}}), runs({{6, 6}})};
+const Table MonsterWalk::mMon012 = {
+    runs({{0, 4}, {1, 2}}), {1, 1, 0, 0, 2, 2}, runs({{3, 4}, {2, 4}}), runs({{4, 10}}), runs({{4, 6}})};
+const Table MonsterWalk::mMon234 = {
+    runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4}, runs({{5, 4}, {4, 4}}), runs({{6, 10}}), runs({{6, 6}})};
 const Table MonsterWalk::mMon12 = {runs({{0, 7}, {1, 3}}), runs({{1, 3}, {2, 3}}), runs({{3, 4}, {2, 4}}),
                                    runs({{4, 10}}), runs({{4, 6}})};
-const Table MonsterWalk::mMon2345 = {runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4, 5, 5}, runs({{6, 4}, {5, 4}}),
-                                     runs({{7, 10}}), runs({{7, 10}})};
+const Table MonsterWalk::mMon2345 = {
+    runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4, 5, 5}, runs({{6, 4}, {5, 4}}), runs({{7, 10}}), runs({{7, 10}})};
 const Table MonsterWalk::mMon2345Long = {runs({{0, 7}, {1, 5}}), runs({{2, 4}, {3, 3}, {4, 4}, {5, 3}}),
                                          runs({{6, 4}, {5, 4}}), runs({{7, 10}}), runs({{7, 10}})};
 const Table MonsterWalk::mMon1234 = {runs({{0, 7}, {1, 3}}), runs({{2, 3}, {3, 3}, {4, 3}, {1, 3}}),
                                      runs({{5, 4}, {4, 4}}), runs({{6, 10}}), runs({{6, 10}})};
 const Table MonsterWalk::mMon23 = {runs({{0, 7}, {1, 3}}), runs({{3, 4}, {2, 4}}), runs({{3, 4}, {4, 4}}),
                                    runs({{5, 10}}), runs({{5, 6}})};
-const Table MonsterWalk::mMon123 = {runs({{0, 4}, {1, 2}}), {3, 3, 2, 2, 1, 1}, runs({{3, 4}, {4, 4}}),
-                                    runs({{5, 10}}), runs({{5, 6}})};
+const Table MonsterWalk::mMon123 = {
+    runs({{0, 4}, {1, 2}}), {3, 3, 2, 2, 1, 1}, runs({{3, 4}, {4, 4}}), runs({{5, 10}}), runs({{5, 6}})};
 const Table MonsterWalk::mMon0Move = {runs({{0, 8}, {1, 4}}), runs({{0, 4}, {1, 2}}), runs({{2, 3}, {3, 4}}),
                                       runs({{4, 10}}), runs({{4, 6}})};
-const Table MonsterWalk::mMonBuNhin = {runs({{0, 6}}), runs({{0, 6}}), runs({{0, 6}}), runs({{1, 6}}),
-                                       runs({{1, 6}})};
-const Table MonsterWalk::mMonMove01 = {runs({{0, 6}}), runs({{0, 4}, {1, 2}}), runs({{1, 3}, {2, 3}}),
-                                       runs({{3, 10}}), runs({{3, 10}})};
-const Table MonsterWalk::mMon2343 = {runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4, 3, 3}, runs({{5, 4}, {4, 4}}),
-                                     runs({{6, 10}}), runs({{6, 6}})};
+const Table MonsterWalk::mMonBuNhin = {runs({{0, 6}}), runs({{0, 6}}), runs({{0, 6}}), runs({{1, 6}}), runs({{1, 6}})};
+const Table MonsterWalk::mMonMove01 = {runs({{0, 6}}), runs({{0, 4}, {1, 2}}), runs({{1, 3}, {2, 3}}), runs({{3, 10}}),
+                                       runs({{3, 10}})};
+const Table MonsterWalk::mMon2343 = {
+    runs({{0, 5}, {1, 3}}), {2, 2, 3, 3, 4, 4, 3, 3}, runs({{5, 4}, {4, 4}}), runs({{6, 10}}), runs({{6, 6}})};
 const Table MonsterWalk::mMonBingo = sameRows(runs({{0, 4}, {1, 4}, {2, 2}, {3, 2}, {2, 2}, {1, 2}}));
-const Table MonsterWalk::mMonBrawler = {runs({{0, 5}, {1, 3}}), runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}),
-                                       {4, 4, 5, 5, 5, 6, 6, 7, 7, 7}, runs({{8, 9}}), runs({{8, 9}})};
+const Table MonsterWalk::mMonBrawler = {runs({{0, 5}, {1, 3}}),
+                                        runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}),
+                                        {4, 4, 5, 5, 5, 6, 6, 7, 7, 7},
+                                        runs({{8, 9}}),
+                                        runs({{8, 9}})};
 const Table MonsterWalk::mMon1232 = {runs({{0, 8}}), runs({{1, 3}, {2, 3}, {3, 3}, {2, 3}}), runs({{3, 3}, {4, 5}}),
                                      runs({{5, 8}}), runs({{5, 8}})};
 const Table MonsterWalk::mMonIceSnow = {runs({{0, 4}, {2, 4}}), runs({{1, 3}, {2, 2}, {3, 3}, {2, 2}}),
                                         runs({{1, 3}, {2, 2}, {3, 3}, {2, 2}}), runs({{1, 3}, {2, 2}, {3, 3}, {2, 2}}),
                                         runs({{1, 3}, {2, 2}, {3, 3}, {2, 2}})};
-const Table MonsterWalk::mMonCritter = {runs({{0, 4}, {1, 4}}), {1, 1, 2, 2, 1, 1, 3, 3}, {1, 1, 2, 2, 1, 1, 3, 3},
-                                        {1, 1, 2, 2, 1, 1, 3, 3}, {1, 1, 2, 2, 1, 1, 3, 3}};
+const Table MonsterWalk::mMonCritter = {runs({{0, 4}, {1, 4}}),
+                                        {1, 1, 2, 2, 1, 1, 3, 3},
+                                        {1, 1, 2, 2, 1, 1, 3, 3},
+                                        {1, 1, 2, 2, 1, 1, 3, 3},
+                                        {1, 1, 2, 2, 1, 1, 3, 3}};
 const Table MonsterWalk::mMonTru = {runs({{0, 4}}), runs({{0, 4}}), runs({{0, 4}}), runs({{0, 4}}), runs({{1, 4}})};
 const Table MonsterWalk::mMonBanhKem = sameRows(runs({{0, 4}}));
 const Table MonsterWalk::mMonLoSuoi = sameRows(runs({{1, 4}, {2, 2}, {3, 2}, {2, 2}, {1, 2}}));

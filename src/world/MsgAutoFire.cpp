@@ -20,9 +20,7 @@ std::shared_ptr<MsgAutoFire::Rows> MsgAutoFire::value;
 
 CORVESSA_STATIC_RESET(MsgAutoFire);
 
-void MsgAutoFire::resetStatics() {
-    value = nullptr;
-}
+void MsgAutoFire::resetStatics() { value = nullptr; }
 
 namespace {
 

@@ -19,9 +19,7 @@ std::array<int, 3> MsgAutoGetItem::mValue{};
 
 CORVESSA_STATIC_RESET(MsgAutoGetItem);
 
-void MsgAutoGetItem::resetStatics() {
-    mValue = {};
-}
+void MsgAutoGetItem::resetStatics() { mValue = {}; }
 
 namespace {
 
@@ -66,9 +64,7 @@ void MsgAutoGetItem::setSelect(int value) {
     showHelp(idSelect);
 }
 
-void MsgAutoGetItem::update() {
-    updateSettingsDialog();
-}
+void MsgAutoGetItem::update() { updateSettingsDialog(); }
 
 void MsgAutoGetItem::updatekey() {
     if (const int step = rowKeys(kRows - 1)) setSelect(step);

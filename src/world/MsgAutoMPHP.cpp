@@ -73,9 +73,7 @@ void MsgAutoMPHP::setSelect(int value) {
     }
 }
 
-void MsgAutoMPHP::update() {
-    updateSettingsDialog();
-}
+void MsgAutoMPHP::update() { updateSettingsDialog(); }
 
 void MsgAutoMPHP::updatekey() {
     if (const int step = rowKeys(kLastRow)) setSelect(step);
@@ -156,7 +154,8 @@ void MsgAutoMPHP::paint(mGraphics& g) {
     }
     if (fraAutoMpHp) {
         fraAutoMpHp->drawFrame(0, xDia + 85, y2 + 6, mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
-        fraAutoMpHp->drawFrame(1, xDia + 115, y2 + 6, mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER, g);
+        fraAutoMpHp->drawFrame(1, xDia + 115, y2 + 6, mGraphics::TRANS_NONE, mGraphics::HCENTER | mGraphics::VCENTER,
+                               g);
     }
     paintInfoHelp(g);
     for (const auto& cmd : cmdList) {

@@ -21,17 +21,17 @@
 #include "world/WorldRequests.h"
 
 const std::array<std::array<int, 5>, 31> NPC::hardCodeEventMoon{{
-    {1, 8, -19, 0, 1},   {2, 2, -24, 1, 1},    {3, 8, -21, 1, 1},   {36, 10, -22, 3, 1},  {35, -10, -23, 4, 1},
-    {34, 5, -20, 0, 1},  {33, -1, -22, 1, 1},  {32, -7, -25, 1, 1}, {29, 6, -19, 3, 1},   {28, 8, -24, 4, 1},
-    {27, -8, -17, 2, 0}, {22, 4, -25, 0, 1},   {21, 10, -20, 1, 1}, {20, 8, -22, 1, 1},   {19, -8, -12, 2, 0},
-    {18, 8, -20, 0, 1},  {17, 0, -10, 2, 0},   {16, 8, -24, 3, 1},  {15, -8, -17, 2, 0},  {14, 10, -21, 4, 1},
-    {13, -12, -17, 2, 0}, {12, 10, -25, 1, 1}, {11, -2, -23, 1, 1}, {10, -8, -17, 2, 0},  {9, -2, -19, 1, 1},
-    {37, 7, -27, 3, 1},  {38, 4, -25, 4, 1},   {39, 6, -27, 1, 1},  {60, 16, -10, 2, 0},  {59, 6, -22, 0, 1},
+    {1, 8, -19, 0, 1},    {2, 2, -24, 1, 1},   {3, 8, -21, 1, 1},   {36, 10, -22, 3, 1}, {35, -10, -23, 4, 1},
+    {34, 5, -20, 0, 1},   {33, -1, -22, 1, 1}, {32, -7, -25, 1, 1}, {29, 6, -19, 3, 1},  {28, 8, -24, 4, 1},
+    {27, -8, -17, 2, 0},  {22, 4, -25, 0, 1},  {21, 10, -20, 1, 1}, {20, 8, -22, 1, 1},  {19, -8, -12, 2, 0},
+    {18, 8, -20, 0, 1},   {17, 0, -10, 2, 0},  {16, 8, -24, 3, 1},  {15, -8, -17, 2, 0}, {14, 10, -21, 4, 1},
+    {13, -12, -17, 2, 0}, {12, 10, -25, 1, 1}, {11, -2, -23, 1, 1}, {10, -8, -17, 2, 0}, {9, -2, -19, 1, 1},
+    {37, 7, -27, 3, 1},   {38, 4, -25, 4, 1},  {39, 6, -27, 1, 1},  {60, 16, -10, 2, 0}, {59, 6, -22, 0, 1},
     {58, 6, -22, 3, 1},
 }};
 
-NPC::NPC(const std::string& nameSet, const std::string& nameTalk, int16_t id, int16_t xSet, int16_t ySet,
-         int8_t wBlock, int8_t hBlock, int8_t type)
+NPC::NPC(const std::string& nameSet, const std::string& nameTalk, int16_t id, int16_t xSet, int16_t ySet, int8_t wBlock,
+         int8_t hBlock, int8_t type)
     : typeNPC(type) {
     name = nameSet;
     nameGiaotiep = nameTalk;
@@ -209,8 +209,10 @@ void NPC::paintNpcEvent(mGraphics& g) {
     const auto& r = hardCodeEventMoon[static_cast<size_t>(indexEventMoon)];
     const int bob = r[4] * ((fMyRandom + MotherCanvas::gameTick / 7) % 2);
     int frameMark = 3 * r[3];
-    if (typeNpcEvent == 2) frameMark += 1 + (MotherCanvas::gameTick / 4) % 2;
-    else if (typeNpcEvent != 1) return;
+    if (typeNpcEvent == 2)
+        frameMark += 1 + (MotherCanvas::gameTick / 4) % 2;
+    else if (typeNpcEvent != 1)
+        return;
     fraEventMoon->drawFrame(frameMark, x + r[1], y + r[2] + bob - 3, 0, mGraphics::TOP | mGraphics::RIGHT, g);
 }
 

@@ -41,16 +41,10 @@ const Pet::Table Pet::mMedic{join({rep(0, 9), rep(1, 5)}),
                              {7, 7, 7, 7, 7, 8, 8, 8},
                              rep(2, 10),
                              rep(2, 10)};
-const Pet::Table Pet::mGundog{join({rep(0, 9), rep(1, 5)}),
-                              {1, 1, 1, 2, 2, 2, 1, 1, 1, 3, 3, 3},
-                              {1, 1, 4, 4, 4, 4, 4, 4},
-                              rep(1, 8),
-                              rep(1, 8)};
+const Pet::Table Pet::mGundog{
+    join({rep(0, 9), rep(1, 5)}), {1, 1, 1, 2, 2, 2, 1, 1, 1, 3, 3, 3}, {1, 1, 4, 4, 4, 4, 4, 4}, rep(1, 8), rep(1, 8)};
 const Pet::Table Pet::mGhost{join({rep(0, 6), rep(1, 6), rep(2, 6), rep(1, 6)}),
-                             join({rep(3, 6), rep(4, 6), rep(5, 6)}),
-                             kGhostFire,
-                             kGhostFire,
-                             kGhostFire};
+                             join({rep(3, 6), rep(4, 6), rep(5, 6)}), kGhostFire, kGhostFire, kGhostFire};
 const Pet::Table Pet::mBat{join({rep(0, 6), rep(1, 6), rep(2, 6)}), kBatMove, kBatMove, kBatMove, kBatMove};
 const Pet::Table Pet::mDog{join({rep(0, 5), rep(1, 5)}), kDogMove, kDogMove, kDogMove, kDogMove};
 const std::vector<int> Pet::mPlayStandMedic = join({rep(0, 9), rep(2, 5)});
@@ -223,7 +217,8 @@ void Pet::setBeginMove() {
 const std::vector<int>* Pet::currentSequence() const {
     if (isPlayStand && Action == AC_STAND && !mActionStandMonSter.empty()) return &mActionStandMonSter;
     if (mActionMonSter.empty()) return nullptr;
-    const size_t row = Action >= 0 && Action < static_cast<int>(mActionMonSter.size()) ? static_cast<size_t>(Action) : 0;
+    const size_t row =
+        Action >= 0 && Action < static_cast<int>(mActionMonSter.size()) ? static_cast<size_t>(Action) : 0;
     return &mActionMonSter[row];
 }
 

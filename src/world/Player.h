@@ -207,7 +207,6 @@ public:
     // Completes the map change that waited for the boarding to end; set by the map-change reader.
     static void (*continueChangeMap)();
 
-
     // ---- Character sheet of the character-data messages and the equipment sets ----
     // Free skill points and maximum-level points.
     static int pointSkill;

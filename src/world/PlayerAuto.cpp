@@ -66,7 +66,8 @@ std::shared_ptr<MainItem> Player::getPotionAuto(int8_t mphp) {
     std::shared_ptr<MainItem> best;
     if (!vecInventory) return best;
     for (const auto& item : *vecInventory) {
-        if (!item || item->typeObject != MainObject::CAT_POTION || item->Hp_Mp_Other != mphp || item->numPotion < 1) continue;
+        if (!item || item->typeObject != MainObject::CAT_POTION || item->Hp_Mp_Other != mphp || item->numPotion < 1)
+            continue;
         if (!best || (MsgAutoMPHP::typeUu == 0 && item->value < best->value) ||
             (MsgAutoMPHP::typeUu == 1 && item->value > best->value)) {
             best = item;
@@ -130,11 +131,13 @@ void Player::setAutoFire(bool isAutoNew) {
         nextMonster();
         target = GameScreenState::objFocus;
         if (!target || target->typeObject != CAT_MONSTER) return;
-        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, target->x, target->y, target->ID, target->typeObject, 0, nullptr);
+        GameScreen::addEffectEnd_ObjTo(effectids::END_FOCUS_TOUCH, 0, target->x, target->y, target->ID,
+                                       target->typeObject, 0, nullptr);
         GameScreen::isPaintInfoFocus = true;
     }
     if (hotkeyPlayer.empty()) return;
-    const auto& bar = hotkeyPlayer[currentTab >= 0 && currentTab < static_cast<int>(hotkeyPlayer.size()) ? currentTab : 0];
+    const auto& bar =
+        hotkeyPlayer[currentTab >= 0 && currentTab < static_cast<int>(hotkeyPlayer.size()) ? currentTab : 0];
     const int len = static_cast<int>(hotkeyPlayer[0].size());
     if (len < 1 || static_cast<int>(bar.size()) < len) return;
     for (int i = 0; i < len; ++i) {
@@ -206,8 +209,10 @@ void Player::autoGetItem() {
         if (!obj || obj->isSend || !obj->mItemDrop.empty() || !obj->namePlayer.empty()) continue;
         const int kind = obj->typeObject;
         bool pass = false;
-        if (kind == kItem || kind == MainObject::CAT_POTION) pass = setGetItem(obj);
-        else if (kind == kQuestItem || kind == MainObject::CAT_POTION_MATERIAL) pass = true;
+        if (kind == kItem || kind == MainObject::CAT_POTION)
+            pass = setGetItem(obj);
+        else if (kind == kQuestItem || kind == MainObject::CAT_POTION_MATERIAL)
+            pass = true;
         if (!pass) continue;
         const int dx = obj->x - x;
         const int dy = obj->y - y;

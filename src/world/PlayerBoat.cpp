@@ -79,8 +79,8 @@ void Player::setNextSea() {
 
 void Player::updateTimeSafe() {
     if (timeSafe <= 0) return;
-    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(MotherCanvas::timeNow) -
-                                              static_cast<uint32_t>(timeBeginSafe));
+    const auto elapsed =
+        static_cast<int32_t>(static_cast<uint32_t>(MotherCanvas::timeNow) - static_cast<uint32_t>(timeBeginSafe));
     if (elapsed > 1000) {
         timeBeginSafe += 1000;
         --timeSafe;

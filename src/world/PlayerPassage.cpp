@@ -110,7 +110,8 @@ void Player::updateMapRampart() {
     }
     sail(*this, *boatSea, true, false);
     const int phase = typeMoveMapRampart;
-    if (tickChangeLine <= 0 && CRes::random(120) == 0 && lineShowRampartCur == lineShowRampartNext && phase == RAMPART_FREE)
+    if (tickChangeLine <= 0 && CRes::random(120) == 0 && lineShowRampartCur == lineShowRampartNext &&
+        phase == RAMPART_FREE)
         lineShowRampartNext = neighbourLane(lineShowRampartCur);
     if (phase == RAMPART_FREE || phase == RAMPART_FINISH) {
         if (rockAhead(lineShowRampartNext, 80, 120)) {

@@ -59,7 +59,8 @@ bool Player::beginPlayerFire(const std::shared_ptr<Skill_Info>& skill) {
     setStart_EndAutoFire(true);
     if (!DelaySkill::getDelay(skill->indexHotKey)->isCoolDown()) return false;
     const bool sea = LoadMap::specMap == LoadMap::MAP_SEA;
-    if ((sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE) || (!sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
+    if ((sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE) ||
+        (!sea && skill->typeSkill == Skill_Info::SKILL_ACTIVE_SEA)) {
         // A warning only: whether the use counts is the server's to decide.
         Interface_Game::addInfoPlayerNormal(T::khongdungduocmapnay, mFont::tahoma_7_white);
     }
@@ -110,7 +111,8 @@ void Player::beginPlayerFirePoint() {
 void Player::beginFirePoint() {
     if (Action == AC_DIE || Hp <= 0 || hotkeyPlayer.empty()) return;
     const int count = static_cast<int>(hotkeyPlayer[0].size());
-    const auto& bar = hotkeyPlayer[static_cast<size_t>(std::clamp<int>(currentTab, 0, static_cast<int>(hotkeyPlayer.size()) - 1))];
+    const auto& bar =
+        hotkeyPlayer[static_cast<size_t>(std::clamp<int>(currentTab, 0, static_cast<int>(hotkeyPlayer.size()) - 1))];
     for (int i = 0; i < count; ++i) {
         const int s = i == 0 ? 2 : (i <= 2 ? i - 1 : i);
         if (s >= static_cast<int>(bar.size())) continue;
@@ -262,13 +264,13 @@ void Player::setDelaySkill(int index, int time, bool isNotCooldown, int8_t isSki
     // Wide, then held inside an int: a server's cool-down may be any 32-bit number.
     int64_t wide = time;
     if (!isNotCooldown) {
-        if (const auto p = std::dynamic_pointer_cast<Player>(GameScreenState::player); p && p->checkEffSpec(Effect_Spec::TROI_CHAN)) {
+        if (const auto p = std::dynamic_pointer_cast<Player>(GameScreenState::player);
+            p && p->checkEffSpec(Effect_Spec::TROI_CHAN)) {
             wide += wide / 2;
         }
         wide -= wide * GiamCountDownCur / 1000;
     }
-    const int v = wide < 1000 ? 1200
-                              : static_cast<int>(std::min<int64_t>(wide + 200, std::numeric_limits<int>::max()));
+    const int v = wide < 1000 ? 1200 : static_cast<int>(std::min<int64_t>(wide + 200, std::numeric_limits<int>::max()));
     d->value = v;
     d->limit = v;
     d->typeSkill = isSkill;

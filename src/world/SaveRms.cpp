@@ -153,18 +153,21 @@ constexpr const char* kUntilSaved = "; treated as absent until the next login sa
 void SaveRms::noteUnreadable(const char* name, const char* context) {
     const std::exception_ptr failure = std::current_exception();
     const std::string record = std::string("Record ") + name;
-    const std::string cutShort = record + " is cut short (a write did not finish or the file was damaged)" + kUntilSaved;
+    const std::string cutShort =
+        record + " is cut short (a write did not finish or the file was damaged)" + kUntilSaved;
     try {
         std::rethrow_exception(failure);
     } catch (const LocalCredentialProtector::Damaged&) {
-        ClientDiagnostics::Log(record + " fails its integrity check: it was damaged or altered, or saved under another "
-                                        "device secret (" + platform::DeviceIdentity::SECRET_FILE_NAME + ")" +
-                               kUntilSaved);
+        ClientDiagnostics::Log(record +
+                               " fails its integrity check: it was damaged or altered, or saved under another "
+                               "device secret (" +
+                               platform::DeviceIdentity::SECRET_FILE_NAME + ")" + kUntilSaved);
     } catch (const Crypto::Error&) {
         ClientDiagnostics::Log(record + " does not decrypt: the device secret (" +
                                platform::DeviceIdentity::SECRET_FILE_NAME +
                                ") does not match the one it was saved under (the secret was replaced, damaged or "
-                               "copied from elsewhere) or the record is damaged" + kUntilSaved);
+                               "copied from elsewhere) or the record is damaged" +
+                               kUntilSaved);
     } catch (const std::out_of_range&) {
         // A number or a text past the end of the record.
         ClientDiagnostics::Log(cutShort);
@@ -189,8 +192,8 @@ bool SaveRms::saveUserPass(const std::string& user, const std::string& pass) {
 bool SaveRms::saveUserPassInternal(const std::string& user, const std::string& pass, bool enableAutoLogin) {
     if (user.empty() || pass.empty()) return false;
     try {
-        sbyteArray plain = plainContent({&user, &pass}, {ListChar_Screen::IndexCharSelected, ServerList::IndexServer,
-                                                         enableAutoLogin ? 1 : 0});
+        sbyteArray plain = plainContent(
+            {&user, &pass}, {ListChar_Screen::IndexCharSelected, ServerList::IndexServer, enableAutoLogin ? 1 : 0});
         Crypto::Wipe wipe(*plain);
         saveProtected(USER_PASS_RMS, plain);
         autoLoginEnabled = enableAutoLogin;
@@ -464,7 +467,8 @@ std::shared_ptr<MainSkill> skillOf(const Skill_Info& learned) {
 void applyHotKey(Hotkey& slot, int8_t kind, int16_t id) {
     if (kind == Hotkey::TYPE_ITEM) {
         if (!Player::vecInventory) return;
-        if (auto potion = MainItem::getItemVec(MainObject::CAT_POTION, id, *Player::vecInventory)) slot.setPotion(potion);
+        if (auto potion = MainItem::getItemVec(MainObject::CAT_POTION, id, *Player::vecInventory))
+            slot.setPotion(potion);
     } else if (kind == Hotkey::TYPE_SKILL) {
         if (auto learned = Skill_Info::getSkillFromID(id)) slot.setSkill(skillOf(*learned), learned->idIcon);
     }

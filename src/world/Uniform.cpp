@@ -66,7 +66,8 @@ bool Uniform::getUniform() {
     for (int slot = 0; slot < static_cast<int>(mIdUniform.size()); ++slot) {
         const int16_t id = mIdUniform[static_cast<size_t>(slot)];
         if (id < 0) continue;
-        const auto item = Player::vecInventory ? MainItem::getItemVec(MainObject::CAT_ITEM, id, *Player::vecInventory) : nullptr;
+        const auto item =
+            Player::vecInventory ? MainItem::getItemVec(MainObject::CAT_ITEM, id, *Player::vecInventory) : nullptr;
         if (item) {
             ItemRequests::Use_Item(item->ID, MainObject::CAT_ITEM);
             sent = true;

@@ -151,9 +151,7 @@ void WorldMessages::remove_Char(const std::shared_ptr<Message>& msg) {
                 GameScreen::addEffectEnd(kEndCharTeleportRemove, 0, obj->x, obj->y, obj->type_left_right, obj);
             }
             break;
-        default:
-            vanish();
-            break;
+        default: vanish(); break;
     }
 }
 
@@ -270,7 +268,6 @@ void WorldMessages::Teleport_Boss(const std::shared_ptr<Message>& msg) {
     GameScreen::addEffectEnd_ObjTo(kEndTeleportBoss, 0, x, y, id, kind, obj->Dir, obj);
 }
 
-
 void WorldMessages::char_info(const std::shared_ptr<Message>& msg) {
     myReader& dis = *msg->dis;
     const int16_t id = dis.readShort();
@@ -361,8 +358,10 @@ void WorldMessages::updateIndexView() {
     for (int i = 0; i < GameScreenState::vecPlayers.size(); ++i) {
         const auto o = GameScreenState::vecPlayers.elementAt(i);
         if (!o) continue;
-        if (o->indexTeam == 2) o->indexPaintView = team2++;
-        else if (o->indexTeam == 1) o->indexPaintView = team1++;
+        if (o->indexTeam == 2)
+            o->indexPaintView = team2++;
+        else if (o->indexTeam == 1)
+            o->indexPaintView = team1++;
     }
 }
 
@@ -401,9 +400,7 @@ void WorldMessages::monsterInfo(const std::shared_ptr<Message>& msg) {
 
 void WorldMessages::Fire_Object(const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, true); }
 
-void WorldMessages::Fire_Object_NEW(const std::shared_ptr<Message>& msg) {
-    GameScreen::addFire(msg, false);
-}
+void WorldMessages::Fire_Object_NEW(const std::shared_ptr<Message>& msg) { GameScreen::addFire(msg, false); }
 
 void WorldMessages::registerRoutes(GlobalMessageHandler& d) {
     CORVESSA_ROUTE(d, PLAYER_FIRE, WorldMessages, Fire_Object);

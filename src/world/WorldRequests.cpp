@@ -107,4 +107,3 @@ void WorldRequests::Add_Point_Skill(int index, int points) {
 void WorldRequests::One_Point_Max_Level(int action, int id) {
     Request("One_Point_Max_Level", ONE_POINT_MAX_LEVEL).code(action).shortv("attribute id", id).send();
 }
-

@@ -89,8 +89,8 @@ inline std::string currentRecord(const platform::Crypto::Key& key, const platfor
                                  const std::string& plain) {
     std::string cipher(plain.size(), '\0');
     const std::string tag = "QVC2";
-    const auto check =
-        platform::Crypto::aes256GcmEncrypt(key, nonce, tag.data(), tag.size(), plain.data(), plain.size(), cipher.data());
+    const auto check = platform::Crypto::aes256GcmEncrypt(key, nonce, tag.data(), tag.size(), plain.data(),
+                                                          plain.size(), cipher.data());
     return tag + std::string(nonce.begin(), nonce.end()) + cipher + std::string(check.begin(), check.end());
 }
 

@@ -53,8 +53,9 @@ namespace {
 // The subsystems' own picture sets, loaded afresh.
 void needEverySet() {
     PictureSet::forgetAll();
-    for (PictureSet* set : {static_cast<PictureSet*>(&ItemPictures::gI()), static_cast<PictureSet*>(&SocialPictures::gI()),
-                            static_cast<PictureSet*>(&EventPictures::gI()), static_cast<PictureSet*>(&WorkshopPictures::gI())}) {
+    for (PictureSet* set :
+         {static_cast<PictureSet*>(&ItemPictures::gI()), static_cast<PictureSet*>(&SocialPictures::gI()),
+          static_cast<PictureSet*>(&EventPictures::gI()), static_cast<PictureSet*>(&WorkshopPictures::gI())}) {
         set->need();
     }
 }
@@ -164,7 +165,8 @@ protected:
 
 TEST(ArtManifestTablesTest, EachFileIsListedOnce) {
     std::map<std::string, int> seen;
-    for (const artgen::Picture& p : artgen::packedPictures()) ++seen[(p.scope == artgen::Scope::Root ? "" : "x") + p.path];
+    for (const artgen::Picture& p : artgen::packedPictures())
+        ++seen[(p.scope == artgen::Scope::Root ? "" : "x") + p.path];
     for (const artgen::Picture& p : artgen::serverPictures()) ++seen["server" + p.path];
     for (const artgen::Sound& s : artgen::sounds()) ++seen["sound/" + s.name];
     for (const auto& [path, n] : seen) EXPECT_EQ(n, 1) << path << " would be written " << n << " times";
@@ -206,6 +208,7 @@ struct StripRow {
 std::vector<StripRow> startUpStrips() {
     using A = AvMain;
     return {
+        // clang-format off
         {"/interface/delayskill3.png", &A::fraDelay2}, {"/interface/delayskill2.png", &A::fraDelay},
         {"/point/iconmenu.png", &A::fraIconMenu}, {"/point/iconhome.png", &A::fraIconHome},
         {"/interface/effopen.png", &A::fraEffOpen}, {"/interface/eff_dasieucap.png", &A::fraEffDasieucap},
@@ -238,6 +241,7 @@ std::vector<StripRow> startUpStrips() {
         {"/interface/pvpnew1.png", &A::fraNauBanh}, {"/interface/typecay.png", &A::fraTrongCay},
         {"/interface/match.png", &A::fraMatch}, {"/bg/sea4.png", &Boat::fraEffSea},
         {"/bg/sea5.png", &Boat::fraEffSea2}, {"/bg/sea6.png", &Boat::fraEffSea3}, {"/bg/sea7.png", &Boat::fraEffSea4},
+        // clang-format on
     };
 }
 
@@ -283,33 +287,35 @@ TEST_F(ArtManifestTest, PicturesCutByFixedRegionsHoldThoseRegions) {
         const char* path;
         int w, h;
     };
-    const std::vector<Cut> cuts = {
-        {"/interface/button0.png", 5, 60},     // three rows of four 5 x 5 corners, 20 apart
-        {"/interface/button1.png", 15, 36},    // three rows of two 15 x 6 gloss pieces
-        {"/interface/arrowlist.png", 15, 20},  // focused and plain 15 x 10 arrows
-        {"/interface/infoclass.png", 15, 75},  // a 15 x 15 badge per class
-        {"/interface/slot.png", 20, 60},       // 20 x 20 cells
-        {"/interface/chatpopup0.png", 3, 12},  // four 3 x 3 corners
-        {"/interface/tab0.png", 20, 40},       // the tab page's side, laid every 40
-        {"/interface/tab1.png", 9, 3},
-        {"/interface/nenfocus.png", 76, 36},   // cut from x 2, 74 wide
-        {"/interface/infonew.png", 92, 45},    // halves of 38 x 45 from x 0 and x 54
-        {"/interface/khung.png", 64, 44},      // the list plate, plain and marked
-        {"/interface/khung_1.png", 20, 20},    // the list corner
-        {"/interface/1.png", 10, 10},          // the member list corner
-        {"/interface/paper5.png", 30, 8},      // paper edges, cut up to 30 x 8
-        {"/interface/paper6.png", 30, 8},
-        {"/interface/paper_6.png", 8, 30},     // the rolled paper's rails, cut up to 8 x 30
-        {"/new/load.png", 122, 16},            // the loading bar fills up to 122 x 16
-        {"/interface/bga0.png", 36, 36},       // framed background tiles, laid 36 and 38 apart
-        {"/interface/bga3.png", 36, 38},
-        {"/interface/bga20.png", 32, 36},
-        {"/interface/bgb0.png", 36, 36},
-        {"/interface/bgc0.png", 46, 46},
-        {"/interface/tt00.png", 25, 25},       // the decorated dialog's rings
-        {"/interface/tt08.png", 36, 36},
-        {"/interface/tt16.png", 40, 40},
-    };
+    const std::vector<Cut>
+        cuts =
+            {
+                {"/interface/button0.png", 5, 60},     // three rows of four 5 x 5 corners, 20 apart
+                {"/interface/button1.png", 15, 36},    // three rows of two 15 x 6 gloss pieces
+                {"/interface/arrowlist.png", 15, 20},  // focused and plain 15 x 10 arrows
+                {"/interface/infoclass.png", 15, 75},  // a 15 x 15 badge per class
+                {"/interface/slot.png", 20, 60},       // 20 x 20 cells
+                {"/interface/chatpopup0.png", 3, 12},  // four 3 x 3 corners
+                {"/interface/tab0.png", 20, 40},       // the tab page's side, laid every 40
+                {"/interface/tab1.png", 9, 3},
+                {"/interface/nenfocus.png", 76, 36},  // cut from x 2, 74 wide
+                {"/interface/infonew.png", 92, 45},   // halves of 38 x 45 from x 0 and x 54
+                {"/interface/khung.png", 64, 44},     // the list plate, plain and marked
+                {"/interface/khung_1.png", 20, 20},   // the list corner
+                {"/interface/1.png", 10, 10},         // the member list corner
+                {"/interface/paper5.png", 30, 8},     // paper edges, cut up to 30 x 8
+                {"/interface/paper6.png", 30, 8},
+                {"/interface/paper_6.png", 8, 30},  // the rolled paper's rails, cut up to 8 x 30
+                {"/new/load.png", 122, 16},         // the loading bar fills up to 122 x 16
+                {"/interface/bga0.png", 36, 36},    // framed background tiles, laid 36 and 38 apart
+                {"/interface/bga3.png", 36, 38},
+                {"/interface/bga20.png", 32, 36},
+                {"/interface/bgb0.png", 36, 36},
+                {"/interface/bgc0.png", 46, 46},
+                {"/interface/tt00.png", 25, 25},  // the decorated dialog's rings
+                {"/interface/tt08.png", 36, 36},
+                {"/interface/tt16.png", 40, 40},
+            };
     for (int zoom = 1; zoom <= 4; ++zoom) {
         mGraphics::zoomLevel = zoom;
         for (const Cut& cut : cuts) {
@@ -404,7 +410,8 @@ TEST(ArtManifestWorldTest, EveryPictureTheLocalWorldNamesIsDrawnInTheFramesTheCl
         EXPECT_EQ(it->second.frames, frames) << what << " " << id;
     };
     for (int16_t part : ws::looks::partIds()) {
-        for (int16_t picture : ws::looks::picturesOf(part)) expectMade(10000 + picture, 1, "part " + std::to_string(part));
+        for (int16_t picture : ws::looks::picturesOf(part))
+            expectMade(10000 + picture, 1, "part " + std::to_string(part));
     }
     const ws::WorldContent content = ws::makeContent();
     for (const auto& t : content.monsterTemplates) {
@@ -435,8 +442,8 @@ TEST(ArtGeneratorTest, EveryRunWritesTheSameBytes) {
     ASSERT_EQ(runGenerator(exe, out.file("res"), out.file("server"), 9), 0);
     size_t files = 0;
     // The build writes the server's pictures beside the packed ones.
-    for (const auto& [fresh, kept] : {std::pair{out.file("res"), fs::path(built)},
-                                      std::pair{out.file("server"), fs::path(built) / "server"}}) {
+    for (const auto& [fresh, kept] :
+         {std::pair{out.file("res"), fs::path(built)}, std::pair{out.file("server"), fs::path(built) / "server"}}) {
         for (const auto& entry : fs::recursive_directory_iterator(fresh)) {
             if (!entry.is_regular_file()) continue;
             const fs::path rel = fs::relative(entry.path(), fresh);

@@ -99,7 +99,8 @@ TEST_F(CharacterListTest, ListsOfZeroToThreeCharactersAndBadCounts) {
         {"three", listOf({mira, tomas, ben}), 3, true, false, false},
         {"four", four.bytes, 0, false, false, true},
         {"200, read as -56", huge.bytes, 0, false, false, true},
-        {"cut in the second character", [&] {
+        {"cut in the second character",
+         [&] {
              Bytes b = listOf({mira, tomas});
              b.resize(b.size() - 3);
              return b;
@@ -119,8 +120,8 @@ TEST_F(CharacterListTest, ListsOfZeroToThreeCharactersAndBadCounts) {
             EXPECT_TRUE(log.contains("Read character list")) << c.what;
         }
     }
-    for (const auto& [body, text] : {std::pair{four.bytes, "Invalid character count: 4"},
-                                     std::pair{huge.bytes, "Invalid character count: -56"}}) {
+    for (const auto& [body, text] :
+         {std::pair{four.bytes, "Invalid character count: 4"}, std::pair{huge.bytes, "Invalid character count: -56"}}) {
         clock += 20000;
         testsupport::LogCapture log(dir.path());
         requests::deliver(Cmd_Message::LIST_CHAR, body);

@@ -80,8 +80,7 @@ TEST_F(FristLoginScreenTest, TheStoredRecordsDecideHowTheClientLogsInAtStart) {
         canvas.reset();
         resetState();
         setServers({"Alpha", "Bravo", "Charlie"}, kClosedPort);
-        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS})
-            Rms::DeleteStorage(name);
+        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS}) Rms::DeleteStorage(name);
         c.arrange();
         RequestCapture capture;
         start();
@@ -305,7 +304,7 @@ TEST_F(FristLoginScreenTest, ChangeAccountShowsTheLoginScreenAndTheFormConfirmSe
     EXPECT_EQ(CanvasScreens::currentScreen, login());
 
     FristLoginScreen::input = CanvasScreens::Start_Input_Dialog_Server({"Họ tên", "Năm sinh", "Địa chỉ"}, "Đăng ký",
-                                                                    FristLoginScreen::cmdRegister);
+                                                                       FristLoginScreen::cmdRegister);
     ASSERT_EQ(FristLoginScreen::input->mtfInput.size(), 3u);
     FristLoginScreen::input->mtfInput[0]->setText("Tomas");
     FristLoginScreen::input->mtfInput[2]->setText("Bến Sỏi");

@@ -237,8 +237,10 @@ std::vector<Row> startUpRows() {
     family(r, "/interface/4_phai_", 1, 5, A::imgPhai);
     family(r, "/interface/4_trai_", 1, 5, A::imgTrai);
     family(r, "/interface/4_tren_", 1, 4, A::imgTren);
-    for (int i = 0; i <= 9; ++i) r.push_back(At("/interface/tt0" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
-    for (int i = 10; i <= 16; ++i) r.push_back(At("/interface/tt" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
+    for (int i = 0; i <= 9; ++i)
+        r.push_back(At("/interface/tt0" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
+    for (int i = 10; i <= 16; ++i)
+        r.push_back(At("/interface/tt" + std::to_string(i) + ".png", A::imgDialogTrangTri, i));
     return r;
 }
 
@@ -268,30 +270,30 @@ std::vector<Row> setRows() {
     family(items, "/interface/roomw", 0, 4, A::mImgRoomW, When::Full);
     add(ItemPictures::gI(), std::move(items));
     add(SocialPictures::gI(), {
-        P("/interface/donateclan.png", A::imgDonateClan),
-        P("/interface/lvclan.png", A::imgLvClan),
-        P("/interface/bannerclan.png", A::imgBannerClan),
-        P("/interface/plusclan.png", A::imgPlusClan),
-        P("/interface/tabclan.png", A::imgTabClan),
-        P("/interface/chatclan.png", A::imgChatClan),
-        S("/interface/iconclan.png", A::fraIconClan, 23, 16),
-        S("/interface/statusonline.png", A::fraStatusOnline, 5, 5),
-        P("/interface/complete.png", A::imgComplete),
-        S("/interface/event.png", MainEvent::fraEvent, 22, 22),
-        P("/interface/new.png", MainEvent::imgNew),
-    });
+                                  P("/interface/donateclan.png", A::imgDonateClan),
+                                  P("/interface/lvclan.png", A::imgLvClan),
+                                  P("/interface/bannerclan.png", A::imgBannerClan),
+                                  P("/interface/plusclan.png", A::imgPlusClan),
+                                  P("/interface/tabclan.png", A::imgTabClan),
+                                  P("/interface/chatclan.png", A::imgChatClan),
+                                  S("/interface/iconclan.png", A::fraIconClan, 23, 16),
+                                  S("/interface/statusonline.png", A::fraStatusOnline, 5, 5),
+                                  P("/interface/complete.png", A::imgComplete),
+                                  S("/interface/event.png", MainEvent::fraEvent, 22, 22),
+                                  P("/interface/new.png", MainEvent::imgNew),
+                              });
     add(EventPictures::gI(), {
-        S("/interface/effopen.png", A::fraEffOpen, 25, 25),
-        P("/interface/bordericon.png", A::imgBorderIcon),
-        P("/interface/reward.png", A::imgReward),
-        P("/interface/bannerruong0.png", A::imgBannerRuong),
-        S("/interface/04.png", A::fraCmdNhanNapThe, 52, 20),
-        S("/interface/borderwanted.png", A::fraBorderWanted, 13, 28, When::Full),
-    });
+                                 S("/interface/effopen.png", A::fraEffOpen, 25, 25),
+                                 P("/interface/bordericon.png", A::imgBorderIcon),
+                                 P("/interface/reward.png", A::imgReward),
+                                 P("/interface/bannerruong0.png", A::imgBannerRuong),
+                                 S("/interface/04.png", A::fraCmdNhanNapThe, 52, 20),
+                                 S("/interface/borderwanted.png", A::fraBorderWanted, 13, 28, When::Full),
+                             });
     add(WorkshopPictures::gI(), {
-        S("/interface/thong_thao.png", A::fraThongThao, 89, 21, When::Full),
-        S("/interface/banh_lai.png", A::fraBanhLai, 33, 33, When::Full),
-    });
+                                    S("/interface/thong_thao.png", A::fraThongThao, 89, 21, When::Full),
+                                    S("/interface/banh_lai.png", A::fraBanhLai, 33, 33, When::Full),
+                                });
     return r;
 }
 
@@ -311,20 +313,19 @@ struct SetSize {
 };
 std::vector<SetSize> startUpSets() {
     using A = AvMain;
-    return {{&A::imgButton, 2, When::Always},        {&MainTab::mImgTab, 2, When::Always},
-            {&PopupChat::mPopup, 2, When::Always},   {&A::mImgThanhTich, 2, When::Always},
-            {&A::imgPaperDoc, 8, When::Full},        {&A::mimgBgA, 26, When::Full},
-            {&A::imgPaper, 8, When::Full},
-            {&A::mimgWanted2, 29, When::Full},
-            {&A::imgDuoi, 4, When::Always},          {&A::imgGiua, 4, When::Always},
-            {&A::imgPhai, 5, When::Always},          {&A::imgTrai, 5, When::Always},
-            {&A::imgTren, 4, When::Always},          {&A::imgGoc, 4, When::Always},
-            {&A::imgKhung, 2, When::Always},         {&A::imgDialogTrangTri, 17, When::Always}};
+    return {{&A::imgButton, 2, When::Always},      {&MainTab::mImgTab, 2, When::Always},
+            {&PopupChat::mPopup, 2, When::Always}, {&A::mImgThanhTich, 2, When::Always},
+            {&A::imgPaperDoc, 8, When::Full},      {&A::mimgBgA, 26, When::Full},
+            {&A::imgPaper, 8, When::Full},         {&A::mimgWanted2, 29, When::Full},
+            {&A::imgDuoi, 4, When::Always},        {&A::imgGiua, 4, When::Always},
+            {&A::imgPhai, 5, When::Always},        {&A::imgTrai, 5, When::Always},
+            {&A::imgTren, 4, When::Always},        {&A::imgGoc, 4, When::Always},
+            {&A::imgKhung, 2, When::Always},       {&A::imgDialogTrangTri, 17, When::Always}};
 }
 
 // Pictures that only the on-demand loaders and the sky variant ask for.
 const std::vector<std::string> kOnDemandFiles = {
-    "/interface/fightmatch.png", "/interface/starmatch.png", "/interface/match.png", "/interface/match_e.png",
+    "/interface/fightmatch.png", "/interface/starmatch.png", "/interface/match.png",     "/interface/match_e.png",
     "/interface/pvpvs.png",      "/interface/pvpok.png",     "/interface/pvpobjdef.png", "/bg/boateff4.png",
     "/bg/sea4fly.png",           "/bg/sea5fly.png",          "/bg/sea6fly.png",
 };
@@ -355,6 +356,7 @@ protected:
             if (row.strip) row.strip->reset();
         }
         using A = AvMain;
+        // clang-format off
         for (Picture* p : {&Interface_Game::imgInfoServer, &A::imgBgnum, &A::imgBgnum2, &MainObject::imgShadow,
                            &A::imgCombo, &A::imgNenfocus, &A::imgShadowSmall, &A::imgDelay, &Interface_Game::imgIconMPHP,
                            &Interface_Game::imgIconMPHP2, &A::imgSelect, &A::imgHotKey, &A::imgEffCur,
@@ -368,6 +370,7 @@ protected:
                            &Boat::imgEffSea2, &Boat::imgEffSea3, &Interface_Game::imgHoavan, &Interface_Game::imgInfo,
                            &A::imgDemoWanted, &A::imgTrangTri, &A::imgComplete, &A::imgKhungMem, &A::imgKhungItem,
                            &A::imgFightMatch, &A::imgStarMatch, &A::imgPvpVs, &A::imgPvpOk, &A::imgPvpObjdef}) {
+            // clang-format on
             p->reset();
         }
         for (const SetSize& s : startUpSets()) s.set->clear();
@@ -451,8 +454,7 @@ protected:
                     EXPECT_EQ(s.frameWidth, width[file]) << file;
                     EXPECT_EQ(s.frameHeight, 4) << file;
                     break;
-                case Row::Cut::None:
-                    break;
+                case Row::Cut::None: break;
             }
         }
     }
@@ -531,8 +533,8 @@ TEST_P(LoadImageStaticModeTest, WithNoPictureEveryFieldStaysEmptyAndArraysKeepTh
         }
     }
     expectSetSizes(m);
-    for (Picture p : {AvMain::imgFightMatch, AvMain::imgStarMatch, AvMain::imgPvpVs, AvMain::imgPvpOk,
-                      AvMain::imgPvpObjdef}) {
+    for (Picture p :
+         {AvMain::imgFightMatch, AvMain::imgStarMatch, AvMain::imgPvpVs, AvMain::imgPvpOk, AvMain::imgPvpObjdef}) {
         EXPECT_FALSE(p);
     }
     EXPECT_FALSE(AvMain::fraMatch);
@@ -565,14 +567,14 @@ TEST_F(LoadImageStaticTest, LowGraphicsReadsInterfaceArtFromItsOwnFolderAndSkips
     EXPECT_EQ(widthOf(frameOf(AvMain::fraEffOpen)), width["/interface/effopen.png"]);
     EXPECT_EQ(widthOf(LoadImageStatic::LoadNewInterface("/nenfocus.png")), width["/w_interface/nenfocus.png"]);
 
-    for (Picture p : {AvMain::imgWanted, Boat::imgEffSea, Boat::imgEffSea2, Boat::imgEffSea3,
-                      Interface_Game::imgHoavan, Interface_Game::imgInfo}) {
+    for (Picture p : {AvMain::imgWanted, Boat::imgEffSea, Boat::imgEffSea2, Boat::imgEffSea3, Interface_Game::imgHoavan,
+                      Interface_Game::imgInfo}) {
         EXPECT_FALSE(p);
     }
-    for (Strip s : {AvMain::fraImgEffOnMap0, Boat::fraEffSea, Boat::fraEffSea2, Boat::fraEffSea3, Boat::fraEffSea4,
-                    MsgDialog::fraAutoMpHp, AvMain::fraIconServer, AvMain::fraBtBanhlai, AvMain::fraBorderWanted,
-                    AvMain::fraButtonTiemNang, AvMain::fraEffBoss, AvMain::fraEquip, AvMain::fraThongThao,
-                    AvMain::fraBanhLai}) {
+    for (Strip s :
+         {AvMain::fraImgEffOnMap0, Boat::fraEffSea, Boat::fraEffSea2, Boat::fraEffSea3, Boat::fraEffSea4,
+          MsgDialog::fraAutoMpHp, AvMain::fraIconServer, AvMain::fraBtBanhlai, AvMain::fraBorderWanted,
+          AvMain::fraButtonTiemNang, AvMain::fraEffBoss, AvMain::fraEquip, AvMain::fraThongThao, AvMain::fraBanhLai}) {
         EXPECT_FALSE(s);
     }
     LoadImageStatic::loadImageEffBoat();

@@ -426,8 +426,7 @@ TEST_F(LoginScreenTest, TheMenuOffersContinueOnlyForALastCharacterWithoutAnAccou
         SCOPED_TRACE(c.name);
         canvas.reset();
         resetState();
-        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS})
-            Rms::DeleteStorage(name);
+        for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::USER_LAST_RMS}) Rms::DeleteStorage(name);
         showLogin();
         // Written after start-up: the menu reads the records afresh.
         if (c.lastCharacter) storeLastCharacter("Tomas");

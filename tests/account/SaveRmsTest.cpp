@@ -146,8 +146,7 @@ TEST_F(SaveRmsTest, UnreadableAccountRecordsAreReportedAndTurnAutomaticLoginOff)
         {"current form under another device secret",
          currentRecord(keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, plain),
          "fails its integrity check", ""},
-        {"ends inside the password", Body().text(kUser).str() + std::string("\x00\x10short", 7), "is cut short",
-         kUser},
+        {"ends inside the password", Body().text(kUser).str() + std::string("\x00\x10short", 7), "is cut short", kUser},
         {"ends before the character", Body().text(kUser).text(kPass).str(), "is cut short", kUser},
         {"a text of a negative length", Body().text(kUser).str() + std::string("\xff\xf0pw\x01", 5),
          "is damaged: a text in it has a length it cannot have", kUser},
@@ -191,7 +190,8 @@ TEST_F(SaveRmsTest, OlderProtectedRecordsAreReadOnceThenStoredInTheCurrentForm) 
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Read);
     EXPECT_EQ(token, kToken);
-    for (const auto& [name, plain] : {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
+    for (const auto& [name, plain] :
+         {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
         const std::string stored = record(name);
         EXPECT_EQ(stored.substr(0, 4), "QVC2") << name;
         EXPECT_EQ(stored.size(), plain.size() + 32) << name;
@@ -218,7 +218,8 @@ TEST_F(SaveRmsTest, ARecordWithAnyByteChangedIsRefusedWithOneLineAndNothingOfItI
     const std::string quick = record(SaveRms::FRIST_LOGIN_RMS);
     const std::string diagnostics = dir.file(ClientDiagnostics::LogFileName);
     const auto linesOf = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
-    for (const auto& [name, good] : {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
+    for (const auto& [name, good] :
+         {std::pair{SaveRms::USER_PASS_RMS, account}, std::pair{SaveRms::FRIST_LOGIN_RMS, quick}}) {
         for (size_t at = 0; at < good.size(); ++at) {
             for (const int flip : {0x01, 0xff}) {
                 SCOPED_TRACE(std::string(name) + " byte " + std::to_string(at) + " ^ " + std::to_string(flip));
@@ -247,8 +248,9 @@ TEST_F(SaveRmsTest, ARecordWithAnyByteChangedIsRefusedWithOneLineAndNothingOfItI
                 ASSERT_GE(after.size(), before.size());
                 const std::string added = after.substr(before.size());
                 EXPECT_EQ(linesOf(added), 1) << added;
-                EXPECT_NE(added.find(std::string("INFO Record ") + name + " fails its integrity check: it was damaged "
-                                                                        "or altered"),
+                EXPECT_NE(added.find(std::string("INFO Record ") + name +
+                                     " fails its integrity check: it was damaged "
+                                     "or altered"),
                           std::string::npos)
                     << added;
                 // The refused record stays for the next save to replace.
@@ -277,8 +279,8 @@ TEST_F(SaveRmsTest, AccountRecordsLongerThanTheyCanBeAreNotReadAndCountAsMissing
     for (int64_t size : {int64_t{1} << 30, static_cast<int64_t>(SaveRms::MAX_USER_PASS_BYTES) + 1}) {
         SCOPED_TRACE(size);
         sized(SaveRms::USER_PASS_RMS, size);
-        sized(SaveRms::FRIST_LOGIN_RMS, size == (int64_t{1} << 30) ? size
-                                                                   : static_cast<int64_t>(SaveRms::MAX_FRIST_LOGIN_BYTES) + 1);
+        sized(SaveRms::FRIST_LOGIN_RMS,
+              size == (int64_t{1} << 30) ? size : static_cast<int64_t>(SaveRms::MAX_FRIST_LOGIN_BYTES) + 1);
         restart();
         SaveRms::autoLoginEnabled = false;
         EXPECT_FALSE(saveRms.loadUserPass());
@@ -369,12 +371,14 @@ TEST_F(SaveRmsTest, ARecordUnderAnotherDeviceSecretNamesTheSecretAmongTheCauses)
     std::string token;
     EXPECT_EQ(saveRms.loadFristLogin(token), SaveRms::FristLogin::Unreadable);
     for (const char* name : {SaveRms::USER_PASS_RMS, SaveRms::FRIST_LOGIN_RMS}) {
-        EXPECT_TRUE(logHas(std::string("Record ") + name + " fails its integrity check: it was damaged or altered, or "
-                                                           "saved under another device secret (device-secret)"))
+        EXPECT_TRUE(logHas(std::string("Record ") + name +
+                           " fails its integrity check: it was damaged or altered, or "
+                           "saved under another device secret (device-secret)"))
             << name;
     }
     // The replacement itself is in the diagnostics file, not only on standard error.
-    EXPECT_NE(readFile(dir.file(ClientDiagnostics::LogFileName)).find("Error The device secret is damaged; a new one is made"),
+    EXPECT_NE(readFile(dir.file(ClientDiagnostics::LogFileName))
+                  .find("Error The device secret is damaged; a new one is made"),
               std::string::npos);
     // A plain record that ends early is only cut short; a protected one cut anywhere fails
     // its check.
@@ -512,7 +516,10 @@ TEST_F(SaveRmsTest, UnreadableQuickPlayRecordIsKeptAndFlagged) {
     const std::string underOtherDevice = protectedRecord(
         keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, Body().text(kToken).str());
     const std::string truncated = "QVC1" + std::string(16, 'x');
-    const std::string endsEarly("\x00\x09" "abc", 5);
+    const std::string endsEarly(
+        "\x00\x09"
+        "abc",
+        5);
     const std::string currentUnderOtherDevice = currentRecord(
         keyFor(LocalCredentialProtector::DefaultKeyLabel, hexOf(kSecretB)), {}, Body().text(kToken).str());
     for (const std::string& stored : {underOtherDevice, truncated, endsEarly, currentUnderOtherDevice}) {
@@ -620,7 +627,9 @@ TEST_F(SaveRmsTest, CustomServerText) {
     EXPECT_EQ(GameCanvas::strIP, "10.0.0.5");
     EXPECT_TRUE(logHas("EXCEPTION LoginScreen load custom server"));
 
-    writeRecord(SaveRms::IP_LAST_RMS, std::string("\x00\x05" "ab", 4));
+    writeRecord(SaveRms::IP_LAST_RMS, std::string("\x00\x05"
+                                                  "ab",
+                                                  4));
     EXPECT_EQ(saveRms.loadIpLast(), "");
 }
 

@@ -36,12 +36,9 @@ TEST_F(TableRecordsTest, VersionRecordIsOneShortAndAnythingShorterIsMissing) {
         int16_t want;
     };
     const std::vector<Case> cases = {
-        {"missing", nullptr, 0, -1},
-        {"empty", "", 0, -1},
-        {"one byte", "\x01", 1, -1},
-        {"short", "\x01\x02", 2, 0x0102},
-        {"negative", "\xff\xfe", 2, -2},
-        {"longer", "\x00\x07\x99", 3, 7},
+        {"missing", nullptr, 0, -1},     {"empty", "", 0, -1},
+        {"one byte", "\x01", 1, -1},     {"short", "\x01\x02", 2, 0x0102},
+        {"negative", "\xff\xfe", 2, -2}, {"longer", "\x00\x07\x99", 3, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,9 +91,8 @@ TEST_F(TableRecordsTest, BlobIsKeptByteForByteAndDeletedWithItsVersion) {
 TEST_F(TableRecordsTest, StoredPictureDeletionTakesOnlyThisZoomLevelsImageRecords) {
     const std::string folder = Rms::GetiPhoneDocumentsPath();
     const std::vector<std::pair<std::string, bool>> files = {
-        {"x1SUB_image0", true},       {"x1SUB_image26012", true}, {"x2SUB_image5", false},
-        {"x1SUB_image", false},       {"x1SUB_image5a", false},   {"x1SUB_imageX1", false},
-        {"x1MAIN_dataMon", false},    {"SUB_image5", false},
+        {"x1SUB_image0", true},   {"x1SUB_image26012", true}, {"x2SUB_image5", false},   {"x1SUB_image", false},
+        {"x1SUB_image5a", false}, {"x1SUB_imageX1", false},   {"x1MAIN_dataMon", false}, {"SUB_image5", false},
     };
     for (const auto& f : files) testsupport::writeFile(platform::FileSystem::join(folder, f.first), "p");
     EXPECT_EQ(SaveRms::deleteStoredImages(), 2);

@@ -107,10 +107,12 @@ TEST_F(TutorialTest, StepsAdvanceAndStoreTheirIndex) {
         int stored;  // the last index stored by the answer or the step it queued; -100 none
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {{2, 0}, {{2, 1}}, 2}, {{2, 1}, {}, -100},       {{4, 0}, {{5, 0}}, 5},  {{5, 0}, {{6, 0}}, 6},
         {{7, 0}, {}, 8},          {{10, 0}, {{10, 1}}, -100}, {{10, 1}, {{11, 0}}, -100}, {{11, 2}, {}, 14},
         {{12, 3}, {}, 16},        {{13, 0}, {}, 15},          {{14, 2}, {{14, 3}}, -100}, {{14, 3}, {}, 13},
         {{15, 0}, {{15, 1}}, -100}, {{15, 1}, {{12, 0}}, -100}, {{20, 0}, {}, -100},
+        // clang-format on
     };
     for (const Case& c : cases) {
         GameScreenState::vecHelp->removeAllElements();
@@ -130,7 +132,8 @@ TEST_F(TutorialTest, TheChatStepGreetsInThePiratesTabAndTheWelcomeClosesWithClos
     struct Chat : ChatTabScreen {
         void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
                         bool isFocus) override {
-            lines.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + (isFocus ? "|focus" : ""));
+            lines.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) +
+                            (isFocus ? "|focus" : ""));
         }
         std::vector<std::string> lines;
     };
@@ -181,8 +184,8 @@ TEST_F(TutorialTest, NextHelpByIndex) {
         std::vector<Step> want;
     };
     const std::vector<Case> cases = {
-        {-1, 1, {}}, {15, 0, {}}, {15, 1, {{15, 0}}}, {10, 1, {{10, 0}}}, {9, 0, {{9, 0}}},
-        {20, 0, {{20, 0}}}, {21, 0, {{21, 0}}}, {14, 1, {}},  // no quests yet
+        {-1, 1, {}},      {15, 0, {}},        {15, 1, {{15, 0}}}, {10, 1, {{10, 0}}},
+        {9, 0, {{9, 0}}}, {20, 0, {{20, 0}}}, {21, 0, {{21, 0}}}, {14, 1, {}},  // no quests yet
     };
     for (const Case& c : cases) {
         GameScreenState::vecHelp->removeAllElements();

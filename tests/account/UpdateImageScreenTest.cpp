@@ -153,7 +153,9 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    bool gameBuilt() const { return CanvasScreens::fristLoginScr && CanvasScreens::currentScreen == CanvasScreens::fristLoginScr; }
+    bool gameBuilt() const {
+        return CanvasScreens::fristLoginScr && CanvasScreens::currentScreen == CanvasScreens::fristLoginScr;
+    }
 
     testsupport::TempDir dir;
     // These screens are tested as they paint without the generated art.
@@ -685,8 +687,8 @@ TEST(PackNameTest, OnlyPlainNamesBecomeRecordNames) {
 TEST_F(UpdateImageScreenTest, StartWritesBothQueuesAndCountsThePackProgressDown) {
     UpdateImageScreen::maxNum = 3;
     for (int i = 0; i < 3; ++i) {
-        SaveImageRMS::vecSaveImageAndroid.addElement(
-            std::make_shared<idSaveImage>("map_" + std::to_string(i) + ".png", testsupport::pngArray(1, 1, 0xFF000000)));
+        SaveImageRMS::vecSaveImageAndroid.addElement(std::make_shared<idSaveImage>(
+            "map_" + std::to_string(i) + ".png", testsupport::pngArray(1, 1, 0xFF000000)));
     }
     SaveImageRMS::vecSaveImage.addElement(
         std::make_shared<idSaveImage>(static_cast<int16_t>(7), testsupport::pngArray(1, 1, 0xFF000000)));

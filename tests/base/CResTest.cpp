@@ -19,11 +19,15 @@ protected:
 };
 
 TEST_F(CResTest, TablesHoldTheScaledValues) {
-    struct Row { size_t i; int sin; int cos; int tan; };
+    struct Row {
+        size_t i;
+        int sin;
+        int cos;
+        int tan;
+    };
     const Row rows[] = {
-        {0, 0, 1024, 0},      {1, 18, 1024, 18},    {30, 512, 887, 591},
-        {45, 724, 724, 1024}, {60, 887, 512, 1774}, {88, 1023, 36, 29098},
-        {89, 1024, 18, 58254}, {90, 1024, 0, 1000000000},
+        {0, 0, 1024, 0},      {1, 18, 1024, 18},     {30, 512, 887, 591},   {45, 724, 724, 1024},
+        {60, 887, 512, 1774}, {88, 1023, 36, 29098}, {89, 1024, 18, 58254}, {90, 1024, 0, 1000000000},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(CRes::sin[row.i], row.sin) << row.i;
@@ -37,16 +41,22 @@ TEST_F(CResTest, TablesHoldTheScaledValues) {
 }
 
 TEST_F(CResTest, AnglesNormaliseWithTheirQuirks) {
+    // clang-format off
     const std::pair<int, int> fix[] = {{0, 0},     {359, 359}, {360, 0},  {725, 5},   {720, 0},
                                        {-1, 359},  {-360, 360}, {-720, 360}, {-361, 359},
                                        {INT_MIN, 360 + INT_MIN % 360}, {INT_MAX, INT_MAX % 360}};
+    // clang-format on
     for (auto [in, out] : fix) EXPECT_EQ(CRes::fixangle(in), out) << in;
 
-    struct Row { int a; int sin; int cos; };
+    struct Row {
+        int a;
+        int sin;
+        int cos;
+    };
     const Row rows[] = {
-        {0, 0, 1024},     {30, 512, 887},    {90, 1024, 0},   {150, 512, -887}, {180, 0, -1024},
-        {210, -512, -887}, {270, -1024, 0},  {330, -512, 887}, {-30, -512, 887}, {390, 512, 887},
-        {-360, 0, 1024},  {360, 0, 1024},    {-90, -1024, 0},
+        {0, 0, 1024},      {30, 512, 887},  {90, 1024, 0},    {150, 512, -887}, {180, 0, -1024},
+        {210, -512, -887}, {270, -1024, 0}, {330, -512, 887}, {-30, -512, 887}, {390, 512, 887},
+        {-360, 0, 1024},   {360, 0, 1024},  {-90, -1024, 0},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(CRes::getsin(row.a), row.sin) << row.a;
@@ -63,16 +73,20 @@ TEST_F(CResTest, AtanAndDirection) {
     EXPECT_EQ(CRes::atan(1000000000), 90);
     EXPECT_EQ(CRes::atan(1000000001), 0);
 
-    struct Row { int dx; int dy; int deg; };
+    struct Row {
+        int dx;
+        int dy;
+        int deg;
+    };
     const Row rows[] = {
-        {10, 0, 0},      {10, 10, 45},    {0, 5, 90},       {0, 0, 270},      {0, -5, 270},
-        {-10, 0, 180},   {-10, 10, 135},  {-10, -10, 225},  {10, -10, 315},   {100, -1, 359},
-        {2000, -1, 360}, {1, 1000, 90},   {-2000, 1, 180},  {-2000, -1, 180},
+        {10, 0, 0},      {10, 10, 45},   {0, 5, 90},      {0, 0, 270},      {0, -5, 270},
+        {-10, 0, 180},   {-10, 10, 135}, {-10, -10, 225}, {10, -10, 315},   {100, -1, 359},
+        {2000, -1, 360}, {1, 1000, 90},  {-2000, 1, 180}, {-2000, -1, 180},
     };
     for (const auto& row : rows) EXPECT_EQ(CRes::angle(row.dx, row.dy), row.deg) << row.dx << "," << row.dy;
 
     // Slopes beyond 32 bits stay defined and inside the circle.
-    const std::pair<int, int> extremes[] = {{1, INT_MAX}, {1, INT_MIN}, {-1, INT_MIN}, {INT_MIN, -1},
+    const std::pair<int, int> extremes[] = {{1, INT_MAX},       {1, INT_MIN},       {-1, INT_MIN}, {INT_MIN, -1},
                                             {INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {-1, 1 << 21}};
     for (auto [dx, dy] : extremes) {
         int deg = CRes::angle(dx, dy);
@@ -82,8 +96,8 @@ TEST_F(CResTest, AtanAndDirection) {
 }
 
 TEST(CResIntTest, SquareRootKeepsItsCoarseValues) {
-    const std::pair<int, int> rows[] = {{INT_MIN, 0}, {-5, 0}, {0, 0},     {1, 0},       {2, 1},
-                                        {4, 2},       {9, 3},  {10, 2},    {16, 3},      {24, 5},
+    const std::pair<int, int> rows[] = {{INT_MIN, 0}, {-5, 0},      {0, 0},          {1, 0},          {2, 1},
+                                        {4, 2},       {9, 3},       {10, 2},         {16, 3},         {24, 5},
                                         {100, 10},    {10000, 100}, {1000000, 1000}, {INT_MAX, 46340}};
     for (auto [in, out] : rows) EXPECT_EQ(CRes::sqrt(in), out) << in;
 }
@@ -98,18 +112,21 @@ TEST(CResIntTest, AbsAndDistance) {
 }
 
 TEST(CResIntTest, BoxOverlap) {
-    struct Row { int x, y, w, h, a, y2, b, h2; bool hit; };
+    struct Row {
+        int x, y, w, h, a, y2, b, h2;
+        bool hit;
+    };
     const Row rows[] = {
         {0, 0, 10, 10, 0, 0, 10, 10, true},
-        {0, 0, 10, 10, 0, 10, 10, 10, true},    // touching below counts
+        {0, 0, 10, 10, 0, 10, 10, 10, true},  // touching below counts
         {0, 0, 10, 10, 0, 11, 10, 10, false},
-        {0, 10, 10, 10, 0, 0, 10, 10, false},   // touching above does not (strict)
+        {0, 10, 10, 10, 0, 0, 10, 10, false},  // touching above does not (strict)
         {0, 10, 10, 10, 0, 1, 10, 10, true},
-        {0, 0, 10, 10, 10, 0, 5, 5, true},      // touching to the right counts
+        {0, 0, 10, 10, 10, 0, 5, 5, true},  // touching to the right counts
         {0, 0, 10, 10, 11, 0, 5, 5, false},
-        {20, 0, 10, 10, 15, 0, 5, 5, true},     // touching to the left counts
+        {20, 0, 10, 10, 15, 0, 5, 5, true},  // touching to the left counts
         {20, 0, 10, 10, 14, 0, 5, 5, false},
-        {5, 5, 2, 2, 0, 0, 20, 20, true},       // inside
+        {5, 5, 2, 2, 0, 0, 20, 20, true},  // inside
         {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, true},
     };
     for (const auto& r : rows) {
@@ -117,7 +134,9 @@ TEST(CResIntTest, BoxOverlap) {
             << r.x << "," << r.y << " " << r.a << "," << r.y2;
     }
 
-    struct Boat { int xset, yset, wset, hset; };
+    struct Boat {
+        int xset, yset, wset, hset;
+    };
     auto p = std::make_shared<Boat>(Boat{0, 0, 10, 10});
     auto q = std::make_shared<Boat>(Boat{0, 10, 10, 10});
     EXPECT_TRUE(CRes::setVaCham(p, q));
@@ -140,7 +159,10 @@ std::string sortedTags(std::vector<Obj> in) {
 }
 
 TEST(CResSortTest, DepthSortDecidesTheOrderOfEqualDepths) {
-    struct Row { std::vector<Obj> in; std::string out; };
+    struct Row {
+        std::vector<Obj> in;
+        std::string out;
+    };
     const Row rows[] = {
         {{}, ""},
         {{{5, 'a'}}, "a"},
@@ -203,9 +225,13 @@ TEST(CResSortTest, MissingElementStopsQuietlyAndLosesNothing) {
 }
 
 TEST(CResSortTest, MemberRowsSortByRank) {
-    struct Row { int rank; int id; };
+    struct Row {
+        int rank;
+        int id;
+    };
     mVector<std::shared_ptr<Row>> v;
-    for (auto [rank, id] : {std::pair{2, 1}, {1, 2}, {2, 3}, {1, 4}}) v.addElement(std::make_shared<Row>(Row{rank, id}));
+    for (auto [rank, id] : {std::pair{2, 1}, {1, 2}, {2, 3}, {1, 4}})
+        v.addElement(std::make_shared<Row>(Row{rank, id}));
     CRes::quickSortMemList(v);
     std::vector<int> ids;
     for (const auto& r : v) ids.push_back(r->id);
@@ -217,14 +243,15 @@ TEST(CResTextTest, DurationWords) {
     T::hour = "hour";
     T::minute = "minute";
     const std::pair<int, std::string> rows[] = {
-        {0, "0 minute"},    {1, "1 minute"},    {60, "60 minute"}, {61, "1 hour"},  {119, "1 hour"},
-        {1439, "23 hour"},  {1440, "1 day"},    {2880, "2 day"},   {4319, "2 day"}, {-3, "-3 minute"},
+        {0, "0 minute"},   {1, "1 minute"}, {60, "60 minute"}, {61, "1 hour"},  {119, "1 hour"},
+        {1439, "23 hour"}, {1440, "1 day"}, {2880, "2 day"},   {4319, "2 day"}, {-3, "-3 minute"},
     };
     for (const auto& [in, out] : rows) EXPECT_EQ(CRes::getDay(in), out) << in;
 }
 
 TEST(CResTextTest, WholeNumbers) {
     const std::pair<std::string, bool> rows[] = {
+        // clang-format off
         {"0", true},           {"123", true},          {"-123", true},          {"+5", true},
         {"  42  ", true},      {"\t7\r\n", true},      {"007", true},           {"2147483647", true},
         {"-2147483648", true}, {"00000000000000000001", true},
@@ -232,6 +259,7 @@ TEST(CResTextTest, WholeNumbers) {
         {"", false},           {"   ", false},         {"-", false},            {"+-1", false},
         {"--1", false},        {"- 1", false},         {"1 2", false},          {"12a", false},
         {"1.0", false},        {"0x10", false},        {"1e3", false},          {std::string("1\0", 2), false},
+        // clang-format on
     };
     for (const auto& [in, ok] : rows) EXPECT_EQ(CRes::checkNumber(in), ok) << '"' << in << '"';
 }
@@ -257,8 +285,7 @@ TEST(CResRandomTest, RangedDrawsCoverTheirRange) {
     EXPECT_EQ(drawMany(2000, [] { return CRes::random_Am(4, 4); }), (std::set<int>{-4, 4}));
     EXPECT_EQ(drawMany(2000, [] { return CRes::random_Am(4, 1); }), (std::set<int>{-4, 4}));
     EXPECT_EQ(drawMany(2000, [] { return CRes::random_Am_0(2); }), (std::set<int>{-1, 1}));
-    EXPECT_EQ(drawMany(4000, [] { return CRes::random_Am_0(5); }),
-              (std::set<int>{-4, -3, -2, -1, 1, 2, 3, 4}));
+    EXPECT_EQ(drawMany(4000, [] { return CRes::random_Am_0(5); }), (std::set<int>{-4, -3, -2, -1, 1, 2, 3, 4}));
     EXPECT_EQ(drawMany(2000, [] { return CRes::r.nextInt(3); }), (std::set<int>{0, 1, 2}));
 
     for (int i = 0; i < 1000; i++) {

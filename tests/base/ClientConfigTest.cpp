@@ -87,9 +87,9 @@ TEST_F(ClientConfigTest, MissingFileGivesDefaultsQuietly) {
 
 TEST_F(ClientConfigTest, CommandLineOverridesTheFile) {
     writeConf("server_list_host = https://file.example.org\nfallback_port = 1000\n");
-    platform::CommandLine::set(std::vector<std::string>{
-        "corvessa", "--set", "server_list_host=https://arg.example.org", "-inst=a", "--set", "novalue",
-        "--set", "fallback_port = 3000", "--set", "fallback_port=4000", "--set"});
+    platform::CommandLine::set(std::vector<std::string>{"corvessa", "--set", "server_list_host=https://arg.example.org",
+                                                        "-inst=a", "--set", "novalue", "--set", "fallback_port = 3000",
+                                                        "--set", "fallback_port=4000", "--set"});
     testsupport::LogCapture log(dir_.path());
     ClientConfig::reload();
     EXPECT_EQ(ClientConfig::get("server_list_host"), "https://arg.example.org");
@@ -120,9 +120,9 @@ TEST_F(ClientConfigTest, IntegersOutsideTheirRangeFallBack) {
         const char* text;
         int expected;
         bool logged;
-    } cases[] = {{"14445", 14445, false}, {"1", 1, false},     {"65535", 65535, false}, {"0", 99, true},
-                 {"65536", 99, true},     {"-5", 99, true},    {"12ab", 99, true},      {"99999999999", 99, true},
-                 {"", 99, false}};
+    } cases[] = {{"14445", 14445, false}, {"1", 1, false},           {"65535", 65535, false},
+                 {"0", 99, true},         {"65536", 99, true},       {"-5", 99, true},
+                 {"12ab", 99, true},      {"99999999999", 99, true}, {"", 99, false}};
     for (const auto& c : cases) {
         writeConf(std::string("fallback_port = ") + c.text + "\n");
         ClientConfig::reload();

@@ -248,12 +248,10 @@ TEST_F(ClientDiagnosticsTest, RecordStoreErrorsReachTheFileWithoutRecordContents
     std::thread worker([&] {
         try {
             Rms::saveRMS("pass", secret);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             Rms::saveRMS2("../pass", secret);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         done = true;
     });
     while (!done.load()) {

@@ -51,36 +51,72 @@ struct RoundTrip {
 
 TEST(DataStreamsTest, ValuesRoundTripByteForByte) {
     const std::vector<RoundTrip> cases = {
-        {"byte 5", [](myWriter& w) { w.writeByte(5); }, {0x05},
-         [](myReader& r) { EXPECT_EQ(r.readByte(), 5); }},
-        {"byte low bits of int", [](myWriter& w) { w.writeByte(0x1C8); }, {0xC8},
+        {"byte 5", [](myWriter& w) { w.writeByte(5); }, {0x05}, [](myReader& r) { EXPECT_EQ(r.readByte(), 5); }},
+        {"byte low bits of int",
+         [](myWriter& w) { w.writeByte(0x1C8); },
+         {0xC8},
          [](myReader& r) { EXPECT_EQ(r.readByte(), -56); }},
-        {"unsigned byte", [](myWriter& w) { w.write(static_cast<int8_t>(-1)); }, {0xFF},
+        {"unsigned byte",
+         [](myWriter& w) { w.write(static_cast<int8_t>(-1)); },
+         {0xFF},
          [](myReader& r) { EXPECT_EQ(r.readUnsignedByte(), 255); }},
+        // clang-format off
         {"flags", [](myWriter& w) { w.writeBoolean(true); w.writeBoolean(false); }, {0x01, 0x00},
          [](myReader& r) { EXPECT_TRUE(r.readBoolean()); EXPECT_FALSE(r.readBoolean()); }},
         {"short -2", [](myWriter& w) { w.writeShort(static_cast<int16_t>(-2)); }, {0xFF, 0xFE},
+         // clang-format on
          [](myReader& r) { EXPECT_EQ(r.readShort(), -2); }},
-        {"unsigned short", [](myWriter& w) { w.writeShort(static_cast<int16_t>(-2)); }, {0xFF, 0xFE},
+        {"unsigned short",
+         [](myWriter& w) { w.writeShort(static_cast<int16_t>(-2)); },
+         {0xFF, 0xFE},
          [](myReader& r) { EXPECT_EQ(r.readUnsignedShort(), 65534); }},
-        {"short low 16 bits of 70000", [](myWriter& w) { w.writeShort(70000); }, {0x11, 0x70},
+        {"short low 16 bits of 70000",
+         [](myWriter& w) { w.writeShort(70000); },
+         {0x11, 0x70},
          [](myReader& r) { EXPECT_EQ(r.readShort(), 4464); }},
-        {"int", [](myWriter& w) { w.writeInt(-123456789); }, {0xF8, 0xA4, 0x32, 0xEB},
+        {"int",
+         [](myWriter& w) { w.writeInt(-123456789); },
+         {0xF8, 0xA4, 0x32, 0xEB},
          [](myReader& r) { EXPECT_EQ(r.readInt(), -123456789); }},
-        {"int extremes", [](myWriter& w) { w.writeInt(INT32_MIN); w.writeInt(INT32_MAX); },
+        {"int extremes",
+         [](myWriter& w) {
+             w.writeInt(INT32_MIN);
+             w.writeInt(INT32_MAX);
+         },
          {0x80, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF},
-         [](myReader& r) { EXPECT_EQ(r.readInt(), INT32_MIN); EXPECT_EQ(r.readInt(), INT32_MAX); }},
-        {"long", [](myWriter& w) { w.writeInt(-1); w.writeInt(-2); }, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE},
+         [](myReader& r) {
+             EXPECT_EQ(r.readInt(), INT32_MIN);
+             EXPECT_EQ(r.readInt(), INT32_MAX);
+         }},
+        {"long",
+         [](myWriter& w) {
+             w.writeInt(-1);
+             w.writeInt(-2);
+         },
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE},
          [](myReader& r) { EXPECT_EQ(r.readLong(), -2); }},
+        // clang-format off
         {"long big", [](myWriter& w) { w.writeInt(0x01020304); w.writeInt(0x05060708); },
          {1, 2, 3, 4, 5, 6, 7, 8}, [](myReader& r) { EXPECT_EQ(r.readLong(), 0x0102030405060708LL); }},
         {"empty string", [](myWriter& w) { w.writeUTF(""); }, {0x00, 0x00},
+         // clang-format on
          [](myReader& r) { EXPECT_EQ(r.readUTF(), ""); }},
-        {"string e-acute", [](myWriter& w) { w.writeUTF("\xC3\xA9"); }, {0x00, 0x02, 0xC3, 0xA9},
+        {"string e-acute",
+         [](myWriter& w) { w.writeUTF("\xC3\xA9"); },
+         {0x00, 0x02, 0xC3, 0xA9},
          [](myReader& r) { EXPECT_EQ(r.readUTF(), "\xC3\xA9"); }},
-        {"mixed fields", [](myWriter& w) { w.writeByte(1); w.writeUTF("Ab"); w.writeShort(static_cast<int16_t>(300)); },
+        {"mixed fields",
+         [](myWriter& w) {
+             w.writeByte(1);
+             w.writeUTF("Ab");
+             w.writeShort(static_cast<int16_t>(300));
+         },
          {0x01, 0x00, 0x02, 'A', 'b', 0x01, 0x2C},
-         [](myReader& r) { EXPECT_EQ(r.readByte(), 1); EXPECT_EQ(r.readUTF(), "Ab"); EXPECT_EQ(r.readShort(), 300); }},
+         [](myReader& r) {
+             EXPECT_EQ(r.readByte(), 1);
+             EXPECT_EQ(r.readUTF(), "Ab");
+             EXPECT_EQ(r.readShort(), 300);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,8 +162,8 @@ TEST(DataStreamsTest, CountsMustFitTheRestOfTheBody) {
         bool fits;
     };
     // Six bytes are left.
-    for (const Case& c : {Case{0, 4, true}, Case{3, 2, true}, Case{6, 1, true}, Case{4, 2, false},
-                          Case{-1, 1, false}, Case{0x7FFFFFFF, 4, false}}) {
+    for (const Case& c : {Case{0, 4, true}, Case{3, 2, true}, Case{6, 1, true}, Case{4, 2, false}, Case{-1, 1, false},
+                          Case{0x7FFFFFFF, 4, false}}) {
         myReader r(arr({1, 2, 3, 4, 5, 6}));
         if (c.fits) {
             EXPECT_EQ(r.checkCount(c.n, c.size, "rows"), c.n) << c.n << " x " << c.size;
@@ -163,7 +199,8 @@ struct Fault {
 
 TEST(DataStreamsTest, ReadsPastTheEndFailCleanly) {
     const std::vector<Fault> cases = {
-        {"int over two bytes", {0x01, 0x02},
+        {"int over two bytes",
+         {0x01, 0x02},
          [](myReader& r) {
              EXPECT_THROW(r.readInt(), std::out_of_range);
              EXPECT_EQ(r.posRead, 3);  // one past the missing byte
@@ -172,7 +209,8 @@ TEST(DataStreamsTest, ReadsPastTheEndFailCleanly) {
              EXPECT_EQ(r.available(), 0);
              EXPECT_THROW(r.readShort(), std::out_of_range);
          }},
-        {"last byte then one more", {0x2A},
+        {"last byte then one more",
+         {0x2A},
          [](myReader& r) {
              EXPECT_EQ(r.readByte(), 42);
              EXPECT_EQ(r.available(), 0);
@@ -180,6 +218,7 @@ TEST(DataStreamsTest, ReadsPastTheEndFailCleanly) {
              EXPECT_EQ(r.available(), 0);
              expectEof([&] { r.readUnsignedByte(); });
          }},
+        // clang-format off
         {"short over one byte", {0x7F},
          [](myReader& r) { EXPECT_THROW(r.readShort(), std::out_of_range); }},
         {"unsigned short over empty body", {},
@@ -198,13 +237,15 @@ TEST(DataStreamsTest, ReadsPastTheEndFailCleanly) {
         {"string length cut short", {0x00},
          [](myReader& r) { EXPECT_THROW(r.readUTF(), std::out_of_range); }},
         {"array longer than the rest", {0x01, 0x02},
+         // clang-format on
          [](myReader& r) {
              auto a = newSbyteArray(4);
              expectEof([&] { r.read(a); });
              EXPECT_EQ(bytesOf(a), (Bytes{1, 2, 0, 0}));
              EXPECT_EQ(r.available(), 0);
          }},
-        {"position moved before the start", {0x01, 0x02, 0x03},
+        {"position moved before the start",
+         {0x01, 0x02, 0x03},
          [](myReader& r) {
              r.posRead = -1;
              EXPECT_THROW(r.readByte(), std::out_of_range);
@@ -260,11 +301,17 @@ TEST(DataStreamsTest, IllFormedUtf8BecomesReplacementOnReadAndWrite) {
         {"two-byte", "\xC3\xA9", "\xC3\xA9"},
         {"three-byte", "\xE2\x82\xAC", "\xE2\x82\xAC"},
         {"four-byte", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        {"lone continuation", "a\x80" "b", "a" + R + "b"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         "a" + R + "b"},
         {"invalid lead", "\xFF", R},
         {"two-byte cut at end", "x\xC3", "x" + R},
         {"three-byte cut at end", "\xE2\x82", R},
-        {"three-byte cut by ascii", "\xE2\x82" "A", R + "A"},
+        {"three-byte cut by ascii",
+         "\xE2\x82"
+         "A",
+         R + "A"},
         {"overlong slash", "\xC0\xAF", R + R},
         {"overlong three-byte", "\xE0\x80\xAF", R + R + R},
         {"encoded surrogate", "\xED\xA0\x80", R + R + R},
@@ -350,8 +397,20 @@ TEST(DataStreamsTest, OversizedOrAbsentStringIsRefusedAndWritesNothing) {
     const std::vector<Case> cases = {
         {"32767 bytes", std::string(32767, 'q'), true},
         {"32768 bytes", std::string(32768, 'q'), false},
-        {"16383 two-byte letters and one byte", [] { std::string s; for (int i = 0; i < 16383; i++) s += "\xC3\xA9"; return s + "z"; }(), true},
-        {"16384 two-byte letters", [] { std::string s; for (int i = 0; i < 16384; i++) s += "\xC3\xA9"; return s; }(), false},
+        {"16383 two-byte letters and one byte",
+         [] {
+             std::string s;
+             for (int i = 0; i < 16383; i++) s += "\xC3\xA9";
+             return s + "z";
+         }(),
+         true},
+        {"16384 two-byte letters",
+         [] {
+             std::string s;
+             for (int i = 0; i < 16384; i++) s += "\xC3\xA9";
+             return s;
+         }(),
+         false},
         {"65536 bytes (count would wrap to 0)", std::string(65536, 'q'), false},
         {"one bad byte grows past the limit", std::string(32766, 'q') + "\xFF", false},
     };
@@ -381,9 +440,11 @@ TEST(DataStreamsTest, ClosedWriterRefusesWrites) {
     w.writeByte(1);
     w.close();
     const std::vector<std::function<void()>> writes = {
+        // clang-format off
         [&] { w.writeByte(1); }, [&] { w.writeByte(static_cast<int8_t>(1)); }, [&] { w.write(1); },
         [&] { w.writeShort(1); }, [&] { w.writeShort(static_cast<int16_t>(1)); }, [&] { w.writeInt(1); },
         [&] { w.writeBoolean(true); }, [&] { w.writeUTF("x"); }, [&] { w.writeUTF(""); },
+        // clang-format on
     };
     for (const auto& write : writes) EXPECT_THROW(write(), std::logic_error);
     EXPECT_EQ(w.getData(), nullptr);

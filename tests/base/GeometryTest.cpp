@@ -10,8 +10,8 @@ namespace {
 
 TEST(GeometryTest, NewPointIsEmpty) {
     Point p;
-    for (int v : {p.x, p.y, p.g, p.v, p.w, p.h, p.color, p.limitY, p.vx, p.vy, p.x2, p.y2, p.x0, p.y0,
-                  p.dir, p.dis, p.f, p.fRe, p.frame, p.maxframe, p.fSmall, p.levelPaint, p.subType})
+    for (int v : {p.x,  p.y,  p.g,   p.v,   p.w, p.h,   p.color, p.limitY,   p.vx,     p.vy,         p.x2,     p.y2,
+                  p.x0, p.y0, p.dir, p.dis, p.f, p.fRe, p.frame, p.maxframe, p.fSmall, p.levelPaint, p.subType})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(p.vecEffPoint.size(), 0);
     EXPECT_TRUE(p.name.empty());

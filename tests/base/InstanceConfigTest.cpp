@@ -72,7 +72,8 @@ TEST_F(InstanceConfigTest, ReadOnce) {
 }
 
 TEST_F(InstanceConfigTest, NamesThatLeaveTheDataFolderAreIgnored) {
-    for (const std::string& name : std::vector<std::string>{"../up", "..", "a/b", "/abs", "a\\b", "x..", std::string("a\0b", 3)}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../up", "..", "a/b", "/abs", "a\\b", "x..", std::string("a\0b", 3)}) {
         SCOPED_TRACE(testing::PrintToString(name));
         InstanceConfig::_initialized = false;
         InstanceConfig::storageSubfolder.clear();

@@ -72,8 +72,8 @@ TEST(ReadmeSettingsTest, EverySettingTheClientReadsIsDescribedInTheReadme) {
     ASSERT_FALSE(section.empty()) << "README.md has no \"## Settings\" section";
     const std::set<std::string> described = keysInTheTable(section);
     for (const std::string& key : keys) {
-        EXPECT_TRUE(described.count(key)) << "client.conf key `" << key
-                                          << "` is read by the client but has no row in README.md's Settings table";
+        EXPECT_TRUE(described.count(key))
+            << "client.conf key `" << key << "` is read by the client but has no row in README.md's Settings table";
     }
     for (const char* topic : {"--set", "device-secret", "#"}) {
         EXPECT_NE(section.find(topic), std::string::npos) << "the Settings section does not mention " << topic;

@@ -196,7 +196,8 @@ TEST_F(RmsTest, RecordsAreReadOnlyFromRegularFilesAndNeverWaitForAWriter) {
     // on what it then reads instead of hanging.
     std::thread rescue([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!done && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (done) return;
         const int fd = ::open(file("x2MAIN_user_pass").c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
@@ -242,7 +243,7 @@ TEST_F(RmsTest, OneByteRecords) {
         uint8_t byte;
         int loaded;
     };
-    const Case cases[] = {{300, 0x2C, 44}, {255, 0xFF, -1}, {-1, 0xFF, -1}, {0, 0, 0},
+    const Case cases[] = {{300, 0x2C, 44},  {255, 0xFF, -1},   {-1, 0xFF, -1},  {0, 0, 0},
                           {127, 0x7F, 127}, {128, 0x80, -128}, {-200, 0x38, 56}};
     for (const auto& c : cases) {
         Rms::saveRMSInt2("SUB_BYTE", c.stored);
@@ -266,8 +267,17 @@ TEST_F(RmsTest, NamesThatWouldLeaveTheRecordFolderAreRefused) {
     platform::DataFolder::setOverride(data);
     writeFile(file("outside"), "keep me");
 
-    const std::string bad[] = {"",       "../outside", "..",     ".",     "a/b",        "/etc/passwd",
-                               "a\\b",   "x..y",       "sub/..", "a/../outside", std::string("out\0side", 8)};
+    const std::string bad[] = {"",
+                               "../outside",
+                               "..",
+                               ".",
+                               "a/b",
+                               "/etc/passwd",
+                               "a\\b",
+                               "x..y",
+                               "sub/..",
+                               "a/../outside",
+                               std::string("out\0side", 8)};
     for (const auto& name : bad) {
         SCOPED_TRACE(testing::PrintToString(name));
         const int before = log.count(Level::Error, "Refused RMS name");

@@ -112,8 +112,7 @@ protected:
         while (true) {
             worst = std::max<long long>(
                 worst, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
-            if (ServerList::serverListLoaded.load() || Clock::now() - start > std::chrono::milliseconds(limitMs))
-                break;
+            if (ServerList::serverListLoaded.load() || Clock::now() - start > std::chrono::milliseconds(limitMs)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             t = Clock::now();
             ServerList::pollHttp();
@@ -181,8 +180,8 @@ TEST_F(ServerListFetchTest, ASkippedEntryIsNamedByItsPlaceAndReason) {
     fetch();
     EXPECT_EQ(names(0), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(log.count(kMalformed), 8) << log.text();
-    for (const char* line : {"2 (blank)", "3 (blank)", "10 (blank)", "4 (not name:host:port)", "5 (no name)", "6 (no host)",
-                             "7 (port is not a number)", "8 (port outside 1 to 65535)"}) {
+    for (const char* line : {"2 (blank)", "3 (blank)", "10 (blank)", "4 (not name:host:port)", "5 (no name)",
+                             "6 (no host)", "7 (port is not a number)", "8 (port outside 1 to 65535)"}) {
         EXPECT_TRUE(log.contains(std::string(kMalformed) + " " + line)) << line << "\n" << log.text();
     }
     EXPECT_FALSE(log.contains("nocolon")) << log.text();
@@ -208,11 +207,13 @@ TEST_F(ServerListFetchTest, FailuresKeepTheFallbackAndStillMarkLoaded) {
         {"http error", LoopbackHttpServer::status(500, "A:h:1"), "HTTP status 500"},
         {"slow", LoopbackHttpServer::slow(30000, "A:h:1"), ""},
         {"oversized", LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' ')), ""},
-        {"oversized, no length", [] {
+        {"oversized, no length",
+         [] {
              auto r = LoopbackHttpServer::text("A:h:1" + std::string(64 * 1024, ' '));
              r.contentLength = false;
              return r;
-         }(), ""},
+         }(),
+         ""},
         {"redirect to http", LoopbackHttpServer::redirect("http://127.0.0.1:1/storage/servers.txt"),
          "redirect to a non-HTTPS address refused"},
         {"empty", LoopbackHttpServer::text(""), "empty answer"},
@@ -255,7 +256,10 @@ TEST_F(ServerListFetchTest, WithoutAHostNothingIsFetched) {
     ServerList::updateServer();
     EXPECT_TRUE(ServerList::serverListLoaded.load()) << "nothing to wait for";
     expectFallbackOnly("192.0.2.9", 15000);
-    EXPECT_EQ(log.count(std::string(kUnavailable) + " 192.0.2.9:15000 (fallback_host, fallback_port); no server list host set"), 1) << log.text();
+    EXPECT_EQ(log.count(std::string(kUnavailable) +
+                        " 192.0.2.9:15000 (fallback_host, fallback_port); no server list host set"),
+              1)
+        << log.text();
     EXPECT_EQ(server_.hits("/storage/servers.txt"), 0);
 }
 
@@ -306,8 +310,8 @@ TEST_F(ServerListFetchTest, ListIsLoadingUntilTheAnswerAndPollsNeverWait) {
     while (!ServerList::serverListLoaded.load() && Clock::now() - start < std::chrono::seconds(30)) {
         auto t = Clock::now();
         ServerList::pollHttp();
-        worstUs = std::max<long long>(
-            worstUs, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
+        worstUs = std::max<long long>(worstUs,
+                                      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
         if (!ServerList::serverListLoaded.load()) expectFallbackOnly();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

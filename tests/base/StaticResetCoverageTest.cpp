@@ -78,8 +78,10 @@ std::string stripNoise(const std::string& in) {
             continue;
         }
         out += c;
-        if (c == '\n') lineStart = true;
-        else if (!std::isspace(static_cast<unsigned char>(c))) lineStart = false;
+        if (c == '\n')
+            lineStart = true;
+        else if (!std::isspace(static_cast<unsigned char>(c)))
+            lineStart = false;
         ++i;
     }
     return out;
@@ -90,9 +92,12 @@ std::string dropAngles(const std::string& s) {
     std::string out;
     int depth = 0;
     for (char c : s) {
-        if (c == '<') ++depth;
-        else if (c == '>' && depth > 0) --depth;
-        else if (depth == 0) out += c;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && depth > 0)
+            --depth;
+        else if (depth == 0)
+            out += c;
     }
     return out;
 }
@@ -192,7 +197,8 @@ std::vector<Finding> scanHeader(const std::string& rel, const std::string& text)
     std::vector<Scope> scopes;
     int depth = 0;
     std::string stmt;  // the text since the last ';', '{' or '}' at this depth
-    static const std::regex classHead(R"((?:^|[\s;}])(class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)[^;()]*$)");
+    static const std::regex classHead(
+        R"((?:^|[\s;}])(class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)[^;()]*$)");
     auto currentClass = [&]() -> std::string {
         if (scopes.empty() || scopes.back().cls.empty() || scopes.back().depth != depth) return {};
         std::string name;
@@ -261,7 +267,8 @@ std::string bodyOf(const std::string& text, const std::string& head) {
         const size_t close = text.find(')', at);
         if (close == std::string::npos) return {};
         size_t i = close + 1;
-        while (i < text.size() && (std::isspace(static_cast<unsigned char>(text[i])) || text.compare(i, 5, "const") == 0)) {
+        while (i < text.size() &&
+               (std::isspace(static_cast<unsigned char>(text[i])) || text.compare(i, 5, "const") == 0)) {
             i += text.compare(i, 5, "const") == 0 ? 5 : 1;
         }
         if (i >= text.size() || text[i] != '{') continue;
@@ -377,8 +384,8 @@ TEST(StaticResetCoverage, EveryClassWithMutableStaticsRegistersAReset) {
     EXPECT_GT(headers, 50);
     std::string list;
     for (const auto& m : missing) list += "\n  " + m;
-    EXPECT_TRUE(missing.empty())
-        << "these classes declare mutable statics but register no CORVESSA_STATIC_RESET:" << list;
+    EXPECT_TRUE(missing.empty()) << "these classes declare mutable statics but register no CORVESSA_STATIC_RESET:"
+                                 << list;
 }
 
 TEST(StaticResetCoverage, EveryResetNamesEveryStaticOfItsClass) {

@@ -47,11 +47,11 @@ TEST_F(CatchImpactsTest, EveryCatchCodeThrowsItsBallAndEndsInItsOutcome) {
         int burst;
     };
     const Case cases[] = {
-        {12, 180, 0, CATCH, 0},   {12, 181, 1, CATCH, 0},   {12, 182, 2, CATCH, 0},    {12, 193, 3, CATCH, 0},
-        {12, 233, 4, CRY, 0},     {12, 234, 5, CRY, 0},     {12, 235, 6, CRY, 0},      {12, 577, 7, CATCH, 0},
-        {12, 611, 24, ESCAPE, 4}, {12, 999, 0, CATCH, 0},   {12, -3, 0, CATCH, 0},     {13, 180, 10, ESCAPE, 92},
-        {13, 182, 12, ESCAPE, 92}, {13, 193, 13, ESCAPE, 92}, {13, 233, 14, CRY, 0},   {13, 235, 16, CRY, 0},
-        {13, 577, 17, ESCAPE, 92}, {13, 611, 24, ESCAPE, 4}, {13, 12345, 10, ESCAPE, 92},
+        {12, 180, 0, CATCH, 0},    {12, 181, 1, CATCH, 0},    {12, 182, 2, CATCH, 0},      {12, 193, 3, CATCH, 0},
+        {12, 233, 4, CRY, 0},      {12, 234, 5, CRY, 0},      {12, 235, 6, CRY, 0},        {12, 577, 7, CATCH, 0},
+        {12, 611, 24, ESCAPE, 4},  {12, 999, 0, CATCH, 0},    {12, -3, 0, CATCH, 0},       {13, 180, 10, ESCAPE, 92},
+        {13, 182, 12, ESCAPE, 92}, {13, 193, 13, ESCAPE, 92}, {13, 233, 14, CRY, 0},       {13, 235, 16, CRY, 0},
+        {13, 577, 17, ESCAPE, 92}, {13, 611, 24, ESCAPE, 4},  {13, 12345, 10, ESCAPE, 92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " code " << c.code);

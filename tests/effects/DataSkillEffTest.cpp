@@ -102,7 +102,8 @@ protected:
     }
     // The package of id arrives as the server's reply, through the real dispatcher.
     void arrive(int id, const Data& d, int w = 16, int h = 8) {
-        requests::deliver(Cmd_Message::GET_BYTE_DATA_EFF, bodyOf(0, package(id, d, testsupport::pngArray(w, h, 0xFF20A0FF))));
+        requests::deliver(Cmd_Message::GET_BYTE_DATA_EFF,
+                          bodyOf(0, package(id, d, testsupport::pngArray(w, h, 0xFF20A0FF))));
     }
     // Frame shown after each update.
     static std::string play(DataSkillEff& e, int ticks, const std::function<void()>& between = nullptr) {
@@ -208,7 +209,9 @@ TEST_F(DataSkillEffTest, AMapEffectShowsFrameZeroThenItsSequenceAndGoes) {
     d.sequence({0, 4, 3, 2, 1});
     arrive(10, d);
     DataSkillEff e(10, 100, 100);
-    EXPECT_EQ(play(e, 10), "04321" "0x");
+    EXPECT_EQ(play(e, 10),
+              "04321"
+              "0x");
 }
 
 TEST_F(DataSkillEffTest, SequencesAndFrameIndexesPast127PlayWhole) {
@@ -240,7 +243,9 @@ TEST_F(DataSkillEffTest, ATimedStunLoopsUntilItsTimeIsPast) {
     arrive(11, twoFrames({0, 1}));
     DataSkillEff e(11, 3000, DataSkillEff::CHOANG, 0);
     // 400 ms a tick: the update after 3000 ms ends it.
-    EXPECT_EQ(play(e, 20, [] { gClock += 400; }), "0" "10101010x");
+    EXPECT_EQ(play(e, 20, [] { gClock += 400; }),
+              "0"
+              "10101010x");
     EXPECT_EQ(gClock, 5'000'000 + 8 * 400);
 }
 
@@ -265,7 +270,15 @@ TEST_F(DataSkillEffTest, AnEndlessEffectRestartsAtOnceThenWaitsItsLoopTime) {
     // A second a tick: the sequence, one blank tick, an immediate restart, then a wait of
     // more than five seconds from that restart.
     const std::string trace = play(e, 16, [] { gClock += 1000; });
-    EXPECT_EQ(trace, "0" "11-0" "11-" "--" "0" "11-" "--" "0");
+    EXPECT_EQ(trace,
+              "0"
+              "11-0"
+              "11-"
+              "--"
+              "0"
+              "11-"
+              "--"
+              "0");
 }
 
 TEST_F(DataSkillEffTest, OneRequestPerIdAndAnotherWhenNoneComes) {

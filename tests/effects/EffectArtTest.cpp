@@ -36,9 +36,10 @@ TEST_F(EffectArtTest, EveryEffectPictureLoadedIsGeneratedWithItsFrames) {
     }
     EXPECT_EQ(loaded.size(), 16u) << "every mark kind with a picture";
     for (int kind : {13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 25}) NumberDam::loadImg(kind);
-    for (const auto& digits : {NumberDam::fraImgSmallYellow, NumberDam::fraImgSmallRed, NumberDam::fraImgSmallWhite,
-                               NumberDam::fraImgBigRed, NumberDam::fraImgSuperBig, NumberDam::fraImgSmallViolet,
-                               NumberDam::fraImgSmallGreen, NumberDam::fraImgSmallEffRed, NumberDam::fraImgSmallEffBlue})
+    for (const auto& digits :
+         {NumberDam::fraImgSmallYellow, NumberDam::fraImgSmallRed, NumberDam::fraImgSmallWhite, NumberDam::fraImgBigRed,
+          NumberDam::fraImgSuperBig, NumberDam::fraImgSmallViolet, NumberDam::fraImgSmallGreen,
+          NumberDam::fraImgSmallEffRed, NumberDam::fraImgSmallEffBlue})
         loaded.push_back({"digits", digits, 12});
     for (const auto& badge : {NumberDam::fraImgCri, NumberDam::fraImgMiss, NumberDam::fraImgHapThu})
         loaded.push_back({"badge", badge, 1});

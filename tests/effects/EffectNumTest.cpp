@@ -66,8 +66,10 @@ TEST_F(EffectNumTest, TextKindsRiseStraightForTheirLifetime) {
     struct Case {
         int kind, vy, lifeMin, lifeMax;
     };
-    const Case cases[] = {{EffectNum::COLOR_NORMAL, -2, 20, 20}, {EffectNum::COLOR_XP, -2, 16, 16},
-                          {EffectNum::COLOR_XP_SKILL, -2, 16, 16}, {EffectNum::COLOR_EFF_COIN, -1, 25, 34},
+    const Case cases[] = {{EffectNum::COLOR_NORMAL, -2, 20, 20},
+                          {EffectNum::COLOR_XP, -2, 16, 16},
+                          {EffectNum::COLOR_XP_SKILL, -2, 16, 16},
+                          {EffectNum::COLOR_EFF_COIN, -1, 25, 34},
                           {-3, -2, 20, 20}};
     for (const Case& c : cases) {
         EffectNum n("+5", 10, 40, c.kind);
@@ -152,8 +154,7 @@ TEST_F(EffectNumTest, DigitsArePlacedFromTheUnitsLeftward) {
         {0, {{0, 50}}},
         {-45, {{5, 59}, {4, 51}, {11, 41}}},
         {2000000000, {{0, 86}, {0, 78}, {0, 70}, {0, 62}, {0, 54}, {0, 46}, {0, 38}, {0, 30}, {0, 22}, {2, 14}}},
-        {INT_MIN,
-         {{8, 91}, {4, 83}, {6, 75}, {3, 67}, {8, 59}, {4, 51}, {7, 43}, {4, 35}, {1, 27}, {2, 19}, {11, 9}}},
+        {INT_MIN, {{8, 91}, {4, 83}, {6, 75}, {3, 67}, {8, 59}, {4, 51}, {7, 43}, {4, 35}, {1, 27}, {2, 19}, {11, 9}}},
     };
     // The first call only loads the sheet.
     NumberDam::paintSmall(g, 7, 50, 20, 13);

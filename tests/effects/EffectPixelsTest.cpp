@@ -54,8 +54,8 @@ TEST_F(EffectPixelsTest, ADamageDigitIsCentredOnItsPoint) {
 TEST_F(EffectPixelsTest, AMirroredPartShowsItsRightHalfOnTheLeft) {
     DataSkillEff asked(30, 0);
     // One 8 x 4 cut, left half red, right half blue; one mirrored part at (10, -4).
-    auto frame = std::make_shared<std::vector<int8_t>>(std::vector<int8_t>{
-        1, 0, 0, 0, 8, 4, 0, 1, 1, 0, 10, -1, -4, 0, 1, 0, 1, 0, 0});
+    auto frame = std::make_shared<std::vector<int8_t>>(
+        std::vector<int8_t>{1, 0, 0, 0, 8, 4, 0, 1, 1, 0, 10, -1, -4, 0, 1, 0, 1, 0, 0});
     auto img = drawtest::makeImage(screen.renderer(), 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
     auto entry = DataSkillEff::ALL_EFF_DATA.get("30");
     ASSERT_TRUE(entry);

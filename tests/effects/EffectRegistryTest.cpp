@@ -132,17 +132,31 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"an impact kind above the catalogue", {{186, "END_X", nullptr, endStep, nullptr}}, {}, "outside the impact ids"},
+        {"an impact kind above the catalogue",
+         {{186, "END_X", nullptr, endStep, nullptr}},
+         {},
+         "outside the impact ids"},
         {"a negative impact kind", {{-1, "END_X", nullptr, nullptr, endPaint}}, {}, "outside the impact ids"},
         {"a skill id between the ranges", {}, {{600, "EFF_X", nullptr, skillStep, nullptr}}, "outside the skill ids"},
-        {"a skill id just past the last range", {}, {{10031, "EFF_X", nullptr, skillStep, nullptr}},
+        {"a skill id just past the last range",
+         {},
+         {{10031, "EFF_X", nullptr, skillStep, nullptr}},
          "outside the skill ids"},
-        {"a hit code, which is no effect of its own", {}, {{1010, "EFF_SPEC_CRI", nullptr, skillStep, nullptr}},
+        {"a hit code, which is no effect of its own",
+         {},
+         {{1010, "EFF_SPEC_CRI", nullptr, skillStep, nullptr}},
          "outside the skill ids"},
-        {"a skill id inside a range that no effect has", {}, {{8, "EFF_X", nullptr, skillStep, nullptr}},
+        {"a skill id inside a range that no effect has",
+         {},
+         {{8, "EFF_X", nullptr, skillStep, nullptr}},
          "no skill effect has this id"},
-        {"a label of another kind", {{31, "END_LINE_IN", nullptr, endStep, nullptr}}, {}, "the id is END_CHAR_TELEPORT_REMOVE"},
-        {"a skill label of another id", {}, {{21, "EFF_FIGHTER_S1_L2", nullptr, skillStep, nullptr}},
+        {"a label of another kind",
+         {{31, "END_LINE_IN", nullptr, endStep, nullptr}},
+         {},
+         "the id is END_CHAR_TELEPORT_REMOVE"},
+        {"a skill label of another id",
+         {},
+         {{21, "EFF_FIGHTER_S1_L2", nullptr, skillStep, nullptr}},
          "the id is EFF_FIGHTER_S1_L1"},
         {"a kind already taken", {{30, "END_LINE_IN", nullptr, endStep, nullptr}}, {}, "taken twice"},
         {"one id twice in one table",
@@ -150,10 +164,14 @@ TEST_F(EffectRegistryTest, TablesTheFamilyMustRefuseChangeNothing) {
          {},
          "taken twice"},
         {"a set-up alone", {{41, "END_NAVIGATOR_7", endSetUp, nullptr, nullptr}}, {}, "neither a step nor a drawing"},
-        {"a skill row with a set-up alone", {}, {{21, "EFF_FIGHTER_S1_L1", skillSetUp, nullptr, nullptr}},
+        {"a skill row with a set-up alone",
+         {},
+         {{21, "EFF_FIGHTER_S1_L1", skillSetUp, nullptr, nullptr}},
          "neither a step nor a drawing"},
         {"no label", {{42, "", nullptr, endStep, nullptr}}, {}, "no label"},
-        {"a skill effect drawn at a point", {}, {{22, "EFF_MON_LINNET_2", nullptr, nullptr, nullptr, skillPaintAt}},
+        {"a skill effect drawn at a point",
+         {},
+         {{22, "EFF_MON_LINNET_2", nullptr, nullptr, nullptr, skillPaintAt}},
          "never drawn"},
     };
     for (const Case& c : cases) {
@@ -186,7 +204,8 @@ TEST_F(EffectRegistryTest, EveryKnownIdTakesARowUnderItsName) {
     // any label.
     std::vector<Skills::Row> skills;
     for (const EffectName& n : skillEffectNames()) {
-        if (registry.skills.inRange(n.id)) skills.push_back({n.id, n.constant ? n.constant : "LEAP", nullptr, skillStep});
+        if (registry.skills.inRange(n.id))
+            skills.push_back({n.id, n.constant ? n.constant : "LEAP", nullptr, skillStep});
     }
     registry.skills.add(skills);
     EXPECT_EQ(registry.impacts.rows().size(), 2u);
@@ -204,8 +223,12 @@ TEST_F(EffectRegistryTest, AnInstallThatFailsKeepsTheRowsItHad) {
     EffectRegistry registry;
     registry.install({[](EffectRegistry& r) { r.impacts.add(Impacts::Row{30, "END_LINE_IN", nullptr, endStep}); }});
     const std::vector<EffectRegistry::Registrar> broken = {
-        [](EffectRegistry& r) { r.impacts.add(Impacts::Row{31, "END_CHAR_TELEPORT_REMOVE", nullptr, endStep}); },
-        [](EffectRegistry& r) { r.skills.add(Skills::Row{21, "EFF_X", nullptr, skillStep}); },
+        [](EffectRegistry& r) {
+            r.impacts.add(Impacts::Row{31, "END_CHAR_TELEPORT_REMOVE", nullptr, endStep});
+        },
+        [](EffectRegistry& r) {
+            r.skills.add(Skills::Row{21, "EFF_X", nullptr, skillStep});
+        },
     };
     EXPECT_THROW(registry.install(broken), std::logic_error);
     ASSERT_EQ(registry.impacts.rows().size(), 1u);
@@ -297,7 +320,8 @@ TEST_F(EffectRegistryTest, ASkillEffectRunsItsRowFromTheGameScreensQueue) {
     effect->paint(g);
     for (int i = 0; i < 3; ++i) screen->update();
     EXPECT_TRUE(effect->isStop);
-    EXPECT_EQ(trace, (std::vector<std::string>{"skill set-up f -1", "skill step f 0", "skill step f 1", "skill step f 2"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"skill set-up f -1", "skill step f 0", "skill step f 1", "skill step f 2"}));
     EXPECT_EQ(drawn(), (std::vector<std::string>{"spark 40,80"}));
 
     GameScreen::vecEffect.removeAllElements();
@@ -329,7 +353,8 @@ TEST_F(EffectRegistryTest, AnIdWithoutARowDrawsNothingEndsAtItsFirstStepAndIsRep
         {"an impact kind past the catalogue", std::make_shared<Effect_End>(186, 0, 0, 0, 0, nullptr),
          "Effect impact 186 "},
         {"the same impact kind again", std::make_shared<Effect_End>(43, 0, 0, 0, 0, nullptr), "Effect impact 43 "},
-        {"a skill id", std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{399}), attacker, targets),
+        {"a skill id",
+         std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{-1}, int16_t{399}), attacker, targets),
          "Effect skill 399 "},
     };
     // A skill id between the family's others, without a row of its own.

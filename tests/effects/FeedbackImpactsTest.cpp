@@ -164,8 +164,8 @@ TEST_F(FeedbackImpactsTest, AStreakBurstConvergesOnItsPointInTheColoursOfItsSet)
 
 // The streak bursts of the buff aura and the gift dialog take the same three colour sets.
 TEST_F(FeedbackImpactsTest, EveryStreakBurstPaintsInTheColoursOfItsSet) {
-    const std::set<int> sets[3] = {{0xF8E020, 0xF8B048, 0xFFFFFF}, {0x6B8000, 0xC0EE78, 0xFFFFFF},
-                                   {0x24BBFF, 0xB6E8FF, 0xFFFFFF}};
+    const std::set<int> sets[3] = {
+        {0xF8E020, 0xF8B048, 0xFFFFFF}, {0x6B8000, 0xC0EE78, 0xFFFFFF}, {0x24BBFF, 0xB6E8FF, 0xFFFFFF}};
     for (const int kind : {30, 85, 144, 145}) {
         for (int set = 0; set < 3; ++set) {
             SCOPED_TRACE("kind " + std::to_string(kind) + ", set " + std::to_string(set));
@@ -229,7 +229,7 @@ TEST_F(FeedbackImpactsTest, TheGiftBurstsPlayOnceOrRepeatUntilTheirTimeIsUp) {
     } cases[] = {
         {144, 2300, 16, false},  // the chest burst ignores its time: one burst of 5 or 6 ticks
         {145, 500, 8, true},
-        {145, 0, 8, false},      // with no time it ends after its first burst
+        {145, 0, 8, false},  // with no time it ends after its first burst
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -268,8 +268,10 @@ TEST_F(FeedbackImpactsTest, TheBuffAuraDrawsEachPartByItsType) {
     for (const auto& l : aura.vecLine) {
         EXPECT_GE(l->type, 0);
         EXPECT_LT(l->type, 10);
-        if (l->type < 4) ++expected["e51"];
-        else if (l->type < 8) ++expected["e52"];
+        if (l->type < 4)
+            ++expected["e51"];
+        else if (l->type < 8)
+            ++expected["e52"];
     }
     g.clear();
     aura.paint(g);

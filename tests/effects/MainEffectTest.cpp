@@ -26,10 +26,10 @@ TEST_F(MainEffectTest, StraightSpeedCoversTheDisplacementInWholeSteps) {
         int steps, vx, vy;
     };
     const Case cases[] = {
-        {0, 0, 10, 1, 1, 1},       // no displacement counts as (1, 1)
-        {100, 0, 0, 1, 100, 1},    // no speed: one step
-        {-35, 20, 10, 4, -8, 5},   // truncated toward zero
-        {5, 5, 10, 1, 5, 5},       // closer than one step: still one step
+        {0, 0, 10, 1, 1, 1},             // no displacement counts as (1, 1)
+        {100, 0, 0, 1, 100, 1},          // no speed: one step
+        {-35, 20, 10, 4, -8, 5},         // truncated toward zero
+        {5, 5, 10, 1, 5, 5},             // closer than one step: still one step
         {30000, 30000, 1, 42426, 0, 0},  // far points neither wrap nor divide by zero
     };
     for (const Case& c : cases) {
@@ -130,8 +130,8 @@ TEST_F(MainEffectTest, BulletDirectionsByAngle) {
     struct Case {
         int angle, index;
     };
-    const Case cases[] = {{0, 12}, {15, 12}, {346, 12}, {359, 12}, {16, 11}, {345, 13}, {344, 14},
-                          {90, 6}, {180, 0}, {270, 18}, {-5, 12}, {720, 12}};
+    const Case cases[] = {{0, 12},   {15, 12}, {346, 12}, {359, 12}, {16, 11}, {345, 13},
+                          {344, 14}, {90, 6},  {180, 0},  {270, 18}, {-5, 12}, {720, 12}};
     for (const Case& c : cases) EXPECT_EQ(MainEffect::setFrameAngle(c.angle), c.index) << c.angle;
     // Drawn centred with the frame and transform of the direction.
     effectPicture(50, 10, 30);

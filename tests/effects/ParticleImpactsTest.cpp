@@ -108,8 +108,8 @@ TEST_F(ParticleImpactsTest, AGroundSlamCracksOnlyOpenGroundAndClosesEverySecondC
     // Sub-kind 11: rings of 12, 24 and 32; cracks in the first and third; bursts at all 12 of
     // the first and the 16 odd parts of the third; only the first ring's cracks close before
     // the slam ends, every second posting a small crack.
-    for (const Case& c : {Case{11, 0, 28, 6}, Case{11, 2, 28, 6}, Case{11, 1, 0, 0}, Case{1, 0, 12, 12},
-                          Case{0, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{11, 0, 28, 6}, Case{11, 2, 28, 6}, Case{11, 1, 0, 0}, Case{1, 0, 12, 12}, Case{0, 0, 0, 0}}) {
         ground(c.tile);
         GameScreen::vecEffTam.removeAllElements();
         Effect_End slam(54, c.subKind, 240, 240, 2, nullptr);
@@ -225,8 +225,8 @@ TEST_F(ParticleImpactsTest, NewRocksVanishOnBlockedCellsStayOnWaterAndEndByTickE
         int8_t tile;
         bool stay;
     };
-    for (const Case c : {Case{110, 1, false}, Case{110, 2, true}, Case{110, 0, true}, Case{115, 1, false},
-                         Case{115, 2, true}}) {
+    for (const Case c :
+         {Case{110, 1, false}, Case{110, 2, true}, Case{110, 0, true}, Case{115, 1, false}, Case{115, 2, true}}) {
         ground(c.tile);
         Effect_End rocks(c.kind, 0, 240, 240, 0, nullptr);
         int landed = 0;

@@ -83,9 +83,8 @@ TEST_F(ShowImpactsTest, EachClassShowPostsItsBlowsAtItsTicks) {
         EXPECT_EQ(endedAt, c.endedAt);
         ASSERT_EQ(posts.size(), c.posts.size());
         for (size_t i = 0; i < posts.size(); ++i) {
-            EXPECT_TRUE(posts[i] == c.posts[i])
-                << i << ": tick " << posts[i].tick << " kind " << posts[i].kind << " at (" << posts[i].x << ","
-                << posts[i].y << ")";
+            EXPECT_TRUE(posts[i] == c.posts[i]) << i << ": tick " << posts[i].tick << " kind " << posts[i].kind
+                                                << " at (" << posts[i].x << "," << posts[i].y << ")";
         }
     }
 }
@@ -100,7 +99,7 @@ TEST_F(ShowImpactsTest, TheGunnerFiresFourShotsAndEndsAfterTheLastImpact) {
         const int lands = dir == 2 ? 260 : -60;
         // A flash at each shot, an impact 140 pixels on, five steps of 24 pixels later.
         const std::vector<Posted> expected = {{10, 3, 0, muzzle, 170}, {13, 3, 0, muzzle, 170}, {15, 1, 0, lands, 170},
-                                              {16, 3, 0, muzzle, 170}, {18, 1, 0, lands, 170}, {19, 3, 0, muzzle, 170},
+                                              {16, 3, 0, muzzle, 170}, {18, 1, 0, lands, 170},  {19, 3, 0, muzzle, 170},
                                               {21, 1, 0, lands, 170},  {24, 1, 0, lands, 170}};
         ASSERT_EQ(posts.size(), expected.size());
         for (size_t i = 0; i < posts.size(); ++i) {

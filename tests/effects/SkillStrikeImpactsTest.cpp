@@ -61,8 +61,8 @@ TEST_F(SkillStrikeImpactsTest, FistCopiesFlyOnOneEveryThirdTick) {
 }
 
 TEST_F(SkillStrikeImpactsTest, ProwlersDashSpeedsUpOnlyFacingLeft) {
-    for (const auto& [dir, steps] : {std::pair{0, std::vector<int>{-16, -18, -20, -22}},
-                                     std::pair{2, std::vector<int>{16, 16, 16, 16}}}) {
+    for (const auto& [dir, steps] :
+         {std::pair{0, std::vector<int>{-16, -18, -20, -22}}, std::pair{2, std::vector<int>{16, 16, 16, 16}}}) {
         Effect_End dash(132, 1, 300, 50, dir, owner);
         std::vector<int> moved;
         for (size_t i = 0; i < steps.size(); ++i) {

@@ -91,8 +91,8 @@ TEST_F(SpriteImpactsTest, KindsPostTheirFollowUps) {
         std::vector<int> posts;
     };
     const Case cases[] = {
-        {4, 0, {}},   {4, 2, {47}},  {12, 0, {}},  {12, 1, {36}}, {46, 0, {59}}, {52, 0, {63}},
-        {58, 0, {63}}, {68, 0, {59}}, {88, 0, {17}}, {8, 0, {}},
+        {4, 0, {}},    {4, 2, {47}},  {12, 0, {}},   {12, 1, {36}}, {46, 0, {59}},
+        {52, 0, {63}}, {58, 0, {63}}, {68, 0, {59}}, {88, 0, {17}}, {8, 0, {}},
     };
     for (const Case& c : cases) {
         GameScreen::vecEffTam.removeAllElements();
@@ -139,7 +139,8 @@ TEST_F(SpriteImpactsTest, TheBlazeDrawsItsSecondSheetOnlyWhileItHasFrames) {
     Effect_End e(2, 0, 40, 50, 2, nullptr);
     const auto ticks = play(e);
     ASSERT_EQ(ticks.size(), 5u);
-    EXPECT_EQ(ticks[0], (std::vector<DrawCall>{{"e195", 0, 0, 40, 27, 40, 45, 0, 3}, {"e32", 0, 0, 45, 45, 40, 50, 0, 33}}));
+    EXPECT_EQ(ticks[0],
+              (std::vector<DrawCall>{{"e195", 0, 0, 40, 27, 40, 45, 0, 3}, {"e32", 0, 0, 45, 45, 40, 50, 0, 33}}));
     EXPECT_EQ(ticks[2].size(), 2u);
     EXPECT_EQ(ticks[2][1].sy, 90);
     EXPECT_EQ(ticks[3].size(), 1u) << "the burst has no fourth frame";
@@ -233,7 +234,8 @@ TEST_F(SpriteImpactsTest, MirroredCutsFollowEachFrameWithItsMirror) {
     const auto ticks = play(e);
     ASSERT_EQ(ticks.size(), 6u);
     EXPECT_EQ(ticks[0].size(), 1u);
-    EXPECT_EQ(ticks[1], (std::vector<DrawCall>{{"e70", 0, 60, 52, 60, 40, 50, 0, 33}, {"e70", 0, 0, 52, 60, 40, 50, 2, 33}}));
+    EXPECT_EQ(ticks[1],
+              (std::vector<DrawCall>{{"e70", 0, 60, 52, 60, 40, 50, 0, 33}, {"e70", 0, 0, 52, 60, 40, 50, 2, 33}}));
     EXPECT_EQ(ticks[5], (std::vector<DrawCall>{{"e70", 0, 180, 52, 60, 40, 50, 2, 33}})) << "the last mirror alone";
 }
 
@@ -310,8 +312,8 @@ TEST_F(SpriteImpactsTest, AFlameColumnStartsInTheColumnOfItsSubKind) {
         int subKind;
         std::vector<int> columns;
     };
-    for (const Case& c : {Case{0, {0, 0, 0, 0, 1, 1, 1, 1}}, Case{1, {1, 1, 1, 1, 1, 1, 1, 1}},
-                          Case{2, {2, 2, 2, 2, 1, 1, 1, 1}}}) {
+    for (const Case& c :
+         {Case{0, {0, 0, 0, 0, 1, 1, 1, 1}}, Case{1, {1, 1, 1, 1, 1, 1, 1, 1}}, Case{2, {2, 2, 2, 2, 1, 1, 1, 1}}}) {
         Effect_End e(141, c.subKind, 40, 50, 2, nullptr);
         std::vector<int> columns;
         for (const auto& t : play(e)) columns.push_back(t.empty() ? -1 : t[0].sx / 80);

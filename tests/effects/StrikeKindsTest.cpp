@@ -235,8 +235,8 @@ TEST_F(StrikeKindsTest, ABoltFliesAlongItsAngleAndBurstsAtTheMiddle) {
 }
 
 // The kinds that travel, act on a target or repeat their parts.
-const std::vector<int> kStrikeKinds = {13,  25,  27,  37,  39,  40,  41,  49,  56,  69,  70,  96,  97,  102, 119,
-                                       132, 137, 138, 140, 147, 167, 175, 180, 182, 185};
+const std::vector<int> kStrikeKinds = {13,  25,  27,  37,  39,  40,  41,  49,  56,  69,  70,  96, 97,
+                                       102, 119, 132, 137, 138, 140, 147, 167, 175, 180, 182, 185};
 const std::vector<int> kSubKinds = {-1, 0, 1, 2, 3, 4, 5, 6, 9};
 
 std::vector<std::shared_ptr<FrameImage>> sheetsOf(const Effect_End& e) {
@@ -314,8 +314,8 @@ TEST_F(StrikeKindsTest, EverySheetTheKindsCutIsGeneratedWithItsFrames) {
                 SCOPED_TRACE("kind " + std::to_string(kind) + " picture " + std::to_string(s->Id));
                 // A grid need only cut the art's width into whole cells; its rows are the art's own.
                 const bool grid = !s->isFormFrame && s->maxNumFrame > 1;
-                const artgen::Picture* p =
-                    testsupport::expectGeneratedSheet(*s, grid ? testsupport::SheetFit::WholeFrames : testsupport::SheetFit::Exact);
+                const artgen::Picture* p = testsupport::expectGeneratedSheet(
+                    *s, grid ? testsupport::SheetFit::WholeFrames : testsupport::SheetFit::Exact);
                 if (p && grid) {
                     EXPECT_EQ(p->fh, s->frameHeight);
                 }
@@ -325,4 +325,3 @@ TEST_F(StrikeKindsTest, EverySheetTheKindsCutIsGeneratedWithItsFrames) {
 }
 
 }  // namespace
-

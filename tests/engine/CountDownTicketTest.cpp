@@ -36,7 +36,11 @@ TEST_F(CountDownTicketTest, ASecondPassesAfterMoreThan1000Ms) {
     const int64_t start = MotherCanvas::timeNow;
     CountDownTicket c;
     c.setCountDown(3);
-    struct Step { int64_t offset; int check; int left; };
+    struct Step {
+        int64_t offset;
+        int check;
+        int left;
+    };
     const Step steps[] = {
         {0, 1, 3}, {1000, 1, 3}, {1001, 1, 2}, {2000, 1, 2}, {2002, 1, 1}, {3003, 0, 0}, {9000, -1, 0},
     };
@@ -91,13 +95,16 @@ TEST_F(CountDownTicketTest, LongPauseRunsOutBelowZeroAndShowsZero) {
 }
 
 TEST_F(CountDownTicketTest, TimeText) {
-    struct Row { int seconds; int tick; std::string text; };
+    struct Row {
+        int seconds;
+        int tick;
+        std::string text;
+    };
     const Row rows[] = {
-        {3600, 0, "1:00"},   {3600, 19, "1:00"},  {3600, 20, "1 00"},  {3600, 24, "1 00"},
-        {3600, 25, "1:00"},  {3600, 11999, "1 00"}, {3725, 0, "1:02"}, {36000, 0, "10:00"},
-        {359999, 0, "99:59"}, {3599, 20, "59:59"}, {600, 0, "10:00"}, {125, 0, "02:05"},
-        {60, 0, "01:00"},    {59, 20, "00:59"},   {7, 0, "00:07"},     {0, 0, "00:00"},
-        {-42, 0, "00:00"},
+        {3600, 0, "1:00"},     {3600, 19, "1:00"}, {3600, 20, "1 00"},  {3600, 24, "1 00"},   {3600, 25, "1:00"},
+        {3600, 11999, "1 00"}, {3725, 0, "1:02"},  {36000, 0, "10:00"}, {359999, 0, "99:59"}, {3599, 20, "59:59"},
+        {600, 0, "10:00"},     {125, 0, "02:05"},  {60, 0, "01:00"},    {59, 20, "00:59"},    {7, 0, "00:07"},
+        {0, 0, "00:00"},       {-42, 0, "00:00"},
     };
     for (const auto& r : rows) {
         MotherCanvas::gameTick = r.tick;

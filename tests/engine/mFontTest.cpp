@@ -55,11 +55,11 @@ TEST_F(FontTest, FacesSizesAndLiftFollowTheZoomLevel) {
     };
     useScreen(2);
     EXPECT_EQ(mFont::yAddFont, 1);
-    for (const Case& c : {Case{&mFont::gI, "FontSys/chelthm", 10, 0}, Case{&mFont::tahoma_7b_black, "FontSys/fontbu", 8, 3},
-                          Case{&mFont::fontBigBorder, "FontSys/fontbu", 8, 3},
-                          Case{&mFont::tahoma_7_black, "FontSys/fontnho", 9, 4},
-                          Case{&mFont::bigNumber_red, "FontSys/fontbu", 10, 5},
-                          Case{&mFont::number_orange, "FontSys/chelthm", 10, 0}}) {
+    for (const Case& c :
+         {Case{&mFont::gI, "FontSys/chelthm", 10, 0}, Case{&mFont::tahoma_7b_black, "FontSys/fontbu", 8, 3},
+          Case{&mFont::fontBigBorder, "FontSys/fontbu", 8, 3}, Case{&mFont::tahoma_7_black, "FontSys/fontnho", 9, 4},
+          Case{&mFont::bigNumber_red, "FontSys/fontbu", 10, 5},
+          Case{&mFont::number_orange, "FontSys/chelthm", 10, 0}}) {
         ASSERT_TRUE((*c.font)->myFont) << c.face;
         EXPECT_EQ((*c.font)->myFont->name(), c.face);
         EXPECT_EQ((*c.font)->sizef, c.sizef) << c.face;
@@ -67,10 +67,9 @@ TEST_F(FontTest, FacesSizesAndLiftFollowTheZoomLevel) {
     }
     useScreen(1);
     EXPECT_EQ(mFont::yAddFont, -3);
-    for (const Case& c : {Case{&mFont::tahoma_7b_black, "FontSys/fontx1", 11, 2},
-                          Case{&mFont::tahoma_7_black, "FontSys/fontx1", 9, 2},
-                          Case{&mFont::bigNumber_red, "FontSys/fontx1", 11, 2},
-                          Case{&mFont::number_red, "FontSys/chelthm", 10, 0}}) {
+    for (const Case& c :
+         {Case{&mFont::tahoma_7b_black, "FontSys/fontx1", 11, 2}, Case{&mFont::tahoma_7_black, "FontSys/fontx1", 9, 2},
+          Case{&mFont::bigNumber_red, "FontSys/fontx1", 11, 2}, Case{&mFont::number_red, "FontSys/chelthm", 10, 0}}) {
         EXPECT_EQ((*c.font)->myFont->name(), c.face);
         EXPECT_EQ((*c.font)->sizef, c.sizef) << c.face;
         EXPECT_EQ((*c.font)->yAdd, c.yAdd) << c.face;
@@ -204,8 +203,8 @@ TEST_F(FontTest, MissingFacesFallBackWithoutDrawing) {
     const char* previous = std::getenv("CORVESSA_RES_DIR");
     const std::string saved = previous ? previous : "";
     int errors = 0;
-    const int listener = platform::EngineLog::addListener(
-        [&](const std::string&, const std::string&, platform::EngineLog::Level level) {
+    const int listener =
+        platform::EngineLog::addListener([&](const std::string&, const std::string&, platform::EngineLog::Level level) {
             errors += level == platform::EngineLog::Level::Error ? 1 : 0;
         });
     setenv("CORVESSA_RES_DIR", empty.path().c_str(), 1);

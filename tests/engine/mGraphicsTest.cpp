@@ -105,6 +105,7 @@ TEST_F(DrawingTest, AnchorsPlaceTheBoxCorner) {
 // Where source cell (x, y) of a w × h region lands in the transformed box.
 void expectedCell(int transform, int w, int h, int x, int y, int& bx, int& by) {
     switch (transform) {
+        // clang-format off
         case 1: bx = x; by = h - 1 - y; break;
         case 2: bx = w - 1 - x; by = y; break;
         case 3: bx = w - 1 - x; by = h - 1 - y; break;
@@ -113,6 +114,7 @@ void expectedCell(int transform, int w, int h, int x, int y, int& bx, int& by) {
         case 6: bx = y; by = w - 1 - x; break;
         case 7: bx = h - 1 - y; by = w - 1 - x; break;
         default: bx = x; by = y; break;
+            // clang-format on
     }
 }
 
@@ -135,8 +137,7 @@ TEST_P(TransformTest, EverySourcePixelLandsWhereTheTransformSends) {
     frame.grab();
     const bool turned = transform >= 4 && transform <= 7;
     const int left = (10 + 3) * zoom, top = (8 + 2) * zoom;
-    EXPECT_EQ(frame.litBox(),
-              (Box{left, top, left + (turned ? h : w) * zoom - 1, top + (turned ? w : h) * zoom - 1}));
+    EXPECT_EQ(frame.litBox(), (Box{left, top, left + (turned ? h : w) * zoom - 1, top + (turned ? w : h) * zoom - 1}));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int bx, by;
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(ZoomsAndTransforms, TransformTest,
                          ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Range(0, 9)));
 
 TEST_F(DrawingTest, QuarterTurnOfTallRegionFillsWideBoxWithTopEdgeOnTheRight) {
-    auto img = drawtest::makeImage(frame.renderer(), 12, 16, [](int, int y) { return y == 0 ? 0xFFFF0000u : 0xFF00FF00u; });
+    auto img =
+        drawtest::makeImage(frame.renderer(), 12, 16, [](int, int y) { return y == 0 ? 0xFFFF0000u : 0xFF00FF00u; });
     g.drawRegion(img, 0, 0, 12, 16, mGraphics::TRANS_ROT90, 60, 50, mGraphics::HCENTER | mGraphics::VCENTER);
     EXPECT_EQ(drawnBox(), (Box{52, 44, 67, 55}));
     for (int y = 44; y <= 55; ++y) {
@@ -190,7 +192,7 @@ TEST_P(ClippedTransformTest, ClipCutsWithoutMovingPixels) {
         int x, y, w, h;
     };
     // Logical clips around a box at (20, 15): cutting each side, a corner, inside, disjoint.
-    const Clip clips[] = {{23, 0, 100, 100}, {0, 0, 24, 100}, {0, 18, 100, 100}, {0, 0, 100, 17},
+    const Clip clips[] = {{23, 0, 100, 100}, {0, 0, 24, 100},  {0, 18, 100, 100}, {0, 0, 100, 17},
                           {22, 17, 3, 2},    {0, 0, 100, 100}, {60, 60, 5, 5}};
     const Clip c = clips[clipCase];
     auto draw = [&] {
@@ -348,7 +350,8 @@ TEST_F(DrawingTest, StraightLinesAreOneUnitRectangles) {
 
 TEST_F(DrawingTest, DiagonalLineFollowsTheSegmentInEitherDirection) {
     g.setColor(0xFFFFFF);
-    for (const auto& [x1, y1, x2, y2] : {std::tuple{10, 10, 70, 40}, std::tuple{70, 40, 10, 10}, std::tuple{10, 60, 50, 20}}) {
+    for (const auto& [x1, y1, x2, y2] :
+         {std::tuple{10, 10, 70, 40}, std::tuple{70, 40, 10, 10}, std::tuple{10, 60, 50, 20}}) {
         frame.clear();
         g.drawLine(x1, y1, x2, y2);
         frame.grab();
@@ -386,7 +389,8 @@ TEST_F(DrawingTest, DiagonalLineIsClipped) {
 
 TEST_F(DrawingTest, FreeTurnAtQuarterAnglesMatchesTheQuarterTransforms) {
     mGraphics::zoomLevel = 2;
-    auto img = drawtest::makeImage(frame.renderer(), 8, 4, [](int x, int y) { return drawtest::cellColor(x / 2, y / 2); });
+    auto img =
+        drawtest::makeImage(frame.renderer(), 8, 4, [](int x, int y) { return drawtest::cellColor(x / 2, y / 2); });
     const int centred = mGraphics::HCENTER | mGraphics::VCENTER;
     struct Case {
         float degrees;
@@ -431,8 +435,8 @@ TEST_F(DrawingTest, FillCutByTheClipShowsItsInsidePartFromEverySide) {
         int x, y, w, h;
         Box inside;
     } cases[] = {
-        {0, 0, 15, 15, {10, 10, 14, 14}},  {25, 25, 15, 15, {25, 25, 29, 29}}, {0, 12, 14, 4, {10, 12, 13, 15}},
-        {26, 12, 14, 4, {26, 12, 29, 15}}, {12, 0, 4, 14, {12, 10, 15, 13}},  {12, 26, 4, 14, {12, 26, 15, 29}},
+        {0, 0, 15, 15, {10, 10, 14, 14}},    {25, 25, 15, 15, {25, 25, 29, 29}}, {0, 12, 14, 4, {10, 12, 13, 15}},
+        {26, 12, 14, 4, {26, 12, 29, 15}},   {12, 0, 4, 14, {12, 10, 15, 13}},   {12, 26, 4, 14, {12, 26, 15, 29}},
         {-50, 14, 200, 2, {10, 14, 29, 15}},
     };
     for (const auto& c : cases) {

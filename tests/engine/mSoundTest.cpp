@@ -49,11 +49,11 @@ protected:
     void SetUp() override { mSound::init(7, 54); }
 
     static std::shared_ptr<platform::AudioSource> effects() { return mSound::player.at(0); }
-    static const platform::AudioClip* effect(int id) { return mSound::music.at(static_cast<size_t>(mSound::l1 + id)).get(); }
-    static const platform::AudioClip* piece(int type) { return mSound::music.at(static_cast<size_t>(type)).get(); }
-    static bool pieceSounds(int type) {
-        return piece(type) && mSound::SoundBGLoop->voicesPlaying(piece(type)) == 1;
+    static const platform::AudioClip* effect(int id) {
+        return mSound::music.at(static_cast<size_t>(mSound::l1 + id)).get();
     }
+    static const platform::AudioClip* piece(int type) { return mSound::music.at(static_cast<size_t>(type)).get(); }
+    static bool pieceSounds(int type) { return piece(type) && mSound::SoundBGLoop->voicesPlaying(piece(type)) == 1; }
 
     static std::unique_ptr<testsupport::TempDir> dir;
 };
@@ -197,8 +197,8 @@ TEST_F(mSoundTest, MusicOffKeepsThePlayingPieceUntilStopAll) {
 }
 
 TEST_F(mSoundTest, MissingClipsPlayNothing) {
-    mSound::playSound(Sound_Key::SOUND_EFF_DAM_TAY, mSound::volumeSound);      // no file
-    mSound::playSound(Sound_Key::SOUND_EFF_OPEN_CHEST, mSound::volumeSound);   // not a sound
+    mSound::playSound(Sound_Key::SOUND_EFF_DAM_TAY, mSound::volumeSound);     // no file
+    mSound::playSound(Sound_Key::SOUND_EFF_OPEN_CHEST, mSound::volumeSound);  // not a sound
     EXPECT_FALSE(effects()->isPlaying());
 
     mSound::playMus(Sound_Key::MUSIC_LOGIN, mSound::volumeMusic, true);

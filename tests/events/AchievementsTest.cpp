@@ -51,7 +51,9 @@ protected:
         EventPictures::gI().need();
         mFont::loadmFont();
     }
-    static std::shared_ptr<MsgArchiDaily> open() { return std::dynamic_pointer_cast<MsgArchiDaily>(CanvasScreens::subDialog); }
+    static std::shared_ptr<MsgArchiDaily> open() {
+        return std::dynamic_pointer_cast<MsgArchiDaily>(CanvasScreens::subDialog);
+    }
     static bool offers(const MsgArchiDaily& d, int index) {
         for (const auto& c : d.cmdList) {
             if (c && c->indexMenu == index) return true;

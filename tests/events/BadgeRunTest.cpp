@@ -47,7 +47,9 @@ protected:
         deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(0).s(kCoinId).s(coins).b(4).s(77).bytes);
         return W::instance;
     }
-    static void nothing(int coinsLeft) { deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(1).s(coinsLeft).s(-1).bytes); }
+    static void nothing(int coinsLeft) {
+        deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(1).s(coinsLeft).s(-1).bytes);
+    }
     static void badge(int coinsLeft) {
         deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(1).s(coinsLeft).s(905).b(9).bytes);
     }
@@ -61,7 +63,8 @@ protected:
     }
     // The wheel's own frames until the reveal of the running spin has happened.
     static void toReveal(const std::shared_ptr<W>& wheel) {
-        for (int i = 0; i < 1000 && !(wheel->StepQuaySo == W::STEP_KETQUA && wheel->tickAction >= W::REVEAL_TICK); ++i) {
+        for (int i = 0; i < 1000 && !(wheel->StepQuaySo == W::STEP_KETQUA && wheel->tickAction >= W::REVEAL_TICK);
+             ++i) {
             wheel->update();
         }
         ASSERT_EQ(wheel->StepQuaySo, W::STEP_KETQUA);
@@ -90,8 +93,9 @@ TEST_F(BadgeRunTest, OneSpinPassesEachStepAtItsFrameAndComesBackToRest) {
         int frames;
         int step;
     };
-    const Mark marks[] = {{32, W::STEP_BEGIN}, {33, W::STEP_WAIT_QUAY}, {52, W::STEP_WAIT_QUAY}, {53, W::STEP_QUAY},
-                          {157, W::STEP_QUAY}, {158, W::STEP_KETQUA}, {257, W::STEP_KETQUA}, {258, W::STEP_WAIT_BEGIN}};
+    const Mark marks[] = {{32, W::STEP_BEGIN},   {33, W::STEP_WAIT_QUAY},  {52, W::STEP_WAIT_QUAY},
+                          {53, W::STEP_QUAY},    {157, W::STEP_QUAY},      {158, W::STEP_KETQUA},
+                          {257, W::STEP_KETQUA}, {258, W::STEP_WAIT_BEGIN}};
     int done = 0;
     for (const Mark& m : marks) {
         SCOPED_TRACE(m.frames);
@@ -112,8 +116,8 @@ TEST_F(BadgeRunTest, TheTypedCountDecidesHowManySpinsRun) {
         int spins;  // requests sent over the whole run; -1: refused
     };
     const Case cases[] = {
-        {"3", 10, 3},      {"", 10, 1},     {"abc", 10, 1},  {"50", 2, 2},
-        {"65539", 10, 3},  {"0", 10, -1},   {"-4", 10, -1},  {"65536", 10, -1},
+        {"3", 10, 3},     {"", 10, 1},   {"abc", 10, 1}, {"50", 2, 2},
+        {"65539", 10, 3}, {"0", 10, -1}, {"-4", 10, -1}, {"65536", 10, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -34,14 +34,16 @@ constexpr int kFinished = 0x20C040;  // the finished picture
 std::shared_ptr<MainImage> framesOf(int w, int h, const std::vector<int>& colours) {
     const int n = static_cast<int>(colours.size());
     const auto img = mImage::createImage(
-        testsupport::toArray(testsupport::encodePng(w, h * n, [&](int, int y) {
-            return 0xFF000000u | static_cast<uint32_t>(colours[static_cast<size_t>(y / h)]);
-        })),
+        testsupport::toArray(testsupport::encodePng(
+            w, h * n,
+            [&](int, int y) { return 0xFF000000u | static_cast<uint32_t>(colours[static_cast<size_t>(y / h)]); })),
         0, 0);
     return std::make_shared<MainImage>(img);
 }
 
-void picture(int id, const std::shared_ptr<MainImage>& image) { ObjectData::hashImageItemOther.put(std::to_string(id), image); }
+void picture(int id, const std::shared_ptr<MainImage>& image) {
+    ObjectData::hashImageItemOther.put(std::to_string(id), image);
+}
 
 Wire values(const std::vector<int>& v) {
     Wire w = Wire().b(2).b(static_cast<int>(v.size()));
@@ -118,10 +120,13 @@ TEST_F(DecorationTest, TheFixedPictureShowsItsOrnamentsAndTheFinishedPictureOnly
             big.clear();
             canvas.paint(*canvas.g);
             big.grab();
-            const auto count = [&big](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }); };
+            const auto count = [&big](int rgb) {
+                return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); });
+            };
             EXPECT_EQ(count(kPlaced) > 0, placed);
             EXPECT_EQ(count(kFinished) > 0, finished);
-            const dialogtest::Box ornaments = big.box([](uint32_t p) { return dialogtest::near(p, kPlaced) || dialogtest::near(p, kBare); });
+            const dialogtest::Box ornaments =
+                big.box([](uint32_t p) { return dialogtest::near(p, kPlaced) || dialogtest::near(p, kBare); });
             ASSERT_FALSE(ornaments.empty());
             EXPECT_GE(ornaments.x0, d->xDia);
             EXPECT_LE(ornaments.x1, d->xDia + d->wDia);
@@ -147,7 +152,8 @@ TEST_F(DecorationTest, FourteenValuesFillSlotsOneToThirteen) {
 }
 
 TEST_F(DecorationTest, CountsFillTheSlotsOfTheirOrnamentInOrder) {
-    deliver(Cmd_Message::TRANG_TRI, slotsOf(0, {{70, 2, -20, 0, 2}, {70, 2, 0, 0, 2}, {70, 2, 20, 0, 2}, {71, 1, 0, -40, -1}}).bytes);
+    deliver(Cmd_Message::TRANG_TRI,
+            slotsOf(0, {{70, 2, -20, 0, 2}, {70, 2, 0, 0, 2}, {70, 2, 20, 0, 2}, {71, 1, 0, -40, -1}}).bytes);
     const auto d = CanvasScreens::TrangTriDialog;
     ASSERT_TRUE(d);
     ASSERT_EQ(CanvasScreens::subDialog, d);

@@ -95,10 +95,8 @@ TEST_F(DiceGameTest, ThrowsTheGameCannotShowAreDropped) {
         Wire body;
     };
     const Case cases[] = {
-        {"side 2", Wire().b(0).b(2).b(2).b(3).b(3).b(3)},
-        {"side -1", Wire().b(0).b(2).b(-1).b(3).b(3).b(3)},
-        {"face 0", Wire().b(0).b(2).b(1).b(0).b(3).b(3)},
-        {"face 7", Wire().b(0).b(2).b(0).b(3).b(3).b(7)},
+        {"side 2", Wire().b(0).b(2).b(2).b(3).b(3).b(3)}, {"side -1", Wire().b(0).b(2).b(-1).b(3).b(3).b(3)},
+        {"face 0", Wire().b(0).b(2).b(1).b(0).b(3).b(3)}, {"face 7", Wire().b(0).b(2).b(0).b(3).b(3).b(7)},
         {"cut short", Wire().b(0).b(2).b(0).b(3)},
     };
     for (const Case& c : cases) {
@@ -239,8 +237,8 @@ TEST_F(DiceGameTest, APresetAllInIsSentAsChosen) {
         int index;
         const char* body;
     };
-    for (const Case c : {Case{D::CMD_PRESET_TAI, "00 01 00 0F 42 40 01 01"},
-                         Case{D::CMD_PRESET_XIU + 6, "00 01 01 31 2D 00 00 01"}}) {
+    for (const Case c :
+         {Case{D::CMD_PRESET_TAI, "00 01 00 0F 42 40 01 01"}, Case{D::CMD_PRESET_XIU + 6, "00 01 01 31 2D 00 00 01"}}) {
         SCOPED_TRACE(c.index);
         const size_t from = requests.sent().size();
         game->commandPointer(c.index, 0);

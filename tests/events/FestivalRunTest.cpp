@@ -91,7 +91,8 @@ TEST_F(FestivalRunTest, EveryGameOfTheFestivalHostOpensAndShows) {
     const std::string dir = client.dir().path();
     auto live = start("festival.txt", festivalScript(dir));
     // A whole round, then the last game's picture of that round.
-    const auto seen = waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, kGames[kGameCount - 1]));
+    const auto seen =
+        waitForRound([&] { return wholeRound(world.log(), openings()); }, shotOf(dir, kGames[kGameCount - 1]));
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
@@ -107,7 +108,8 @@ TEST_F(FestivalRunTest, EveryGameOfTheFestivalHostOpensAndShows) {
         ASSERT_FALSE(shot.empty());
         const Box& b = g.box;
         const int area = b.w * b.h;
-        EXPECT_GT(countNear(shot, b, g.colour, g.tolerance), static_cast<int>(area * g.share)) << "its panel on the screen";
+        EXPECT_GT(countNear(shot, b, g.colour, g.tolerance), static_cast<int>(area * g.share))
+            << "its panel on the screen";
     }
 }
 

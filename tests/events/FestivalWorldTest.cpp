@@ -109,11 +109,13 @@ TEST_F(FestivalWorldTest, HerMenusOpenEveryGameWithItsOwnMessage) {
         Bytes head;
     };
     const Case cases[] = {
+        // clang-format off
         {GIFT, "gift", cmd::DIALOG_SERVER, {}},  {ACHIEVEMENTS, "achievements", ARCHI, {0}},
         {TOP_UPS, "topUp", TOP_UP, {0}},          {SPENDINGS, "spending", SPENDING, {0}},
         {SHELLS, "shells", SHELL, {0}},           {CUPS, "cup", CUP, {0}},
         {BADGES, "badges", BADGE, {3, 0}},        {DICE_TABLE, "dice", DICE, {0, 0}},
         {TREES, "tree", TREE, {3}},               {HEARTHS, "hearth", HEARTH, {4, 3}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,8 +181,8 @@ TEST_F(FestivalWorldTest, AReadyAchievementIsClaimedOnceAndOthersNever) {
     EXPECT_EQ(one(claim, ARCHI), (Bytes{1, 0, 2}));
     EXPECT_EQ(giftRewards(one(claim, cmd::DIALOG_SERVER)).size(), 1u);
     EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"achievement 0 of 1 claimed"}));
-    for (const Bytes& body : {Bytes{1, 0}, Bytes{1, 1}, Bytes{1, 2}, Bytes{1, 3}, Bytes{1, 4}, Bytes{0xFF, 0}, Bytes{2, 0},
-                              Bytes{1}, Bytes{1, 0, 0}}) {
+    for (const Bytes& body : {Bytes{1, 0}, Bytes{1, 1}, Bytes{1, 2}, Bytes{1, 3}, Bytes{1, 4}, Bytes{0xFF, 0},
+                              Bytes{2, 0}, Bytes{1}, Bytes{1, 0, 0}}) {
         SCOPED_TRACE(testing::PrintToString(body));
         EXPECT_TRUE(world.handle(0, ARCHI, body).empty());
     }
@@ -301,7 +303,9 @@ TEST_F(FestivalWorldTest, EachWheelNamesItsPrizeInTheNoticeBandOnceTheSpinHasSho
     }
     // The cup's prize is one of the wheel's, by name.
     const auto notes = world.takeNotes();
-    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& l) { return l.rfind("festival notice to 1: ", 0) == 0; }), 2);
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](const std::string& l) { return l.rfind("festival notice to 1: ", 0) == 0; }),
+              2);
 }
 
 // A badge is named; a spin that finds none says nothing (the wheel shows the miss itself).
@@ -374,8 +378,9 @@ TEST_F(FestivalWorldTest, BadgeSpinsSpendCoinsUntilNoneAreLeft) {
     EXPECT_TRUE(refused(world.handle(0, BADGE, BodyWriter().byte(3).byte(1).shortv(coin).take())));
     EXPECT_TRUE(world.handle(0, BADGE, BodyWriter().byte(3).byte(1).shortv(coin + 1).take()).empty()) << "another coin";
     const auto notes = world.takeNotes();
-    EXPECT_EQ(static_cast<int>(std::count_if(notes.begin(), notes.end(),
-                                             [](const std::string& l) { return l.find(" badge coins=") != std::string::npos; })),
+    EXPECT_EQ(static_cast<int>(
+                  std::count_if(notes.begin(), notes.end(),
+                                [](const std::string& l) { return l.find(" badge coins=") != std::string::npos; })),
               badges);
 }
 
@@ -390,8 +395,8 @@ TEST_F(FestivalWorldTest, TheDiceTableTakesOneFairStakeATurnAndNamesTheSideOfThe
         int32_t amount;
         int side, allIn;
     };
-    for (const Bad& b : {Bad{999, 1, 0}, Bad{500001, 1, 0}, Bad{1500, 0, 0}, Bad{2000, 2, 0}, Bad{7000000, 1, 1},
-                         Bad{-1000, 0, 0}}) {
+    for (const Bad& b :
+         {Bad{999, 1, 0}, Bad{500001, 1, 0}, Bad{1500, 0, 0}, Bad{2000, 2, 0}, Bad{7000000, 1, 1}, Bad{-1000, 0, 0}}) {
         SCOPED_TRACE(b.amount);
         const auto out = stake(b.amount, b.side, b.allIn);
         EXPECT_TRUE(refused(out));
@@ -473,7 +478,8 @@ TEST_F(FestivalWorldTest, ADecorationIsFinishedOrnamentByOrnamentThenExchanged) 
     for (int i = 0; i < 12; ++i) last = one(send(TREE, {0}), TREE);
     ASSERT_EQ(last.size(), 15u);
     EXPECT_EQ(Bytes(last.begin(), last.begin() + 2), (Bytes{2, 13}));
-    EXPECT_TRUE(std::all_of(last.begin() + 2, last.end(), [](uint8_t v) { return v == 1; })) << "every slot and the finished tree";
+    EXPECT_TRUE(std::all_of(last.begin() + 2, last.end(), [](uint8_t v) { return v == 1; }))
+        << "every slot and the finished tree";
     EXPECT_TRUE(refused(send(TREE, {0})));
     const auto exchanged = send(TREE, {1});
     EXPECT_EQ(giftRewards(one(exchanged, cmd::DIALOG_SERVER)).size(), 2u);
@@ -525,8 +531,13 @@ TEST_F(FestivalWorldTest, AnEnglishClientReadsHerMenusAndGiftsInEnglish) {
 
 TEST_F(FestivalWorldTest, GamesAnswerNoOneOutOfTheGame) {
     World fresh(makeContent(), 7, pictures);
-    for (const auto& [command, body] : std::vector<std::pair<int8_t, Bytes>>{
-             {ARCHI, {1, 0}}, {SHELL, {3}}, {CUP, {1}}, {DICE, {0, 2}}, {TOP_UP, {1, 1}}, {TREE, {0}}, {HEARTH, {4, 0}}}) {
+    for (const auto& [command, body] : std::vector<std::pair<int8_t, Bytes>>{{ARCHI, {1, 0}},
+                                                                             {SHELL, {3}},
+                                                                             {CUP, {1}},
+                                                                             {DICE, {0, 2}},
+                                                                             {TOP_UP, {1, 1}},
+                                                                             {TREE, {0}},
+                                                                             {HEARTH, {4, 0}}}) {
         SCOPED_TRACE(int(command));
         EXPECT_TRUE(fresh.handle(0, command, body).empty());
     }

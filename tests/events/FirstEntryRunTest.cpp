@@ -78,9 +78,10 @@ TEST_F(FirstEntryRunTest, TheStandingTheCalendarAndTheCompanyComeOneAfterTheOthe
     const std::string dir = client.dir().file("");
     const std::string script = client.dir().file("entry.txt");
     testsupport::writeFile(script, entryScript(dir));
-    auto live = client.startRaw({"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
-                                 "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--script", script},
-                                kRunLimitSeconds);
+    auto live =
+        client.startRaw({"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
+                         "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--script", script},
+                        kRunLimitSeconds);
     const bool called = ClientRun::waitUntil([&] { return count(world.log(), "company called on 1") > 0; }, 100000);
     auto r = live.stop();
     const auto log = world.log();

@@ -42,9 +42,10 @@ TEST_F(GiftBannerTest, TheBannerRowStaysInsideTheColourTable) {
         int row;
         int inner;
     };
-    for (const Case c : {Case{10, 0, 0, 0x8A4A0E}, Case{12, 0, 2, 0x4021BC}, Case{15, 0, 5, 0x1823CA},
-                         Case{16, 0, 5, 0x1823CA}, Case{19, 0, 5, 0x1823CA}, Case{3, 300, 5, 0x1823CA},
-                         Case{3, -13, -1, AvMain::LOR_NEN_TIEU_DE}, Case{3, 120, -1, AvMain::LOR_NEN_TIEU_DE}, Case{1, 0, -1, AvMain::LOR_NEN_TIEU_DE}}) {
+    for (const Case c :
+         {Case{10, 0, 0, 0x8A4A0E}, Case{12, 0, 2, 0x4021BC}, Case{15, 0, 5, 0x1823CA}, Case{16, 0, 5, 0x1823CA},
+          Case{19, 0, 5, 0x1823CA}, Case{3, 300, 5, 0x1823CA}, Case{3, -13, -1, AvMain::LOR_NEN_TIEU_DE},
+          Case{3, 120, -1, AvMain::LOR_NEN_TIEU_DE}, Case{1, 0, -1, AvMain::LOR_NEN_TIEU_DE}}) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.lastIcon));
         deliver(Cmd_Message::SHOW_GIFT, chest(c.kind, c.lastIcon).bytes);
         const auto gift = std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);

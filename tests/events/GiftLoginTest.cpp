@@ -80,7 +80,9 @@ protected:
     static std::shared_ptr<MsgGiftLogin> daily() {
         return std::dynamic_pointer_cast<MsgGiftLogin>(CanvasScreens::currentDialog);
     }
-    static std::shared_ptr<MsgGiftLogin> box() { return std::dynamic_pointer_cast<MsgGiftLogin>(CanvasScreens::subDialog); }
+    static std::shared_ptr<MsgGiftLogin> box() {
+        return std::dynamic_pointer_cast<MsgGiftLogin>(CanvasScreens::subDialog);
+    }
 };
 
 TEST_F(GiftLoginTest, TheGridTakesItsSizeFromTheCellCount) {
@@ -92,9 +94,9 @@ TEST_F(GiftLoginTest, TheGridTakesItsSizeFromTheCellCount) {
         bool scroll;
         int limit;
     };
-    for (const Case c : {Case{3, 240, 166, 97, false, 0}, Case{7, 240, 212, 143, false, 0},
-                         Case{7, 200, 200, 143, false, 0}, Case{0, 240, 28, 97, false, 0},
-                         Case{12, 240, 212, 189, true, -3}, Case{28, 240, 212, 200, true, 170}}) {
+    for (const Case c :
+         {Case{3, 240, 166, 97, false, 0}, Case{7, 240, 212, 143, false, 0}, Case{7, 200, 200, 143, false, 0},
+          Case{0, 240, 28, 97, false, 0}, Case{12, 240, 212, 189, true, -3}, Case{28, 240, 212, 200, true, 170}}) {
         SCOPED_TRACE(std::to_string(c.cells) + " cells on " + std::to_string(c.screenW));
         useScreen(c.screenW, 160);
         deliver(Cmd_Message::DAILY_LOGIN, dailyGift(days(c.cells, 1)).bytes);

@@ -66,10 +66,11 @@ void useScreen(int w, int h) {
 
 // A chest picture of two 30 x 24 frames: closed above, open below.
 std::shared_ptr<MainImage> chestPicture() {
-    const auto img = mImage::createImage(testsupport::toArray(testsupport::encodePng(30, 48, [](int, int y) {
-                                             return 0xFF000000u | static_cast<uint32_t>(y < 24 ? kClosedChest : kOpenChest);
-                                         })),
-                                         0, 0);
+    const auto img = mImage::createImage(
+        testsupport::toArray(testsupport::encodePng(
+            30, 48,
+            [](int, int y) { return 0xFF000000u | static_cast<uint32_t>(y < 24 ? kClosedChest : kOpenChest); })),
+        0, 0);
     return std::make_shared<MainImage>(img);
 }
 
@@ -91,7 +92,9 @@ protected:
         mFont::loadmFont();
         EventPictures::gI().need();
     }
-    static std::shared_ptr<MsgShowGift> gift() { return std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog); }
+    static std::shared_ptr<MsgShowGift> gift() {
+        return std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::currentDialog);
+    }
     // One canvas update and the frame after it, so the painter records where the rows lie.
     void step() {
         ticks(1);
@@ -108,12 +111,11 @@ TEST_F(GiftRevealTest, RewardsAppearAtTheirPace) {
         std::vector<int> shownAt;  // rewards shown after updates 1, 9, 10, 19, 20, 30
     };
     const std::vector<int> updates = {1, 9, 10, 19, 20, 30};
-    for (const Case& c : {Case{MsgShowGift::GIFT_QUEST, 3, {3, 3, 3, 3, 3, 3}},
-                          Case{MsgShowGift::OPEN_BOX, 3, {0, 0, 1, 1, 2, 3}},
-                          Case{MsgShowGift::OPEN_BOX_WANTED, 2, {0, 0, 1, 1, 2, 2}},
-                          Case{14, 3, {0, 0, 1, 1, 2, 3}},
-                          Case{MsgShowGift::OPEN_BOX_QUAY_SO, 4, {0, 0, 1, 1, 2, 3}},
-                          Case{MsgShowGift::OPEN_BOX_VIP, 3, {3, 3, 3, 3, 3, 3}}}) {
+    for (const Case& c :
+         {Case{MsgShowGift::GIFT_QUEST, 3, {3, 3, 3, 3, 3, 3}}, Case{MsgShowGift::OPEN_BOX, 3, {0, 0, 1, 1, 2, 3}},
+          Case{MsgShowGift::OPEN_BOX_WANTED, 2, {0, 0, 1, 1, 2, 2}}, Case{14, 3, {0, 0, 1, 1, 2, 3}},
+          Case{MsgShowGift::OPEN_BOX_QUAY_SO, 4, {0, 0, 1, 1, 2, 3}},
+          Case{MsgShowGift::OPEN_BOX_VIP, 3, {3, 3, 3, 3, 3, 3}}}) {
         SCOPED_TRACE(c.kind);
         CanvasScreens::currentDialog.reset();
         deliver(Cmd_Message::SHOW_GIFT, opening(c.kind, c.rewards).bytes);
@@ -160,7 +162,8 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
                                      {109, 0xE08040, &ObjectData::HashImageOtherNew}};
     constexpr int kLoading = 0x808080;
     const auto solidPicture = [](int w, int h, int rgb) {
-        return mImage::createImage(testsupport::toArray(testsupport::encodePng(w, h, 0xFF000000u | static_cast<uint32_t>(rgb))), 0, 0);
+        return mImage::createImage(
+            testsupport::toArray(testsupport::encodePng(w, h, 0xFF000000u | static_cast<uint32_t>(rgb))), 0, 0);
     };
     useScreen(320, 400);
     testsupport::HeadlessFrame big(320, 400);
@@ -177,7 +180,8 @@ TEST_F(GiftRevealTest, EveryRewardCategoryShowsItsIcon) {
     };
     const auto rewards = [&](int kind) {
         Wire w = Wire().b(kind).t("Tidewrack").t("").b(static_cast<int>(kinds.size()));
-        for (size_t i = 0; i < kinds.size(); ++i) w.b(kinds[i].category).t("Prize " + std::to_string(i)).s(60 + i).i(2).b(1);
+        for (size_t i = 0; i < kinds.size(); ++i)
+            w.b(kinds[i].category).t("Prize " + std::to_string(i)).s(60 + i).i(2).b(1);
         return w;
     };
     const auto shows = [&](int rgb) { return big.count([rgb](uint32_t p) { return dialogtest::near(p, rgb); }) > 0; };
@@ -230,9 +234,11 @@ TEST_F(GiftRevealTest, AGiftOverTheHeadWritesItsRewardsToTheBossTab) {
     testsupport::HookFill<ChatLines::Window> fill(ChatLines::window, lines);
     auto me = std::make_shared<Player>();
     GameScreenState::player = me;
+    // clang-format off
     const Wire w = Wire().b(MsgShowGift::GIFT_ON_HEAD).t("Tidewrack").t("Barnacle haul").b(2)
                        .b(4).t("Salt twist").s(-1).i(3).b(1)
                        .b(4).t("Kelp rope").s(-1).i(1).b(1);
+    // clang-format on
     deliver(Cmd_Message::SHOW_GIFT, w.bytes);
     ASSERT_TRUE(std::dynamic_pointer_cast<MsgShowGift>(CanvasScreens::showDialog));
     const std::vector<std::pair<std::string, int>> expected{
@@ -313,15 +319,17 @@ TEST_F(GiftRevealTest, TheVipChestShakesOpensThenShowsTheRewards) {
         bool closed, open, banner;
     };
     const std::vector<Phase> table = {
-        {1, MsgShowGift::SHOW_RUONG, true, false, false},      {9, MsgShowGift::SHOW_RUONG, true, false, false},
-        {25, MsgShowGift::SHOW_RUONG, true, false, false},     {37, MsgShowGift::SHOW_RUONG, true, false, false},
+        {1, MsgShowGift::SHOW_RUONG, true, false, false},       {9, MsgShowGift::SHOW_RUONG, true, false, false},
+        {25, MsgShowGift::SHOW_RUONG, true, false, false},      {37, MsgShowGift::SHOW_RUONG, true, false, false},
         {38, MsgShowGift::SHOW_OPEN_RUONG, false, true, false}, {40, MsgShowGift::SHOW_OPEN_RUONG, false, true, false},
         {41, MsgShowGift::SHOW_GIFT, false, false, true},
     };
     size_t next = 0;
     for (int u = 1; u <= 41; ++u) {
-        if (u == 20) press(dialogtest::kFire);
-        else ticks(1);
+        if (u == 20)
+            press(dialogtest::kFire);
+        else
+            ticks(1);
         if (next < table.size() && table[next].update == u) {
             const Phase& p = table[next++];
             SCOPED_TRACE(u);

@@ -294,8 +294,9 @@ TEST_F(RewardLadderTest, TierButtonsClaimOrView) {
         CanvasDisplay::isTouch = true;
         GameMidlet::isPC = false;
         deliver(c.command, ladder(10, {{40, 100, 0, 4}, {41, 200, 1, 1}, {42, 300, 2, 1}}).bytes);
-        const std::shared_ptr<NapTheScreen> s =
-            c.command == kTopUp ? NapTheScreen::instance : std::static_pointer_cast<NapTheScreen>(TichTieuScreen::instance);
+        const std::shared_ptr<NapTheScreen> s = c.command == kTopUp
+                                                    ? NapTheScreen::instance
+                                                    : std::static_pointer_cast<NapTheScreen>(TichTieuScreen::instance);
         ASSERT_TRUE(s);
         ASSERT_EQ(CanvasScreens::currentScreen, s);
         EXPECT_EQ(s->wSub, 200);

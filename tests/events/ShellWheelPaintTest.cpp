@@ -97,49 +97,49 @@ TEST_F(ShellWheelPaintTest, TheWorldServesOurArtForTheWheelsPictures) {
 }
 
 TEST_F(ShellWheelPaintTest, TheShellAndTheGlowShowOnceTheyHaveCome) {
-  for (const auto& [sw, sh] : {std::pair{320, 240}, std::pair{480, 320}}) {
-    SCOPED_TRACE(sw);
-    canvasfake::setScreen(sw, sh);
-    frame = std::make_unique<HeadlessFrame>(sw, sh);
-    measure();
-    ObjectData::HashImageOtherNew.clear();
-    W::resetStatics();
-    RequestCapture cap;
-    deliver(Cmd_Message::QUAY_OC_SEN, Wire().b(0).t("Tidepool shells").bytes);
-    deliver(Cmd_Message::QUAY_OC_SEN, cells().bytes);
-    ASSERT_TRUE(W::instance);
-    auto& wheel = *W::instance;
-    ASSERT_EQ(CanvasScreens::currentScreen, W::instance);
-    wheel.indexShowPotion = 2;
-    const auto cell = LuckyScreen::prize(2);
-    ASSERT_TRUE(cell);
+    for (const auto& [sw, sh] : {std::pair{320, 240}, std::pair{480, 320}}) {
+        SCOPED_TRACE(sw);
+        canvasfake::setScreen(sw, sh);
+        frame = std::make_unique<HeadlessFrame>(sw, sh);
+        measure();
+        ObjectData::HashImageOtherNew.clear();
+        W::resetStatics();
+        RequestCapture cap;
+        deliver(Cmd_Message::QUAY_OC_SEN, Wire().b(0).t("Tidepool shells").bytes);
+        deliver(Cmd_Message::QUAY_OC_SEN, cells().bytes);
+        ASSERT_TRUE(W::instance);
+        auto& wheel = *W::instance;
+        ASSERT_EQ(CanvasScreens::currentScreen, W::instance);
+        wheel.indexShowPotion = 2;
+        const auto cell = LuckyScreen::prize(2);
+        ASSERT_TRUE(cell);
 
-    paint();
-    EXPECT_TRUE(asked(cap.sent(), W::ICON_CATEGORY + W::ID_IMG_OC_SEN));
-    EXPECT_TRUE(asked(cap.sent(), W::ICON_CATEGORY + W::ID_IMG_PHAT_SANG));
-    EXPECT_EQ(around(wheel.xButton, wheel.yButton, 14, kShellPink), 0) << "no shell before it has come";
-    const int goldBefore = around(cell->x, cell->y, 13, kGlowGold);
-
-    arrive(W::ICON_CATEGORY + W::ID_IMG_OC_SEN);
-    arrive(W::ICON_CATEGORY + W::ID_IMG_PHAT_SANG);
-    paint();
-    EXPECT_GT(around(wheel.xButton, wheel.yButton, 14, kShellPink), 60) << "the shell by the ticket count";
-    EXPECT_GT(around(cell->x, cell->y, 13, kGlowGold) - goldBefore, 30) << "the glow under the highlighted cell";
-    const auto other = LuckyScreen::prize(0);
-    ASSERT_TRUE(other);
-    EXPECT_LE(around(other->x, other->y, 13, kGlowGold), goldBefore) << "no glow under the other cells";
-
-    // The prize shows: the glow's bright heart over the wheel's centre on the even frames of
-    // the wheel (8 and 9 show the same hub and rings).
-    wheel.StepQuaySo = W::STEP_SHOW_KETQUA;
-    int bright[2] = {};
-    for (int tick : {8, 9}) {
-        wheel.tickVongQuay = tick;
         paint();
-        bright[tick - 8] = around(wheel.xQuay, wheel.yQuay, 13, kGlowHeart);
+        EXPECT_TRUE(asked(cap.sent(), W::ICON_CATEGORY + W::ID_IMG_OC_SEN));
+        EXPECT_TRUE(asked(cap.sent(), W::ICON_CATEGORY + W::ID_IMG_PHAT_SANG));
+        EXPECT_EQ(around(wheel.xButton, wheel.yButton, 14, kShellPink), 0) << "no shell before it has come";
+        const int goldBefore = around(cell->x, cell->y, 13, kGlowGold);
+
+        arrive(W::ICON_CATEGORY + W::ID_IMG_OC_SEN);
+        arrive(W::ICON_CATEGORY + W::ID_IMG_PHAT_SANG);
+        paint();
+        EXPECT_GT(around(wheel.xButton, wheel.yButton, 14, kShellPink), 60) << "the shell by the ticket count";
+        EXPECT_GT(around(cell->x, cell->y, 13, kGlowGold) - goldBefore, 30) << "the glow under the highlighted cell";
+        const auto other = LuckyScreen::prize(0);
+        ASSERT_TRUE(other);
+        EXPECT_LE(around(other->x, other->y, 13, kGlowGold), goldBefore) << "no glow under the other cells";
+
+        // The prize shows: the glow's bright heart over the wheel's centre on the even frames of
+        // the wheel (8 and 9 show the same hub and rings).
+        wheel.StepQuaySo = W::STEP_SHOW_KETQUA;
+        int bright[2] = {};
+        for (int tick : {8, 9}) {
+            wheel.tickVongQuay = tick;
+            paint();
+            bright[tick - 8] = around(wheel.xQuay, wheel.yQuay, 13, kGlowHeart);
+        }
+        EXPECT_GT(bright[0] - bright[1], 15) << "the glow at the centre on even frames only";
     }
-    EXPECT_GT(bright[0] - bright[1], 15) << "the glow at the centre on even frames only";
-  }
 }
 
 }  // namespace

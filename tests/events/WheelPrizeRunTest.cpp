@@ -69,11 +69,14 @@ std::string prizeScript(const std::string& dir) {
             const Wheel& w = kWheels[i];
             const int t = r + i * kSlot;
             s += scriptline::tap(t, hostX(), kPeopleFeetY) + scriptline::tap(t + 40, kTalkX, kTalkY);
-            s += scriptline::press(t + 160, 512, listRowY(4, 1)) + scriptline::press(t + 280, 512, listRowY(3, w.entry));
+            s +=
+                scriptline::press(t + 160, 512, listRowY(4, 1)) + scriptline::press(t + 280, 512, listRowY(3, w.entry));
             s += scriptline::tap(t + 420, w.spinX, w.spinY);
-            for (int k = t + kShotsFrom; k <= t + kShotsTo; k += kShotEvery) s += scriptline::screenshot(k, shotOf(dir, w, k));
+            for (int k = t + kShotsFrom; k <= t + kShotsTo; k += kShotEvery)
+                s += scriptline::screenshot(k, shotOf(dir, w, k));
             // The gift dialog first, then the wheel.
-            s += scriptline::keyStroke(t + kShotsTo + 20, "Escape") + scriptline::keyStroke(t + kShotsTo + 50, "Escape");
+            s +=
+                scriptline::keyStroke(t + kShotsTo + 20, "Escape") + scriptline::keyStroke(t + kShotsTo + 50, "Escape");
         }
     }
     return s;
@@ -141,7 +144,8 @@ TEST_F(WheelPrizeRunTest, TheShellAndCupWheelsNameThePrizeAndTheShellTurnCostsRu
         const bool seen = ClientRun::waitUntil([&] { return count(world.log(), w.noticed) >= 1; }, 100000);
         ASSERT_TRUE(seen) << w.name << "\n" << joined(world.log());
         noticed.push_back(std::filesystem::file_time_type::clock::now());
-        pictured = pictured && ClientRun::waitUntil([&] { return shotsSince(dir, w, noticed.back()).size() >= 12; }, 100000);
+        pictured =
+            pictured && ClientRun::waitUntil([&] { return shotsSince(dir, w, noticed.back()).size() >= 12; }, 100000);
     }
     auto r = live.stop();
     const auto log = world.log();
@@ -157,7 +161,8 @@ TEST_F(WheelPrizeRunTest, TheShellAndCupWheelsNameThePrizeAndTheShellTurnCostsRu
         const auto shots = shotsSince(dir, w, noticed[i]);
         int shown = 0;
         for (const auto& shot : shots) shown += showsNotice(shot);
-        EXPECT_GE(shown, 1) << "the notice band names the prize over the wheel, in one of " << shots.size() << " pictures";
+        EXPECT_GE(shown, 1) << "the notice band names the prize over the wheel, in one of " << shots.size()
+                            << " pictures";
     }
 
     // The cup's prize in the gift dialog's cell, clear of the close button below it. The world's

@@ -64,7 +64,8 @@ TEST_F(WheelRunTest, ASpinAtTheWheelKeeperIsLoggedAndItsPrizeShows) {
     world.world().setMonstersWander(false);
     const std::string shot = client.dir().file("wheel.png");
     auto live = start("wheel.txt", wheelScript(shot));
-    const bool spun = ClientRun::waitUntil([&] { return count(world.log(), "wheel spin of 1 once prize=") >= 1; }, 100000);
+    const bool spun =
+        ClientRun::waitUntil([&] { return count(world.log(), "wheel spin of 1 once prize=") >= 1; }, 100000);
     // Two pictures after the spin was seen: the later is a whole round after the result came.
     bool pictured = false;
     if (spun) {

@@ -51,7 +51,8 @@ Wire prizes(int op, int n) {
 // Shell cells {id, category, icon, int amount, taken}.
 Wire cells(const std::vector<int>& taken) {
     Wire w = Wire().b(1).b(static_cast<int>(taken.size()));
-    for (size_t i = 0; i < taken.size(); ++i) w.b(static_cast<int>(i)).b(4).s(40).i(100 * (static_cast<int>(i) + 1)).b(taken[i]);
+    for (size_t i = 0; i < taken.size(); ++i)
+        w.b(static_cast<int>(i)).b(4).s(40).i(100 * (static_cast<int>(i) + 1)).b(taken[i]);
     return w;
 }
 
@@ -121,7 +122,8 @@ TEST_F(WheelTest, PrizesSitOnTheOuterAndInnerRings) {
     deliver(Cmd_Message::QUAY_WC, Wire().b(0).bytes);
     deliver(Cmd_Message::QUAY_WC, prizes(3, 14).bytes);
     const auto& cup = QuayWCScreen::instance;
-    for (const auto& [i, angle] : std::vector<std::pair<int, int>>{{8, 270}, {9, 90}, {10, 330}, {11, 150}, {12, 30}, {13, 210}}) {
+    for (const auto& [i, angle] :
+         std::vector<std::pair<int, int>>{{8, 270}, {9, 90}, {10, 330}, {11, 150}, {12, 30}, {13, 210}}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(LuckyScreen::prize(i)->x, cup->xQuay + CRes::getcos(angle) * 32 / 1000 + 1);
         EXPECT_EQ(LuckyScreen::prize(i)->y, cup->yQuay + CRes::getsin(angle) * 32 / 1000);
@@ -129,7 +131,8 @@ TEST_F(WheelTest, PrizesSitOnTheOuterAndInnerRings) {
 }
 
 TEST_F(WheelTest, ASpinRunsItsStepsAndShowsTheRewardsLastFirst) {
-    for (const auto& [n, type] : std::vector<std::pair<int, int>>{{9, LuckyScreen::TYPE_3}, {8, LuckyScreen::TYPE_1}, {10, LuckyScreen::TYPE_1}}) {
+    for (const auto& [n, type] : std::vector<std::pair<int, int>>{
+             {9, LuckyScreen::TYPE_3}, {8, LuckyScreen::TYPE_1}, {10, LuckyScreen::TYPE_1}}) {
         SCOPED_TRACE(n);
         deliver(Cmd_Message::QUAY_SO, Wire().b(0).bytes);
         deliver(Cmd_Message::QUAY_SO, prizes(3, 14).bytes);
@@ -288,7 +291,8 @@ TEST_F(WheelTest, AShellSpinThatCannotReachItsCellEndsInsteadOfHoldingInput) {
     deliver(Cmd_Message::QUAY_OC_SEN, Wire().b(2).b(3).bytes);
     // The cells change under the spin: the chosen one is now taken.
     deliver(Cmd_Message::QUAY_OC_SEN, cells({0, 0, 0, 1}).bytes);
-    const int frames = framesUntilStepLeaves(shell, LuckyScreen::STEP_BEGIN) + framesUntilStepLeaves(shell, LuckyScreen::STEP_WAIT_QUAY) +
+    const int frames = framesUntilStepLeaves(shell, LuckyScreen::STEP_BEGIN) +
+                       framesUntilStepLeaves(shell, LuckyScreen::STEP_WAIT_QUAY) +
                        framesUntilStepLeaves(shell, LuckyScreen::STEP_QUAY);
     EXPECT_GT(frames, 0);
     EXPECT_EQ(shell.StepQuaySo, LuckyScreen::STEP_KETQUA);
@@ -305,7 +309,8 @@ TEST_F(WheelTest, TheWheelPaintsItsRingsHubAndPrizesAtTwoSizes) {
         auto& wheel = *LuckyScreen::instance;
         ASSERT_EQ(LuckyScreen::mImgVongquay.size(), 6u);
         testsupport::RecordingGraphics rec;
-        for (int i = 0; i < 6; ++i) rec.name(LuckyScreen::mImgVongquay[static_cast<size_t>(i)], "wheel" + std::to_string(i));
+        for (int i = 0; i < 6; ++i)
+            rec.name(LuckyScreen::mImgVongquay[static_cast<size_t>(i)], "wheel" + std::to_string(i));
         const auto has = [&rec](const testsupport::DrawCall& c) {
             for (const auto& d : rec.calls)
                 if (d == c) return true;

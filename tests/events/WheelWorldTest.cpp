@@ -86,8 +86,12 @@ protected:
         worldbodies::enterHarbour(w);
         worldbodies::tickUntil(w, cmd::UPDATE_INVENTORY, 20);
     }
-    static std::vector<Outgoing> talk(World& w, int16_t npc) { return w.handle(0, cmd::SHOP_NPC, BodyWriter().shortv(npc).take()); }
-    static std::vector<Outgoing> wheel(World& w, int action) { return w.handle(0, cmd::QUAY_SO, BodyWriter().byte(action).take()); }
+    static std::vector<Outgoing> talk(World& w, int16_t npc) {
+        return w.handle(0, cmd::SHOP_NPC, BodyWriter().shortv(npc).take());
+    }
+    static std::vector<Outgoing> wheel(World& w, int action) {
+        return w.handle(0, cmd::QUAY_SO, BodyWriter().byte(action).take());
+    }
     // Buys until the stack holds count tickets.
     static void buyTo(World& w, int count) {
         for (int i = 0; i < 20; ++i) {
@@ -108,9 +112,11 @@ TEST_F(WheelWorldTest, TheKeeperOpensTheWheelListsItsPrizesAndHandsOutTheFirstTi
     EXPECT_EQ(ticketsIn(first), 3);
     EXPECT_EQ(ticketsIn(talk(world, kKeeper)), std::nullopt) << "the welcome is given once";
     EXPECT_TRUE(of(talk(world, 1), cmd::QUAY_SO).empty()) << "another NPC keeps her own menu";
-    EXPECT_EQ(of(world.handle(0, cmd::CMD_GET_TEMPLATE, BodyWriter().byte(worldserver::CAT_POTION).shortv(kTicket).take()),
-                 cmd::CMD_GET_TEMPLATE).size(),
-              1u)
+    EXPECT_EQ(
+        of(world.handle(0, cmd::CMD_GET_TEMPLATE, BodyWriter().byte(worldserver::CAT_POTION).shortv(kTicket).take()),
+           cmd::CMD_GET_TEMPLATE)
+            .size(),
+        1u)
         << "the bag can name the ticket";
 
     const auto listed = of(wheel(world, 3), cmd::QUAY_SO);

@@ -35,7 +35,9 @@ protected:
         Interface_Game::isPaintInfoServer = true;
         TabFixture::TearDown();
     }
-    static void open(int coins) { deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(0).s(232).s(coins).b(4).s(77).bytes); }
+    static void open(int coins) {
+        deliver(C::HUY_HIEU_CLAN_VIP, Wire().b(kWheel).b(0).s(232).s(coins).b(4).s(77).bytes);
+    }
 };
 
 TEST_F(BadgeWheelTest, TheServerOpensTheWheelWithTheCoinsHeld) {

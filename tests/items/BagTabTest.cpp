@@ -89,11 +89,13 @@ protected:
         page.IdSelect = cell;
         page.getMenuActionItem();
     }
+
 public:
     void type(TabInventory& page, const std::string& text) {
         ASSERT_TRUE(page.input && page.input->tfInput);
         page.input->tfInput->setText(text);
     }
+
 protected:
     std::vector<requests::Sent> sentSince(size_t from) const {
         auto all = requests.sent();
@@ -146,7 +148,8 @@ TEST_F(BagTabTest, EveryCommandSendsItsRequest) {
          C::CHEST, Wire().b(1).s(kTonic).b(4).i(6)},
         {"every material into the chest", 0, 0, [](auto&, auto& p) { p.commandPointer(28, 0); }, C::CHEST,
          Wire().b(1).s(kRope).b(7).i(9)},
-        {"upgrade", 0, 0, [](auto&, auto& p) { p.commandPointer(18, -1); }, C::UPGRADE_ITEM, Wire().b(1).s(kSword).b(0)},
+        {"upgrade", 0, 0, [](auto&, auto& p) { p.commandPointer(18, -1); }, C::UPGRADE_ITEM,
+         Wire().b(1).s(kSword).b(0)},
         {"market: equipment", 5, 0, [](auto&, auto& p) { p.commandPointer(27, -1); }, C::MARKET,
          Wire().b(10).b(-1).s(kSword).b(3).s(1)},
         {"market: 5 tonics", 5, 1,
@@ -194,8 +197,8 @@ TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
         int tonics;  // of the 20 tonics into the chest
         int ropes;   // of the 9 ropes sold or put on the market
     };
-    const std::vector<Case> cases = {{"50", 20, 9}, {"-3", 1, 1}, {"0", 0, 0},       {"7", 7, 7},
-                                     {"seven", 1, 1}, {"", 1, 1}, {"99999999999", 1, 1}};
+    const std::vector<Case> cases = {{"50", 20, 9},   {"-3", 1, 1}, {"0", 0, 0},          {"7", 7, 7},
+                                     {"seven", 1, 1}, {"", 1, 1},   {"99999999999", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         {
@@ -219,8 +222,8 @@ TEST_F(BagTabTest, TypedAmountsGoAsThePlayerMeantThem) {
             ASSERT_EQ(page->vecCmd.size(), 1);
             tapCommand(page->vecCmd.elementAt(0));
             answerAmount(c.typed);
-            EXPECT_TRUE(tabtest::dialogSays(GameMidlet::format(
-                T::HoiSellENG, {std::to_string(c.ropes), "Tarred rope", "0", T::goldcoin})));
+            EXPECT_TRUE(tabtest::dialogSays(
+                GameMidlet::format(T::HoiSellENG, {std::to_string(c.ropes), "Tarred rope", "0", T::goldcoin})));
             const size_t before = requests.sent().size();
             tapDialogButton(9);
             const auto sent = sentSince(before);
@@ -274,7 +277,8 @@ TEST_F(BagTabTest, TheSellQuestionShowsThePriceTheFactorsGive) {
         auto page = open(MainTabShop::INVENTORY_SHOP);
         select(*page, 0);
         page->commandPointer(26, 0);
-        EXPECT_EQ(dialogText(), squeezed(GameMidlet::format(T::HoiSellENG, {"1", "Reef cutlass", c.price, T::goldcoin})));
+        EXPECT_EQ(dialogText(),
+                  squeezed(GameMidlet::format(T::HoiSellENG, {"1", "Reef cutlass", c.price, T::goldcoin})));
         CanvasScreens::end_Dialog();
     }
     // A stack sells at its count times the stack price.

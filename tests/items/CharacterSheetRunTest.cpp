@@ -67,7 +67,8 @@ std::string script(const std::string& shots) {
         s += keyStroke(t + 200, "Return") + keyStroke(t + 260, "Right");
         for (int k = 0; k < 4; ++k) s += keyStroke(t + 300 + 40 * k, "Return");
         s += screenshot(t + 500, shots + "reward" + n + ".png") + keyStroke(t + 520, "Escape");
-        s += keyStroke(t + 600, "i") + tap(t + 660, kTabX, kQuestsY) + screenshot(t + 720, shots + "after" + n + ".png");
+        s +=
+            keyStroke(t + 600, "i") + tap(t + 660, kTabX, kQuestsY) + screenshot(t + 720, shots + "after" + n + ".png");
         s += tap(t + 740, kTabX, kInfoY) + screenshot(t + 800, shots + "info" + n + ".png");
         s += tap(t + 820, kTabX, kSkillsY) + screenshot(t + 880, shots + "skills" + n + ".png");
         s += keyStroke(t + 900, "Escape");
@@ -110,9 +111,11 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
                 if (before.empty() || reward.empty() || emptied.empty() || info.empty()) return false;
                 const int rewardFlask = countNear(reward, kReward, flask, 6);
                 if (rewardFlask < 8 * 8) continue;
+                // clang-format off
                 seen = {whiteIn(before, kQuestRow), redIn(before, kNewMark), rewardFlask, whiteIn(emptied, kQuestRow),
                         redIn(emptied, kNewMark), whiteIn(info, kInfoLines), countNear(after, kFirstSkill, skill, 6),
                         markX(before), markX(emptied)};
+                // clang-format on
                 return true;
             }
             return false;

@@ -143,7 +143,8 @@ TEST_F(ChestTabTest, TheGemMenuExtendsTheChestAndTakesAllMaterialsOut) {
     EXPECT_EQ(CanvasScreens::menu->menuItems->elementAt(0), TabChest::cmdUpgrade);
     page->commandPointer(TabChest::cmdUpgrade->indexMenu, -1);
     page->commandPointer(TabChest::cmdGetAllMaterial->indexMenu, -1);
-    EXPECT_EQ(chestBodies(), (std::vector<std::string>{take(5, 0, 0, 0), take(2, kTar, 7, 12), take(2, kTar + 1, 7, 3)}));
+    EXPECT_EQ(chestBodies(),
+              (std::vector<std::string>{take(5, 0, 0, 0), take(2, kTar, 7, 12), take(2, kTar + 1, 7, 3)}));
 }
 
 // An extension arrives while the chest is open: the grid takes the new rows and scrolls to them.

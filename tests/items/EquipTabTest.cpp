@@ -77,7 +77,9 @@ protected:
         tap(p[0] + page.wItemCur / 2 - 2, p[1] + page.wItemCur / 2 - 2);
     }
     std::vector<std::string> useRequests() const { return sentHex(Cmd_Message::USE_ITEM); }
-    std::shared_ptr<MsgListItem> picker() const { return std::dynamic_pointer_cast<MsgListItem>(CanvasScreens::currentDialog); }
+    std::shared_ptr<MsgListItem> picker() const {
+        return std::dynamic_pointer_cast<MsgListItem>(CanvasScreens::currentDialog);
+    }
 
     std::shared_ptr<Player> me;
     std::shared_ptr<TabScreen> tab;
@@ -114,12 +116,12 @@ TEST_F(EquipTabTest, SlotsFormTwoColumnsAndALowerPairInsideTheBody) {
 
 TEST_F(EquipTabTest, TheChangeCommandOffersFittingBagPiecesAndEquipsTheChosenOne) {
     auto& bag = *Player::vecInventory;
-    bag.addElement(piece(40, 2, 0x204060));        // fits, any class
-    bag.addElement(piece(41, 3, 0x206040));        // another slot kind
-    bag.addElement(piece(42, 2, 0x402060, 1));     // another class
-    bag.addElement(piece(43, 2, 0x604020, 2));     // the own class
+    bag.addElement(piece(40, 2, 0x204060));     // fits, any class
+    bag.addElement(piece(41, 3, 0x206040));     // another slot kind
+    bag.addElement(piece(42, 2, 0x402060, 1));  // another class
+    bag.addElement(piece(43, 2, 0x604020, 2));  // the own class
     auto potion = piece(44, 2, 0x101010);
-    potion->typeObject = 4;                        // not equipment
+    potion->typeObject = 4;  // not equipment
     bag.addElement(potion);
     auto page = open();
     ASSERT_EQ(page->IdSelect, -1);  // touch: nothing selected
@@ -248,7 +250,8 @@ TEST_F(EquipTabTest, TheRefillMessageStartsTheCountdownOfItsKind) {
         int8_t kind;
         CountDownTicket* started;
     };
-    const Case cases[] = {{0, &MainTab::CDTicket}, {1, &MainTab::CDKeyBoss}, {2, &MainTab::CDPvP}, {3, &MainTab::CDx2XP}};
+    const Case cases[] = {
+        {0, &MainTab::CDTicket}, {1, &MainTab::CDKeyBoss}, {2, &MainTab::CDPvP}, {3, &MainTab::CDx2XP}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         for (auto* cd : {&MainTab::CDTicket, &MainTab::CDKeyBoss, &MainTab::CDPvP, &MainTab::CDx2XP}) *cd = {};

@@ -47,7 +47,9 @@ protected:
         return page;
     }
     std::vector<std::string> spent() const { return sentHex(Cmd_Message::ADD_POINT_ATTRIBUTE); }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const {
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
+    }
 
     std::shared_ptr<Player> me;
     std::shared_ptr<TabScreen> tab;
@@ -60,11 +62,7 @@ TEST(InfoTabSteps, TheStepsStopAtThePointsAndTheCap) {
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {50, 75, {1, 2, 5}},
-        {2, 79, {1}},
-        {7, 10, {1, 2, 7}},
-        {2, 10, {1, 2}},
-        {30, 0, {1, 2, 10}},
+        {50, 75, {1, 2, 5}}, {2, 79, {1}}, {7, 10, {1, 2, 7}}, {2, 10, {1, 2}}, {30, 0, {1, 2, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points at " + std::to_string(c.value));

@@ -131,8 +131,8 @@ TEST_F(ItemIconTest, GemGroupsAndSheets) {
         bool second;
     };
     const std::vector<Case> cases = {
-        {250, 0, 1, true}, {50, 0, 1, false}, {325, 0, 0, false}, {325, 25, 5, false}, {370, 0, 6, true},
-        {365, 0, 6, false}, {30, 0, -2, false}, {650, 0, 6, true},
+        {250, 0, 1, true}, {50, 0, 1, false},  {325, 0, 0, false}, {325, 25, 5, false},
+        {370, 0, 6, true}, {365, 0, 6, false}, {30, 0, -2, false}, {650, 0, 6, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MainItem::gemGroup(static_cast<int16_t>(c.id), c.tick), c.group) << c.id;
@@ -169,8 +169,8 @@ TEST_F(ItemIconTest, CountBadges) {
         ASSERT_EQ(g.texts.size(), 1u);
         EXPECT_EQ(g.texts[0].text, c.text);
         const auto& col = c.font->color1;
-        const int rgb = (static_cast<int>(col.r * 255.0f + 0.5f) << 16) | (static_cast<int>(col.g * 255.0f + 0.5f) << 8) |
-                        static_cast<int>(col.b * 255.0f + 0.5f);
+        const int rgb = (static_cast<int>(col.r * 255.0f + 0.5f) << 16) |
+                        (static_cast<int>(col.g * 255.0f + 0.5f) << 8) | static_cast<int>(col.b * 255.0f + 0.5f);
         EXPECT_EQ(g.texts[0].rgb, rgb) << c.text;
     }
     auto one = std::make_shared<MainItem>(3, 5, 1);
@@ -217,9 +217,9 @@ TEST_F(ItemIconTest, BorderTiersColoursAndDots) {
         size_t maxDots;
     };
     const std::vector<Case> cases = {
-        {1, 0, 0, 0xA0A0A0, 12}, {4, 0, 1, 0x26992B, 12},  {9, 0, 3, 0xAAAB29, 12}, {10, 0, 4, 0xAC0327, 12},
-        {11, 0, 1, 0xA0A0A0, 16}, {11, 6, 1, 0x26992B, 16}, {11, 30, 1, 0xA0A0A0, 16}, {15, 0, 5, 0xA0A0A0, 16},
-        {40, 12, 5, 0x7D5AB0, 16},
+        {1, 0, 0, 0xA0A0A0, 12},   {4, 0, 1, 0x26992B, 12},  {9, 0, 3, 0xAAAB29, 12},
+        {10, 0, 4, 0xAC0327, 12},  {11, 0, 1, 0xA0A0A0, 16}, {11, 6, 1, 0x26992B, 16},
+        {11, 30, 1, 0xA0A0A0, 16}, {15, 0, 5, 0xA0A0A0, 16}, {40, 12, 5, 0x7D5AB0, 16},
     };
     for (const Case& c : cases) {
         Effect_UpLv_Item painter;

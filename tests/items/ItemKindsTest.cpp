@@ -69,7 +69,8 @@ TEST_F(ItemKindsTest, EachKindDrawsItsOwnPictureOrTheSpinner) {
     auto row = std::make_shared<ItemQuaNT>("Three gulls", 100, 12, 3, 1);
     const std::vector<Case> cases = {
         {"costume", std::make_shared<ItemFashion>(1, 8, "Coat", "", std::vector<int16_t>{}), {"rarity", "coat"}},
-        {"costume not loaded", std::make_shared<ItemFashion>(1, 7, "Coat", "", std::vector<int16_t>{}),
+        {"costume not loaded",
+         std::make_shared<ItemFashion>(1, 7, "Coat", "", std::vector<int16_t>{}),
          {"rarity", "spinner"}},
         {"badge", std::make_shared<ItemHuyHieu>(1, 9, "Anchor", ""), {"rarity", "emblem"}},
         {"badge not loaded", std::make_shared<ItemHuyHieu>(1, 3, "Anchor", ""), {"rarity", "spinner"}},

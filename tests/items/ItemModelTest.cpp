@@ -39,12 +39,18 @@ TEST_F(ItemModelTest, ValueFormatsAndTimes) {
         const char* want;
     };
     const std::vector<Case> cases = {
-        {125, 1, "12,5%"}, {1234, 2, "12,34%"}, {35, 10, "3,5s"}, {40, 0, "40"}, {77, 3, ""},
+        {125, 1, "12,5%"},
+        {1234, 2, "12,34%"},
+        {35, 10, "3,5s"},
+        {40, 0, "40"},
+        {77, 3, ""},
         // Hundredths keep their leading zero and small negatives their sign.
-        {1205, 2, "12,05%"}, {-5, 1, "-0,5%"},
+        {1205, 2, "12,05%"},
+        {-5, 1, "-0,5%"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MainItem::strGetPercent(c.value, static_cast<int8_t>(c.kind)), c.want) << c.value << " kind " << c.kind;
+        EXPECT_EQ(MainItem::strGetPercent(c.value, static_cast<int8_t>(c.kind)), c.want)
+            << c.value << " kind " << c.kind;
     }
     EXPECT_EQ(MainItem::getTimeDelay(2500), "2,5s");
     EXPECT_EQ(MainItem::getTimeDelay(800), "0,8s");

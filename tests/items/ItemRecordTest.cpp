@@ -113,8 +113,8 @@ TEST_F(ItemRecordTest, PlainEquipmentFieldsAndLines) {
     EXPECT_EQ(*item->mDaKham, (std::vector<int16_t>{250, 50}));
     EXPECT_EQ(item->namepaint, "Driftwood Cutlass +3");
     EXPECT_EQ(item->indexSort, 3);
-    const std::vector<std::string> want = {T::thongtincoban, T::Lv + ": 12", T::chetac + "7", T::thongtinchiso, "", "",
-                                           T::thongtindakham, ""};
+    const std::vector<std::string> want = {
+        T::thongtincoban, T::Lv + ": 12", T::chetac + "7", T::thongtinchiso, "", "", T::thongtindakham, ""};
     EXPECT_EQ(itemtest::texts(*item), want);
     EXPECT_EQ(markers(*item), (std::vector<int>{-99, -100, -1, -98, 100, 100, -99, 4}))
         << "a colourless socket attribute shows blue";
@@ -192,7 +192,10 @@ TEST_F(ItemRecordTest, SpecialItemsCarryTheirColourInTheLevel) {
         int border;
     };
     const std::vector<Case> cases = {
-        {0, 37, 3, 1, 7}, {0, 100, 9, 1, 0}, {0, 120, 9, 1, 10}, {2, 37, 2, 0, 37},
+        {0, 37, 3, 1, 7},
+        {0, 100, 9, 1, 0},
+        {0, 120, 9, 1, 10},
+        {2, 37, 2, 0, 37},
     };
     for (const Case& c : cases) {
         Record r;
@@ -452,7 +455,8 @@ TEST(ItemDataKindsTest, SellPricesAndUpgradeRates) {
     EXPECT_EQ(TabInventory::maxPriceItemSell, 900);
     EXPECT_EQ(TabInventory::pricePotionSell, 4);
 
-    deliver(Cmd_Message::GET_DATA, Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(3).s(1000).s(800).s(450).b(1).s(70).bytes);
+    deliver(Cmd_Message::GET_DATA,
+            Wire().b(GlobalService::DATA_TILE_CUONGHOA).b(3).s(1000).s(800).s(450).b(1).s(70).bytes);
     EXPECT_EQ(ScreenUpgrade::mTileUpdate, (std::vector<int16_t>{1000, 800, 450}));
     EXPECT_EQ(ScreenUpgrade::mTileGhepDa, std::vector<int16_t>{70});
     // A body cut in the second table keeps the first table it brought; a bad first count

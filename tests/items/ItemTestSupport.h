@@ -26,9 +26,7 @@ inline void attributes(const std::vector<std::tuple<std::string, int, int>>& row
 
 // The default table of these tests: 0 plain, 1 tenths of a percent in red, 2 colourless
 // hundredths, 3 a green plain number.
-inline void defaultAttributes() {
-    attributes({{"Grip", 4, 0}, {"Keel", 6, 1}, {"Tide", 0, 2}, {"Gust", 1, 0}});
-}
+inline void defaultAttributes() { attributes({{"Grip", 4, 0}, {"Keel", 6, 1}, {"Tide", 0, 2}, {"Gust", 1, 0}}); }
 
 // The own player as the items see it.
 struct FakeOwner final : MainItem::Owner {

@@ -59,8 +59,12 @@ protected:
         return page;
     }
     // The centre of cell i with the grid unscrolled.
-    static int cellX(const MainTabShop& p, int i) { return p.xCurBegin + (i % 5) * MainTab::wItem + MainTab::wItem / 2; }
-    static int cellY(const MainTabShop& p, int i) { return p.yCurBegin + (i / 5) * MainTab::wItem + MainTab::wItem / 2; }
+    static int cellX(const MainTabShop& p, int i) {
+        return p.xCurBegin + (i % 5) * MainTab::wItem + MainTab::wItem / 2;
+    }
+    static int cellY(const MainTabShop& p, int i) {
+        return p.yCurBegin + (i / 5) * MainTab::wItem + MainTab::wItem / 2;
+    }
     void tapCell(const MainTabShop& p, int i) { tap(cellX(p, i), cellY(p, i) - p.list.cmx); }
 
     std::shared_ptr<TabScreen> tab;

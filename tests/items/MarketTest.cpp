@@ -38,7 +38,8 @@ const std::string kTar = "Pine tar";
 
 // One equipment record: no attribute lines, no sockets.
 Wire& equip(Wire& w, int id, const std::string& name, int slot, int upgrade) {
-    return w.s(id).t(name).b(0).b(slot).s(40).s(1).b(upgrade).b(0).b(0).b(0).b(0).i(0).s(0).b(0).b(0).b(0).b(0).b(0).b(0);
+    return w.s(id).t(name).b(0).b(slot).s(40).s(1).b(upgrade).b(0).b(0).b(0).b(0).i(0).s(0).b(0).b(0).b(0).b(0).b(0).b(
+        0);
 }
 // The market fields after every record.
 Wire& sale(Wire& w, int price, int seconds, int state) { return w.i(price).i(seconds).b(state); }
@@ -49,7 +50,8 @@ protected:
         TabFixture::SetUp();
         T::loadT();
         Player::vecInventory = std::make_shared<MainTab::Items>();
-        auto tar = std::make_shared<MainMaterial>(int16_t{kTarId}, kTar, int8_t{0}, int16_t{61}, 0, int16_t{0}, int8_t{0});
+        auto tar =
+            std::make_shared<MainMaterial>(int16_t{kTarId}, kTar, int8_t{0}, int16_t{61}, 0, int16_t{0}, int8_t{0});
         tar->info = "Seals a hull";
         MainItem::hashMaterialTem.put(std::to_string(kTarId), tar);
         auto grog = std::make_shared<Potion>(MainObject::CAT_POTION, int16_t{0}, int16_t{3}, "Grog", int8_t{0});
@@ -127,7 +129,8 @@ TEST_F(MarketTest, OpeningGivesSixEmptyPagesAndTheSaleBag) {
         ASSERT_EQ(buttons(*p).size(), 1u);
         EXPECT_EQ(buttons(*p)[0], p->cmdUpdate);
         p->cmdUpdate->perform();
-        EXPECT_EQ(sentMarket().back(), hexOf(Wire().b(GS::MARKET_UPDATE_SHOP_ANY_ITEM).b(order[i].market).s(0).b(0).s(1)));
+        EXPECT_EQ(sentMarket().back(),
+                  hexOf(Wire().b(GS::MARKET_UPDATE_SHOP_ANY_ITEM).b(order[i].market).s(0).b(0).s(1)));
     }
     auto bag = std::dynamic_pointer_cast<TabInventory>(screen()->vecTabs.elementAt(6));
     ASSERT_TRUE(bag);

@@ -217,9 +217,11 @@ TEST_F(PotionTest, MaterialTemplatesTheirTextsAndSale) {
         std::string info;
         bool star;
     };
-    for (const Case& c : std::vector<Case>{{0, "Grinds an edge", false}, {2, "Brings luck", true},
-                                          {4, T::infoMaterialDefault, true}, {9, T::infoMaterialDefault, false},
-                                          {-1, T::infoMaterialDefault, false}}) {
+    for (const Case& c : std::vector<Case>{{0, "Grinds an edge", false},
+                                           {2, "Brings luck", true},
+                                           {4, T::infoMaterialDefault, true},
+                                           {9, T::infoMaterialDefault, false},
+                                           {-1, T::infoMaterialDefault, false}}) {
         MainMaterial m(5, "Stone", static_cast<int8_t>(c.kind), 1, 0, 0, 0);
         EXPECT_EQ(m.info, c.info) << c.kind;
         EXPECT_EQ(m.getStar(), c.star) << c.kind;

@@ -44,8 +44,17 @@ Wire& running(Wire& w, int id, int kind, int npc, int monster, int required, int
 
 // A quest that can be handed in, with its second NPC.
 Wire& finished(Wire& w, int id, int npc, int second) {
-    return w.s(id).b(1).b(0).t("Oil delivered").s(npc).s(second).t("1Thank you>0Glad to help").b(0).t("Done")
-        .t("Gullrock quay").t("Tell the keeper");
+    return w.s(id)
+        .b(1)
+        .b(0)
+        .t("Oil delivered")
+        .s(npc)
+        .s(second)
+        .t("1Thank you>0Glad to help")
+        .b(0)
+        .t("Done")
+        .t("Gullrock quay")
+        .t("Tell the keeper");
 }
 
 class QuestMessagesTest : public tabtest::TabFixture {

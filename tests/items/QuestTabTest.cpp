@@ -63,7 +63,9 @@ protected:
         GameCanvas::isPointerSelect = true;
         page.updatePointer();
     }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const {
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
+    }
     std::shared_ptr<TabScreen> tab;
 };
 

@@ -56,7 +56,10 @@ TEST(SheetWorldTest, PointsSpentOnAnAttributeComeBackWithItsValue) {
         const char* name;
         int row, points;
     } refused[] = {
-        {"more than are left", 1, 4}, {"none", 1, 0}, {"a row the sheet has not", 4, 1}, {"a negative row", -1, 1},
+        {"more than are left", 1, 4},
+        {"none", 1, 0},
+        {"a row the sheet has not", 4, 1},
+        {"a negative row", -1, 1},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);

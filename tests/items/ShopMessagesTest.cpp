@@ -64,10 +64,13 @@ protected:
     static std::string firstLine(const MainItem& item) {
         return item.vecInfo.size() > 0 ? item.vecInfo.elementAt(0)->strShow : std::string();
     }
-    static int firstColour(const MainItem& item) { return item.vecInfo.size() > 0 ? item.vecInfo.elementAt(0)->color : -1; }
+    static int firstColour(const MainItem& item) {
+        return item.vecInfo.size() > 0 ? item.vecInfo.elementAt(0)->color : -1;
+    }
     // A shop of that kind selling one plain item of kind 4 and id 21.
     static void plainShop(int kind) {
-        deliver(C::SHOP_NPC, Wire().b(kind).t("Dock stall").b(11).s(1).s(21).b(4).t("Kelp rope").s(3).t("Strong").bytes);
+        deliver(C::SHOP_NPC,
+                Wire().b(kind).t("Dock stall").b(11).s(1).s(21).b(4).t("Kelp rope").s(3).t("Strong").bytes);
     }
 
     std::shared_ptr<Player> me;
@@ -236,8 +239,19 @@ TEST_F(ShopMessagesTest, CargoMarksTheCellStartsTheRunOrIsRefused) {
 
 TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge) {
     itemtest::defaultAttributes();
-    deliver(C::HUY_HIEU_CLAN_VIP,
-            Wire().b(0).t("Crew banners").s(1).s(5).t("Reef banner").t("Woven kelp").s(12).t("Crews only").b(1).b(0).s(7).bytes);
+    deliver(C::HUY_HIEU_CLAN_VIP, Wire()
+                                      .b(0)
+                                      .t("Crew banners")
+                                      .s(1)
+                                      .s(5)
+                                      .t("Reef banner")
+                                      .t("Woven kelp")
+                                      .s(12)
+                                      .t("Crews only")
+                                      .b(1)
+                                      .b(0)
+                                      .s(7)
+                                      .bytes);
     ASSERT_TRUE(screen());
     EXPECT_TRUE(screen()->isShopClan);
     ASSERT_EQ(screen()->vecTabs.size(), 1);
@@ -254,8 +268,20 @@ TEST_F(ShopMessagesTest, TheCrewBadgeShopIsViewOnlyAndTheStoreMarksTheWornBadge)
     deliver(C::HUY_HIEU_CLAN_VIP, Wire()
                                       .b(1)
                                       .s(2)
-                                      .s(8).t("Gull badge").t("Old").s(30).b(1).b(0)
-                                      .s(9).t("Crab badge").t("Older").s(31).b(0).b(1).b(3).s(4)
+                                      .s(8)
+                                      .t("Gull badge")
+                                      .t("Old")
+                                      .s(30)
+                                      .b(1)
+                                      .b(0)
+                                      .s(9)
+                                      .t("Crab badge")
+                                      .t("Older")
+                                      .s(31)
+                                      .b(0)
+                                      .b(1)
+                                      .b(3)
+                                      .s(4)
                                       .bytes);
     ASSERT_TRUE(CanvasScreens::tabInvenClan);
     EXPECT_EQ(CanvasScreens::tabInvenClan->typeInventory, MainTabShop::INVENTORY_HUYHIEU);

@@ -70,7 +70,8 @@ TEST_F(ShopQuestRunTest, ThePlayerTakesAQuestBuysASalveAndFindsItInTheBag) {
     const bool seen = ClientRun::waitUntil(
         [&] {
             const auto log = world.log();
-            if (count(log, "quest action=1 id=21 taken") < 1 || count(log, "potion=2 amount=1 bagged") < 1) return false;
+            if (count(log, "quest action=1 id=21 taken") < 1 || count(log, "potion=2 amount=1 bagged") < 1)
+                return false;
             for (;; ++round) {
                 const std::string shot = shots + std::to_string(round) + ".png";
                 if (!testsupport::fileExists(shot)) return false;

@@ -97,7 +97,9 @@ protected:
         page->IdSelect = cell;
         page->getMenuActionItem();
     }
-    std::shared_ptr<MsgDialog> dialog() const { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
+    std::shared_ptr<MsgDialog> dialog() const {
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
+    }
     std::string dialogText() const { return dialog() ? squeezed(dialog()->strinfo) : std::string(); }
     // The dialog's command with that index.
     std::shared_ptr<iCommand> dialogCommand(int index) const {
@@ -233,12 +235,18 @@ TEST_F(ShopTabTest, EachPlainTargetSendsItsRequest) {
         {"start cargo", [](TabShop& p) { p.commandPointer(11, -1); }, C::SHIP, Wire().b(1)},
         {"exchange cargo", [](TabShop& p) { p.commandPointer(12, -1); }, C::SHIP, Wire().b(0)},
         {"wear", [](TabShop& p) { p.commandPointer(13, -1); }, C::USE_ITEM, Wire().s(kSabre).b(3)},
+        // clang-format off
         {"compass workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 18; p.commandPointer(15, -1); }, C::UPGRADE_COMPASS,
          Wire().b(7).s(0).b(0).b(0)},
         {"super workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 15; p.commandPointer(15, -1); },
+         // clang-format on
          C::UPGRADE_SUPER_ITEM, Wire().b(7).s(0).b(0).b(0)},
-        {"item workshop", [](TabShop& p) { ScreenUpgrade::curTypeShop = 3; p.commandPointer(15, -1); }, C::UPGRADE_ITEM,
-         Wire().b(7).s(0).b(0)},
+        {"item workshop",
+         [](TabShop& p) {
+             ScreenUpgrade::curTypeShop = 3;
+             p.commandPointer(15, -1);
+         },
+         C::UPGRADE_ITEM, Wire().b(7).s(0).b(0)},
         {"drill", [](TabShop& p) { p.commandPointer(17, 10); }, C::UPGRADE_ITEM, Wire().b(10).s(0).b(0)},
     };
     for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST_F(SkillRecordTest, ALongNameWidensTheInformationBox) {
     std::string at120, at121;
     for (int wide = 0; wide < 40 && (at120.empty() || at121.empty()); ++wide) {
         for (int narrow = 0; narrow < 80; ++narrow) {
-            const std::string name = std::string(static_cast<size_t>(wide), 'm') + std::string(static_cast<size_t>(narrow), 'i');
+            const std::string name =
+                std::string(static_cast<size_t>(wide), 'm') + std::string(static_cast<size_t>(narrow), 'i');
             const int w = mFont::tahoma_7b_black->getWidth(name);
             if (w == 120 && at120.empty()) at120 = name;
             if (w == 121 && at121.empty()) at121 = name;
@@ -95,7 +96,10 @@ TEST_F(SkillRecordTest, InformationLinesFollowTheKind) {
     const Case cases[] = {
         {"attack on many", K::SKILL_ACTIVE, 3, {T::damage, T::manalost, T::target, T::rangeLan, T::delay}, {}},
         {"attack on one", K::SKILL_ACTIVE, 1, {T::damage, T::target, T::delay}, {T::rangeLan}},
-        {"support on one", K::SKILL_BUFF, 1, {T::typeSkill, T::tacdung, T::manalost, T::target, T::delay},
+        {"support on one",
+         K::SKILL_BUFF,
+         1,
+         {T::typeSkill, T::tacdung, T::manalost, T::target, T::delay},
          {T::damage, T::rangeLan}},
         {"passive", K::SKILL_PASSIVE, 3, {"A quiet strength"}, {T::damage, T::manalost, T::target, T::delay}},
         {"job", K::SKILL_JOB, 3, {"A quiet strength"}, {T::damage, T::manalost, T::target, T::delay}},
@@ -141,8 +145,8 @@ TEST_F(SkillRecordTest, SpecialEffectAttributesBecomeOneSentence) {
             s->vecAtt.push_back(std::make_shared<MainInfoItem>(id, v));
         }
         s->setVecInfo(400);
-        const std::string want = MainItem::strGetPercent(125, 1) + " " + T::gay + " " + c.effect + " " + T::trong + " " +
-                                 MainItem::strGetPercent(40, 10);
+        const std::string want = MainItem::strGetPercent(125, 1) + " " + T::gay + " " + c.effect + " " + T::trong +
+                                 " " + MainItem::strGetPercent(40, 10);
         EXPECT_TRUE(has(s->infoLines(), want)) << c.index;
     }
 }
@@ -154,8 +158,8 @@ TEST_F(SkillRecordTest, OnlyLearnedUsableSkillsOfferTheHotKey) {
         int level;
         bool offered;
     };
-    const Case cases[] = {{K::SKILL_ACTIVE, 1, true},   {K::SKILL_BUFF, 0, true},  {K::SKILL_ACTIVE_SEA, 2, true},
-                          {K::SKILL_PASSIVE, 3, false}, {K::SKILL_JOB, 3, false},  {K::SKILL_ACTIVE, -1, false}};
+    const Case cases[] = {{K::SKILL_ACTIVE, 1, true},   {K::SKILL_BUFF, 0, true}, {K::SKILL_ACTIVE_SEA, 2, true},
+                          {K::SKILL_PASSIVE, 3, false}, {K::SKILL_JOB, 3, false}, {K::SKILL_ACTIVE, -1, false}};
     for (const Case& c : cases) {
         const auto cmds = skill(1, c.kind, c.level)->getActionInven();
         ASSERT_TRUE(cmds);
@@ -319,8 +323,8 @@ TEST_F(SkillBookTest, KeysWalkTheSkillsWithoutWrappingAndLeftGivesBackTheColumn)
         int id;
         bool hotKey;  // the centre soft key is the hot-key command
     };
-    for (const Case& c : {Case{2, 0, 1, true}, Case{8, 1, 2, true}, Case{8, 2, 3, false}, Case{8, 2, 3, false},
-                          Case{2, 1, 2, true}}) {
+    for (const Case& c :
+         {Case{2, 0, 1, true}, Case{8, 1, 2, true}, Case{8, 2, 3, false}, Case{8, 2, 3, false}, Case{2, 1, 2, true}}) {
         press(c.slot);
         EXPECT_EQ(book->IdSelect, c.selected);
         ASSERT_TRUE(book->skillCur);

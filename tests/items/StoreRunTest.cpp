@@ -46,8 +46,8 @@ struct Store {
     Box where;
 };
 const Store kStores[] = {
-    {"equipment", 3000, kFirstCell}, {"gems", 6504, kFirstCell},   {"chest", 6503, kFirstCell},
-    {"market", 3000, kFirstRow},     {"crew store", 2003, kFirstCell}, {"badge store", 7000, kFirstCell},
+    {"equipment", 3000, kFirstCell},   {"gems", 6504, kFirstCell},       {"chest", 6503, kFirstCell},
+    {"market", 3000, kFirstRow},       {"crew store", 2003, kFirstCell}, {"badge store", 7000, kFirstCell},
     {"crew badges", 7000, kFirstCell},
 };
 constexpr int kStoreCount = static_cast<int>(std::size(kStores));
@@ -83,7 +83,8 @@ std::string script(const std::string& shots) {
                 s += tap(t + 280, kMiddleX, kMiddleY) + screenshot(t + 340, shotOf(shots, k, cycle));
                 s += tap(t + 360, kMiddleX, kMiddleY) + tap(t + 420, kLeftX, kMiddleY) + keyStroke(t + 470, "Escape");
                 s += tap(t + 500, kTabX, kOwnPageY) + tap(t + 550, kMiddleX, kMiddleY);
-                s += tap(t + 600, kTabX, kSaleBagY) + tap(t + 650, kPieceCellX, kCellY) + tap(t + 700, kMiddleX, kMiddleY);
+                s += tap(t + 600, kTabX, kSaleBagY) + tap(t + 650, kPieceCellX, kCellY) +
+                     tap(t + 700, kMiddleX, kMiddleY);
                 end = t + 760;
             }
             if (k != 2 && k != 3) s += screenshot(end, shotOf(shots, k, cycle));
@@ -116,10 +117,12 @@ TEST_F(StoreRunTest, EveryStoreOfTheStorekeeperOpensShowsItsGoodsAndAnswersItsRe
     }
     const std::string shots = client.dir().file("store");
     const std::vector<std::string> steps = {
+        // clang-format off
         "buy shop=1 item=311 amount=1 bagged",  "upgrade type=9 item=0",          "chest action=2 item=2 category=7 moved",
         "market sub=9 page=0 id=0 rows",        "market sub=0 page=0 id=501 bought", "market sub=8 page=0 id=0 pages=3",
         "market sub=9 page=3 id=0 rows",        " put up count=1",                "store choice=4 opened",
         "badge store opened",                   "crew badges shown",
+        // clang-format on
     };
     auto live = start("stores.txt", script(shots));
     // Each store's pictures are looked at once the world has answered all; a picture still
@@ -137,7 +140,8 @@ TEST_F(StoreRunTest, EveryStoreOfTheStorekeeperOpensShowsItsGoodsAndAnswersItsRe
                     const std::string shot = shotOf(shots, k, cycle);
                     if (!testsupport::fileExists(shot)) break;
                     const auto screen = testsupport::readPng(shot);
-                    if (!screen.empty()) best[k] = std::max(best[k], countNear(screen, kStores[k].where, colours[k], 6));
+                    if (!screen.empty())
+                        best[k] = std::max(best[k], countNear(screen, kStores[k].where, colours[k], 6));
                 }
                 all = all && best[k] > 8 * 8;
             }

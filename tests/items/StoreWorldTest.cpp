@@ -128,7 +128,8 @@ TEST_F(StoreWorldTest, ABadgeIsWornAndTakenOffInTheBadgeStore) {
     EXPECT_EQ(worn[1].body, BodyWriter().byte(2).shortv(3).take()) << "the badge selected";
     EXPECT_EQ(wornIcons(badge(2, 0, 0)[0].body), std::vector<int>{3}) << "taking off one not worn";
     const auto off = badge(2, 0, 3);
-    ASSERT_EQ(commands(off), (std::vector<int8_t>{BADGES})) << "no selection, which would mark the badge taken off worn again";
+    ASSERT_EQ(commands(off), (std::vector<int8_t>{BADGES}))
+        << "no selection, which would mark the badge taken off worn again";
     EXPECT_EQ(wornIcons(off[0].body), std::vector<int>{});
     const auto crew = ask(BADGES, BodyWriter().byte(1).take());
     ASSERT_EQ(commands(crew), (std::vector<int8_t>{cmd::CLAN, BADGES})) << "the crew's badge command opens the store";
@@ -153,8 +154,19 @@ TEST_F(StoreWorldTest, PurchasesArePaidInGoldAndBagged) {
         int64_t paid;
         std::string notice;
     } cases[] = {
-        {"a sabre", 1, 311, 1, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP, N}, 800, "Đã mua 1 Kiếm Sóng Bạc với 800 vàng."},
-        {"three sapphires", 111, 470, 3, {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N}, 900,
+        {"a sabre",
+         1,
+         311,
+         1,
+         {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, BUY_ITEM_SHOP, N},
+         800,
+         "Đã mua 1 Kiếm Sóng Bạc với 800 vàng."},
+        {"three sapphires",
+         111,
+         470,
+         3,
+         {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, N},
+         900,
          "Đã mua 3 Ngọc Lam Biển với 900 vàng."},
         {"a piece she does not sell", 1, 399, 1, {}, 0, ""},
         {"a gem the stall does not sell", 111, 20, 1, {}, 0, ""},
@@ -203,7 +215,8 @@ TEST_F(StoreWorldTest, TheCrewStoreSpendsTheCrewsFunds) {
         return ask(cmd::BUY_ITEM_POTION, BodyWriter().byte(110).shortv(id).shortv(amount).take());
     };
     const auto bought = buy(4, 2);
-    ASSERT_EQ(commands(bought), (std::vector<int8_t>{cmd::UPDATE_INVENTORY, cmd::CLAN, cmd::BUY_POTION_OK, cmd::NOTIFY_SERVER}));
+    ASSERT_EQ(commands(bought),
+              (std::vector<int8_t>{cmd::UPDATE_INVENTORY, cmd::CLAN, cmd::BUY_POTION_OK, cmd::NOTIFY_SERVER}));
     EXPECT_EQ(crewFunds(bought[1]), std::pair(ruby, gold - 90)) << "two flasks at 45 from the crew's gold";
     EXPECT_EQ(sailor().gold, own) << "the player's own gold is untouched";
     EXPECT_EQ(held(sailor().bag, 4, 4), 2);

@@ -87,7 +87,8 @@ TEST_P(TalkMenuRunTest, TheFerrymansLastCrossingIsReachedWithTheKeysAndShownHigh
     world.world().setMonstersWander(false);
     const std::string shots = client.dir().file("ferry");
     auto live = startAt(size, menuScript(size.ferrymanX, size.ferrymanY, "Down", kCrossings - 1, shots));
-    const bool crossed = ClientRun::waitUntil([&] { return count(world.log(), "ferry character=1 to map=60") > 0; }, 100000);
+    const bool crossed =
+        ClientRun::waitUntil([&] { return count(world.log(), "ferry character=1 to map=60") > 0; }, 100000);
     auto r = live.stop();
     ASSERT_TRUE(crossed) << joined(world.log()) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));

@@ -308,7 +308,8 @@ TEST_F(AccountMessagesTest, ShortBodiesApplyNothingAndLogNoBodyBytes) {
         EXPECT_FALSE(CanvasScreens::currentDialog);
         EXPECT_FALSE(CanvasScreens::subDialog);
         EXPECT_FALSE(recordExists(SaveRms::FRIST_LOGIN_RMS));
-        EXPECT_EQ(plainRecord(SaveRms::USER_PASS_RMS), Content().text(kUser).text(kPass).byte(-1).byte(1).byte(1).str());
+        EXPECT_EQ(plainRecord(SaveRms::USER_PASS_RMS),
+                  Content().text(kUser).text(kPass).byte(-1).byte(1).byte(1).str());
         EXPECT_EQ(fields_->user, kUser);
     }
     expectNoSecretLogged();
@@ -323,9 +324,9 @@ TEST_F(AccountMessagesTest, StoreNoticeGoesToTheHookAndChangesNothing) {
 }
 
 TEST_F(AccountMessagesTest, PersonalInformationFormEmptyOrWithExamples) {
-    const std::vector<std::string> labels = {
-        "Họ và tên", "Năm sinh(ngày.tháng.năm)", "Địa chỉ thường trú", "Chứng minh nhân dân",
-        "Ngày cấp(ngày.tháng.năm)", "Nơi cấp", "Số điện thoại/Email"};
+    const std::vector<std::string> labels = {"Họ và tên",           "Năm sinh(ngày.tháng.năm)", "Địa chỉ thường trú",
+                                             "Chứng minh nhân dân", "Ngày cấp(ngày.tháng.năm)", "Nơi cấp",
+                                             "Số điện thoại/Email"};
     ASSERT_EQ(T::registerNew, labels);
     ASSERT_EQ(T::registerDefaul.size(), labels.size());
     for (const auto& example : T::registerDefaul) EXPECT_FALSE(example.empty());

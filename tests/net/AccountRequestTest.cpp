@@ -130,9 +130,14 @@ TEST_F(AccountRequestTest, EveryAccountConnectionAndDataRequest) {
     const RequestCase cases[] = {
         {"CheckVersion", [] { GS::CheckVersion(); }, Cmd_Message::CHECK_DATA_VERSION, {}},
         {"Register", [] { GS::Register("user1", "pw"); }, Cmd_Message::REGISTER, Wire().t("user1").t("pw")},
-        {"RegisterNew, no count", [] { GS::RegisterNew(std::vector<std::string>{"an", "", "Nguyễn"}); },
+        {"RegisterNew, no count",
+         [] {
+             GS::RegisterNew(std::vector<std::string>{"an", "", "Nguyễn"});
+         },
          Cmd_Message::REGISTER_NEW, Wire().t("an").t("").t("Nguyễn")},
-        {"RegisterNew of no fields", [] { GS::RegisterNew(std::vector<std::string>{}); }, Cmd_Message::REGISTER_NEW,
+        {"RegisterNew of no fields",
+         [] { GS::RegisterNew(std::vector<std::string>{}); },
+         Cmd_Message::REGISTER_NEW,
          {}},
         {"Select_Char", [] { GS::Select_Char(513, 1, 513); }, Cmd_Message::SELECT_CHAR, Wire().s(513).b(1).s(513)},
         {"Create_Char", [] { GS::Create_Char("Hải", 2, 14, 771); }, Cmd_Message::CREATE_CHAR,
@@ -167,17 +172,21 @@ TEST_F(AccountRequestTest, EveryAccountConnectionAndDataRequest) {
         {"Save_RMS_Server empty data", [] { GS::Save_RMS_Server(1, 8, std::make_shared<std::vector<int8_t>>()); },
          Cmd_Message::SAVE_RMS, hex("01 08 00 00")},
         {"Save_RMS_Server signed data",
-         [] { GS::Save_RMS_Server(1, 6, std::make_shared<std::vector<int8_t>>(std::vector<int8_t>{-1, 127, -128})); },
+         [] {
+             GS::Save_RMS_Server(1, 6, std::make_shared<std::vector<int8_t>>(std::vector<int8_t>{-1, 127, -128}));
+         },
          Cmd_Message::SAVE_RMS, hex("01 06 00 03 FF 7F 80")},
         {"reDisconectWhy", [] { GS::reDisconectWhy(); }, Cmd_Message::DISCONNECT_WHY, {}},
         {"send_GPS", [] { GS::send_GPS(); }, Cmd_Message::GPS_GIFTCODE, Wire().t("105.85").t("21.03")},
-        {"Choice_Dialog_server", [] { GS::Choice_Dialog_server(300, 2); }, Cmd_Message::DIALOG_SERVER,
-         hex("01 2C 02")},
+        {"Choice_Dialog_server", [] { GS::Choice_Dialog_server(300, 2); }, Cmd_Message::DIALOG_SERVER, hex("01 2C 02")},
         {"Dynamic_Menu", [] { GS::Dynamic_Menu(12, 3, 1); }, Cmd_Message::DYNAMIC_MENU, hex("00 0C 03 01")},
-        {"InputServer example", [] { GS::InputServer(7, std::vector<std::string>{"a", ""}); },
+        {"InputServer example",
+         [] {
+             GS::InputServer(7, std::vector<std::string>{"a", ""});
+         },
          Cmd_Message::INPUT_SERVER, hex("00 07 02 00 01 61 00 00")},
-        {"InputServer of no fields", [] { GS::InputServer(7, std::vector<std::string>{}); },
-         Cmd_Message::INPUT_SERVER, hex("00 07 00")},
+        {"InputServer of no fields", [] { GS::InputServer(7, std::vector<std::string>{}); }, Cmd_Message::INPUT_SERVER,
+         hex("00 07 00")},
     };
     for (const auto& c : cases) expectSingleMessage(c);
 }
@@ -222,8 +231,7 @@ TEST_F(AccountRequestTest, RequestsThatDoNotFitAreDropped) {
         {"Dynamic_Menu menu id", [] { GS::Dynamic_Menu(1, 128, 1); }, "Dynamic_Menu: menu id"},
         {"Dynamic_Menu entry", [] { GS::Dynamic_Menu(1, 1, -129); }, "Dynamic_Menu: chosen entry"},
         {"InputServer without values", [] { GS::InputServer(7, std::nullopt); }, "InputServer: values are absent"},
-        {"InputServer form id", [] { GS::InputServer(32768, std::vector<std::string>{"a"}); },
-         "InputServer: form id"},
+        {"InputServer form id", [] { GS::InputServer(32768, std::vector<std::string>{"a"}); }, "InputServer: form id"},
         {"InputServer of 128 values", [] { GS::InputServer(7, std::vector<std::string>(128, "x")); },
          "InputServer: value count"},
         {"InputServer too long a value", [] { GS::InputServer(7, std::vector<std::string>{std::string(32768, 'x')}); },

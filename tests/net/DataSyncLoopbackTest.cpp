@@ -51,7 +51,8 @@ protected:
     static std::vector<int> kindsAsked(const Server& server) {
         std::vector<int> kinds;
         for (const auto& f : server.received(0)) {
-            if (f.command == Cmd_Message::GET_DATA && f.body.size() == 1) kinds.push_back(static_cast<int8_t>(f.body[0]));
+            if (f.command == Cmd_Message::GET_DATA && f.body.size() == 1)
+                kinds.push_back(static_cast<int8_t>(f.body[0]));
         }
         return kinds;
     }

@@ -73,7 +73,8 @@ protected:
     static std::vector<int> kindsAsked(const RequestCapture& cap) {
         std::vector<int> kinds;
         for (const auto& s : cap.sent()) {
-            if (s.command == Cmd_Message::GET_DATA && s.body.size() == 1) kinds.push_back(static_cast<int8_t>(s.body[0]));
+            if (s.command == Cmd_Message::GET_DATA && s.body.size() == 1)
+                kinds.push_back(static_cast<int8_t>(s.body[0]));
         }
         return kinds;
     }
@@ -108,8 +109,8 @@ TEST_F(DataSyncTest, FirstRunAsksForEveryComparedTableAndContinuesTheLogin) {
         RequestCapture cap;
         continued_ = 0;
         versionReply({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        const std::vector<int> want = low ? std::vector<int>{2, 6, 7, 12, 29}
-                                          : std::vector<int>{15, 28, 2, 6, 7, 12, 29};
+        const std::vector<int> want =
+            low ? std::vector<int>{2, 6, 7, 12, 29} : std::vector<int>{15, 28, 2, 6, 7, 12, 29};
         EXPECT_EQ(kindsAsked(cap), want);
         EXPECT_EQ(continued_, 1);
         EXPECT_EQ(SaveRms::loadVer("VerdataImageSave"), 8);
@@ -258,8 +259,9 @@ TEST_F(DataSyncTest, UnreadableServerBlobIsNotKeptAndIsNamedInTheDiagnosticsInPl
         {"a monster table cut after its count", Wire().b(G::DATA_MONSTER).b(1), "MAIN_dataMon",
          "INFO Table of monsters from the server unreadable (the data ends too early); not kept"},
         // Names alone, without the colour and the format kind of each entry.
-        {"attribute names without their colours", Wire().b(G::DATA_NAME_ATTRIBUTES).s(2).t("Sức mạnh").t("Trí tuệ").s(3),
-         "MAIN_dataAttri", "INFO Table of attribute names from the server unreadable (the data ends too early); not kept"},
+        {"attribute names without their colours",
+         Wire().b(G::DATA_NAME_ATTRIBUTES).s(2).t("Sức mạnh").t("Trí tuệ").s(3), "MAIN_dataAttri",
+         "INFO Table of attribute names from the server unreadable (the data ends too early); not kept"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,8 +431,23 @@ namespace {
 
 // Materials arrive once per run: with the flag set the login set-up asks for them no more.
 TEST_F(DataSyncTest, MaterialTemplatesAreKeptAndMarkedReceived) {
-    deliver(Cmd_Message::GET_DATA,
-            Wire().b(G::DATA_MATERIAL).b(2).b(7).t("Gỗ lũa").b(1).b(12).i(500).s(3).b(1).b(9).t("Đá vôi").b(2).b(13).i(80).s(0).b(0));
+    deliver(Cmd_Message::GET_DATA, Wire()
+                                       .b(G::DATA_MATERIAL)
+                                       .b(2)
+                                       .b(7)
+                                       .t("Gỗ lũa")
+                                       .b(1)
+                                       .b(12)
+                                       .i(500)
+                                       .s(3)
+                                       .b(1)
+                                       .b(9)
+                                       .t("Đá vôi")
+                                       .b(2)
+                                       .b(13)
+                                       .i(80)
+                                       .s(0)
+                                       .b(0));
     EXPECT_TRUE(G::isGetMaterial);
     const auto wood = MainItem::hashMaterialTem.get("7");
     ASSERT_TRUE(wood);
@@ -454,8 +471,7 @@ TEST_F(DataSyncTest, MaterialTemplatesAreKeptAndMarkedReceived) {
 }
 
 TEST_F(DataSyncTest, TheHairTableReplacesTheStripsAndKeepsTheCaptionsWhenNoneCome) {
-    deliver(Cmd_Message::GET_DATA,
-            Wire().b(G::DATA_EFF_HAIR).s(2).i(773).i(40).i(774).i(41).s(1).i(773).t("Tóc lửa"));
+    deliver(Cmd_Message::GET_DATA, Wire().b(G::DATA_EFF_HAIR).s(2).i(773).i(40).i(774).i(41).s(1).i(773).t("Tóc lửa"));
     ASSERT_EQ(MainObject::dataEffHair.size(), 2u);
     EXPECT_EQ(MainObject::dataEffHair[1]->id, 774);
     EXPECT_EQ(MainObject::dataEffHair[1]->idIcon, 41);

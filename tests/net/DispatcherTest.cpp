@@ -99,7 +99,8 @@ TEST_F(DispatcherTest, TwinCommandsReachOneHandler) {
         d.onMessage(received(t.large, utfBody(1, "a")));
         d.onMessage(received(t.ordinary, utfBody(2, "b")));
     }
-    EXPECT_EQ(calls(), (std::vector<std::pair<int8_t, int>>{{-101, 1}, {-51, 2}, {-93, 1}, {-92, 2}, {76, 1}, {74, 2}}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::pair<int8_t, int>>{{-101, 1}, {-51, 2}, {-93, 1}, {-92, 2}, {76, 1}, {74, 2}}));
     EXPECT_EQ(GlobalMessageHandler::gI().handlerOf(8), nullptr);
 }
 

@@ -131,26 +131,41 @@ TEST(FrameDecoderTest, AnySplitOfTheStreamGivesTheSameFrames) {
 struct LengthCase {
     const char* name;
     bool keyed;
-    Bytes header;          // command and length, plain
+    Bytes header;  // command and length, plain
     bool accepted;
-    std::string error;     // expected text when refused
+    std::string error;  // expected text when refused
 };
 
 TEST(FrameDecoderTest, LengthsAreCheckedAgainstTheirBound) {
     const LengthCase cases[] = {
         {"keyed large at the bound", true, {static_cast<uint8_t>(-101), 0x00, 0x40, 0x00, 0x00}, true, ""},
-        {"keyed large one above", true, {static_cast<uint8_t>(-101), 0x00, 0x40, 0x00, 0x01}, false,
+        {"keyed large one above",
+         true,
+         {static_cast<uint8_t>(-101), 0x00, 0x40, 0x00, 0x01},
+         false,
          "Invalid packet length 4194305 for command -101"},
         {"keyed large negative", true, {76, 0xff, 0xff, 0xff, 0xfe}, false, "Invalid packet length -2 for command 76"},
-        {"keyed -93 above", true, {static_cast<uint8_t>(-93), 0x7f, 0, 0, 0}, false,
+        {"keyed -93 above",
+         true,
+         {static_cast<uint8_t>(-93), 0x7f, 0, 0, 0},
+         false,
          "Invalid packet length 2130706432 for command -93"},
-        {"keyed -39 above", true, {static_cast<uint8_t>(-39), 0x00, 0x40, 0x00, 0x01}, false,
+        {"keyed -39 above",
+         true,
+         {static_cast<uint8_t>(-39), 0x00, 0x40, 0x00, 0x01},
+         false,
          "Invalid packet length 4194305 for command -39"},
         {"keyed ordinary largest", true, {5, 0xff, 0xff}, true, ""},
         {"pre-key -39 at the bound", false, {static_cast<uint8_t>(-39), 0x00, 0x00, 0x40, 0x00}, true, ""},
-        {"pre-key -39 one above", false, {static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00}, false,
+        {"pre-key -39 one above",
+         false,
+         {static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00},
+         false,
          "Invalid packet length 4194305 for command -39"},
-        {"pre-key -39 negative", false, {static_cast<uint8_t>(-39), 0xff, 0xff, 0xff, 0xff}, false,
+        {"pre-key -39 negative",
+         false,
+         {static_cast<uint8_t>(-39), 0xff, 0xff, 0xff, 0xff},
+         false,
          "Invalid packet length -1 for command -39"},
         {"pre-key large other than -39 has 2 bytes", false, {static_cast<uint8_t>(-101), 0xff, 0xff}, true, ""},
     };

@@ -76,9 +76,8 @@ TEST_F(ImageSyncLoopbackTest, SmallAndLargePictureFramesAreCachedAndQueued) {
 
     ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE, withId(3020, small)));
     ASSERT_TRUE(server.send(Cmd_Message::LOAD_IMAGE_BIG, withId(8001, large)));
-    ASSERT_TRUE(pumpUntil([&] {
-        return cached(ObjectData::hashImageItem, "20") && cached(ObjectData::hashImageBoat, "1");
-    }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return cached(ObjectData::hashImageItem, "20") && cached(ObjectData::hashImageBoat, "1"); }));
     EXPECT_EQ(ObjectData::hashImageItem.get("20")->w, 5);
     EXPECT_EQ(ObjectData::hashImageBoat.get("1")->w, 220);
     EXPECT_EQ(ObjectData::hashImageBoat.get("1")->h, 200);

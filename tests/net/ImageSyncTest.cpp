@@ -91,7 +91,6 @@ protected:
         return ids;
     }
     int warnings(const std::string& prefix) const { return log.count(imagetest::Level::Warning, prefix); }
-
 };
 
 // ---- pictures by global id ----
@@ -192,7 +191,8 @@ TEST_F(ImageSyncTest, BodiesThatAreNoUsablePictureAreNeitherCachedNorQueued) {
         {"no picture bytes", {}},
         {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
         {"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
-        {"damaged data", [&] {
+        {"damaged data",
+         [&] {
              Bytes b = good;
              for (size_t i = 40; i < b.size() - 12; ++i) b[i] ^= 0x5A;
              return b;
@@ -233,8 +233,8 @@ TEST_F(ImageSyncTest, IdsOfNoCategoryTouchNoCacheAndNoRecord) {
 
 TEST_F(ImageSyncTest, DevicesThatKeepNoPicturesQueueNothingButStillCache) {
     const std::vector<std::pair<int8_t, bool>> cases = {
-        {GameMidlet::JAVA, false},         {GameMidlet::ANDROID, true}, {GameMidlet::PC, true},
-        {GameMidlet::IOS, true},           {GameMidlet::WP, false},     {GameMidlet::ANDROID_STORE, true},
+        {GameMidlet::JAVA, false},     {GameMidlet::ANDROID, true}, {GameMidlet::PC, true},
+        {GameMidlet::IOS, true},       {GameMidlet::WP, false},     {GameMidlet::ANDROID_STORE, true},
         {GameMidlet::IOS_STORE, true},
     };
     for (const auto& [kind, queued] : cases) {
@@ -365,10 +365,8 @@ TEST_F(ImageSyncTest, PartRecordsOfNoKnownKindOrCutShortLeaveThePlaceholder) {
         return Bytes(w);
     };
     const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"kind 6", record(6, 24)},
-        {"kind 7", record(7, 24)},
-        {"kind -1", record(-1, 5)},
-        {"kind 1 with 19 pictures", record(1, 19)},
+        {"kind 6", record(6, 24)},  {"kind 7", record(7, 24)},
+        {"kind -1", record(-1, 5)}, {"kind 1 with 19 pictures", record(1, 19)},
         {"no kind", Wire().s(57)},
     };
     for (const auto& [name, body] : cases) {
@@ -549,8 +547,8 @@ TEST_F(ImageSyncTest, ADecorationTemplateWithoutAUsablePictureLeavesThePlacehold
     MainEffectAuto::hashTemEffAuto.put("33", placeholder);
     const Bytes png = encodePng(2, 2, RED);
     const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"not a PNG", package(33, {1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                           23, 24, 25})},
+        {"not a PNG", package(33, {1, 2}, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                           14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})},
         {"no picture", package(33, {1, 2}, {})},
         {"template past the end", cat(Wire().s(33).s(9000), png)},
         {"negative template length", cat(Wire().s(33).s(-1), png)},
@@ -634,14 +632,14 @@ TEST_F(ImageSyncTest, AppearanceListsWithABadCountApplyNothingOfTheirMessage) {
     MainObject::ListLechHEAD = {6};
     auto send = [](int sub, const Bytes& lists) { deliver(Cmd_Message::INFO_BODY_FASHION, cat(Wire().b(sub), lists)); };
 
-    send(1, Wire().s(1).s(50).s(-1));               // second list negative
-    send(1, Wire().s(-3).s(1).s(50));               // first list negative
-    send(2, Wire().s(1).s(60).s(1).s(61).s(-1));    // third list negative
+    send(1, Wire().s(1).s(50).s(-1));                 // second list negative
+    send(1, Wire().s(-3).s(1).s(50));                 // first list negative
+    send(2, Wire().s(1).s(60).s(1).s(61).s(-1));      // third list negative
     send(2, Wire().s(1).s(60).s(1).s(61).s(5).s(1));  // third list longer than the body
-    send(1, Wire().s(2).s(70));                     // first list longer than the body
+    send(1, Wire().s(2).s(70));                       // first list longer than the body
     send(0, Wire().s(3).s(80));
     send(0, Wire().s(32767));
-    send(7, Wire().s(1).s(90));                     // unknown sub-command
+    send(7, Wire().s(1).s(90));  // unknown sub-command
     EXPECT_EQ(MainItem::ID_POTION_CAN_SELL, V{1});
     EXPECT_EQ(MainItem::ID_MATERIAL_CAN_SELL, V{2});
     EXPECT_EQ(MainObject::idEffBody, V{3});

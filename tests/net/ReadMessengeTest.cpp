@@ -67,8 +67,9 @@ TEST_F(SessionMessagesTest, CutReasonChangesNothingAndTheNextMessageIsHandled) {
     ASSERT_TRUE(pumpUntil([&] { return replies(server).size() == 1; }));
     EXPECT_EQ(GameCanvas::infoDisConnect, "earlier");
     EXPECT_EQ(replies(server)[0].command, Cmd_Message::GPS_GIFTCODE);
-    EXPECT_TRUE(log.contains("Dropped server command -84 (disconnect_Why): body 3 bytes, failed at read position 3: "
-                             "the data ends too early"))
+    EXPECT_TRUE(
+        log.contains("Dropped server command -84 (disconnect_Why): body 3 bytes, failed at read position 3: "
+                     "the data ends too early"))
         << log.text();
     EXPECT_TRUE(session().isConnected());
 }

@@ -352,8 +352,7 @@ TEST_F(ServerDialogTest, GiftDialogWithoutChoicesShowsNoCommandAndTheBackKeyClos
 
 TEST_F(ServerDialogTest, RefusalInADialogEndsTheLoginAttempt) {
     LoginScreen::loginInProgress = true;
-    deliver(Cmd_Message::DIALOG_SERVER,
-            serverDialog(1, ReadMessenge::DIALOG_CLOSE, "", "Sai mật khẩu", {}));
+    deliver(Cmd_Message::DIALOG_SERVER, serverDialog(1, ReadMessenge::DIALOG_CLOSE, "", "Sai mật khẩu", {}));
     EXPECT_FALSE(LoginScreen::IsAttemptInFlight());
     ASSERT_TRUE(current());
 }
@@ -525,10 +524,10 @@ TEST_F(ServerDialogTest, DynamicMenuKindsReadTheirEntryFields) {
 
 TEST_F(ServerDialogTest, BadDynamicMenusAreDropped) {
     const std::vector<Bytes> bodies = {
-        Wire().b(5).s(1).b(1).t("T").b(2).t("A").s(1),    // second entry missing
-        Wire().b(5).s(1).b(1).t("T").b(-4),               // negative count
-        Wire().b(6).s(1).b(1).t("T").b(1).t("A").s(3),    // colour missing
-        Wire().b(5).s(1).b(1),                            // title missing
+        Wire().b(5).s(1).b(1).t("T").b(2).t("A").s(1),  // second entry missing
+        Wire().b(5).s(1).b(1).t("T").b(-4),             // negative count
+        Wire().b(6).s(1).b(1).t("T").b(1).t("A").s(3),  // colour missing
+        Wire().b(5).s(1).b(1),                          // title missing
     };
     for (const auto& body : bodies) {
         SCOPED_TRACE(requests::hexOf(body));

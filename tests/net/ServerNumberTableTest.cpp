@@ -88,8 +88,11 @@ protected:
     // Boats parked by the steps before are let go as well: each step parks up to 127 more, and
     // the frames of thousands of them made one case outlast ctest's limit under the sanitizers.
     static void enough() {
-        if (!GameScreenState::player || !CanvasScreens::gameScr || CanvasScreens::currentScreen != CanvasScreens::gameScr) fresh();
-        for (int i = GameScreen::vecBoat.size() - 1; i >= 0; --i) GameScreen::removeBoatVec_And_mItem(GameScreen::vecBoat.elementAt(i));
+        if (!GameScreenState::player || !CanvasScreens::gameScr ||
+            CanvasScreens::currentScreen != CanvasScreens::gameScr)
+            fresh();
+        for (int i = GameScreen::vecBoat.size() - 1; i >= 0; --i)
+            GameScreen::removeBoatVec_And_mItem(GameScreen::vecBoat.elementAt(i));
         Session_ME::gI().close();
     }
     // One body through the dispatcher, then the frames that run what it started; with a
@@ -170,8 +173,8 @@ std::string nameOf(const ::testing::TestParamInfo<GlobalMessageHandler::Route>& 
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
-    return name + "_" + (info.param.command < 0 ? "m" + std::to_string(-info.param.command)
-                                                 : std::to_string(info.param.command));
+    return name + "_" +
+           (info.param.command < 0 ? "m" + std::to_string(-info.param.command) : std::to_string(info.param.command));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ServerNumberTableTest, ::testing::ValuesIn(GlobalMessageHandler::commandTable),

@@ -93,7 +93,9 @@ void putSkill(int bar, int i, int16_t id) {
     slot(bar, i).setSkill(skill, s->idIcon);
 }
 
-void putPotion(int bar, int i, int16_t id) { slot(bar, i).setPotion(MainItem::getItemVec(4, id, *Player::vecInventory)); }
+void putPotion(int bar, int i, int16_t id) {
+    slot(bar, i).setPotion(MainItem::getItemVec(4, id, *Player::vecInventory));
+}
 
 void emptyBars() {
     Player::hotkeyPlayer.assign(2, {});
@@ -135,9 +137,12 @@ std::string state() {
     for (const auto& bar : Player::hotkeyPlayer) {
         o << " /";
         for (const auto& k : bar) {
-            if (k->itemcur) o << " p" << k->itemcur->ID;
-            else if (k->skill) o << " s" << k->skill->ID << "i" << k->skill->idIcon << (k->skill->isBuff ? "b" : "");
-            else o << " -";
+            if (k->itemcur)
+                o << " p" << k->itemcur->ID;
+            else if (k->skill)
+                o << " s" << k->skill->ID << "i" << k->skill->idIcon << (k->skill->isBuff ? "b" : "");
+            else
+                o << " -";
         }
     }
     return o.str();
@@ -299,7 +304,9 @@ TEST_F(ServerSettingsTest, EverySettingRoundTripsByteForByte) {
          "02 00 00 01 2C 01 2D FF FF FF FF FF FF FF FF FF FF FF FF "
          "01 01 01 2C FF FF FF FF FF FF FF FF FF FF FF FF 01 90"},
         {"no equipment sets", SaveRms::RMS_SER_UNIFORM, [] {},
-         [] { Player::vecUniform.addElement(set(0, 1, {kArmour, -1, -1, -1, -1, -1, -1, -1})); },
+         [] {
+             Player::vecUniform.addElement(set(0, 1, {kArmour, -1, -1, -1, -1, -1, -1, -1}));
+         },
          [] { rms().SaveUniform(); }, "00"},
         {"skill-buff display", SaveRms::RMS_SER_SKILL_BUFF, [] { GameScreen::isShowSkillBuff = false; },
          [] { GameScreen::isShowSkillBuff = true; }, [] { rms().SaveShowSkillBuff(); }, "00"},
@@ -495,7 +502,8 @@ TEST_F(ServerSettingsTest, CutBlobsKeepWhatWasReadAndUnknownIdsDoNothing) {
     EXPECT_EQ(MsgAutoMPHP::mp, 45);
     EXPECT_EQ(MsgAutoMPHP::hp, 30);
     // In the diagnostics file too, in plain words.
-    EXPECT_TRUE(log.contains("INFO Server setting 1 unreadable at byte 2 of 2 (the data ends too early)")) << log.text();
+    EXPECT_TRUE(log.contains("INFO Server setting 1 unreadable at byte 2 of 2 (the data ends too early)"))
+        << log.text();
 
     const std::string before = state();
     for (int id : {11, 99, 200, 255}) reply(id, hex("01 02 03"));

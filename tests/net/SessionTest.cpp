@@ -99,9 +99,10 @@ TEST_F(SessionTest, LargePayloadCommandsCarryFourByteLengths) {
 
 TEST_F(SessionTest, FramesBeforeTheKeyAreReadPlain) {
     Server server;
-    server.setScript({Server::expect(Cmd_Message::GET_SESSION_ID), Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(300)),
-                      Server::frame(Cmd_Message::CHAR_INFO, {7, 8}), Server::key({0x3c, 0x9a}),
-                      Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(5, 9)), Server::frame(Cmd_Message::LOGIN, {})});
+    server.setScript(
+        {Server::expect(Cmd_Message::GET_SESSION_ID), Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(300)),
+         Server::frame(Cmd_Message::CHAR_INFO, {7, 8}), Server::key({0x3c, 0x9a}),
+         Server::frame(Cmd_Message::SAVE_IMAGE_ANDROID, pattern(5, 9)), Server::frame(Cmd_Message::LOGIN, {})});
     connect(server);
     ASSERT_TRUE(pumpUntil([&] { return rec_.messages.size() == 4; }));
     EXPECT_EQ(rec_.messages[0].command, Cmd_Message::SAVE_IMAGE_ANDROID);
@@ -226,8 +227,9 @@ TEST_F(SessionTest, AQueueKeptFullForAMinuteEndsTheConnectionWithALogLine) {
     now = Session_ME::FULL_QUEUE_LIMIT_MS;
     ASSERT_TRUE(Server::waitFor([] { return !Session_ME::connected.load(); }, 60000));
     ASSERT_TRUE(pumpUntil([&] { return rec_.has(Session_ME::CONNECTION_DISCONNECTED); }, 30000));
-    EXPECT_TRUE(log.contains("Received messages queue kept full for 60000ms (20000 messages, 40000 bytes waiting for "
-                             "the main thread); closing the connection"))
+    EXPECT_TRUE(
+        log.contains("Received messages queue kept full for 60000ms (20000 messages, 40000 bytes waiting for "
+                     "the main thread); closing the connection"))
         << log.text();
     EXPECT_FALSE(log.contains("EXCEPTION Session readMessage"));
     EXPECT_TRUE(Server::waitFor([&] { return server.clientClosed(0); }, 30000));
@@ -252,7 +254,8 @@ TEST_F(SessionTest, APumpHandsOverWithinItsBudgetAndLeavesTheRestForTheNext) {
     Session_ME::update();
     Session_ME::pumpClock = nullptr;
     ASSERT_EQ(rec_.messages.size(), 100u);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(rec_.messages[static_cast<size_t>(i)].body, (Bytes{0, static_cast<uint8_t>(i)}));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(rec_.messages[static_cast<size_t>(i)].body, (Bytes{0, static_cast<uint8_t>(i)}));
 }
 
 TEST_F(SessionTest, TeardownDropsUnsentRequestsAndTheNextConnectionStartsUnkeyed) {
@@ -306,8 +309,8 @@ TEST_F(SessionTest, InvalidEndpointFailsAtTheNextPump) {
         std::string host;
         int port;
     };
-    for (const Endpoint& e : {Endpoint{"", 4000}, Endpoint{"127.0.0.1", 0}, Endpoint{"127.0.0.1", 65536},
-                              Endpoint{"127.0.0.1", -5}}) {
+    for (const Endpoint& e :
+         {Endpoint{"", 4000}, Endpoint{"127.0.0.1", 0}, Endpoint{"127.0.0.1", 65536}, Endpoint{"127.0.0.1", -5}}) {
         SCOPED_TRACE(e.host + ":" + std::to_string(e.port));
         testsupport::LogCapture log(dir_.path());
         Recorder r;
@@ -356,7 +359,8 @@ TEST_F(SessionTest, HostileInputEndsTheConnectionCleanly) {
         {"negative large length", keyedThen({S::raw({76, 0xff, 0xff, 0xff, 0xfe})}), "Session readMessage",
          "Invalid packet length -2 for command 76"},
         {"pre-key -39 beyond its bound",
-         {S::expect(-27), S::raw({static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00})}, "Session readMessage",
+         {S::expect(-27), S::raw({static_cast<uint8_t>(-39), 0x01, 0x00, 0x40, 0x00})},
+         "Session readMessage",
          "Invalid packet length 4194305 for command -39"},
         {"peer closes between frames", keyedThen({S::frame(1, {1}), S::close()}), "Session readMessage",
          "Socket closed by the server"},
@@ -444,7 +448,8 @@ TEST_F(SessionTest, ASilentConnectionIsLostOnlyWithAFrameHalfRead) {
             Session_ME::update();
             EXPECT_FALSE(Session_ME::connected.load());
             EXPECT_EQ(rec_.events.back(), Session_ME::CONNECTION_DISCONNECTED);
-            EXPECT_TRUE(log.contains("Server sent nothing for " + std::to_string(Session_ME::HALF_FRAME_SILENCE_MS + 1) +
+            EXPECT_TRUE(log.contains("Server sent nothing for " +
+                                     std::to_string(Session_ME::HALF_FRAME_SILENCE_MS + 1) +
                                      "ms with a frame half read; the connection is treated as lost"))
                 << log.text();
             // The reader ends quietly: the loss has its one line.
@@ -542,7 +547,10 @@ TEST_F(SessionTest, ABadKeyMessageEndsTheConnectionQuietly) {
     using S = Server;
     const HostileCase cases[] = {
         {"key of count 0", {S::expect(-27), S::frame(-27, {0})}, "Session getKey", "Invalid session key length: 0"},
-        {"key cut short", {S::expect(-27), S::frame(-27, {5, 1, 2})}, "Session getKey", "Invalid session key length: 5"},
+        {"key cut short",
+         {S::expect(-27), S::frame(-27, {5, 1, 2})},
+         "Session getKey",
+         "Invalid session key length: 5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,8 +25,7 @@ TEST(SocialRequestTest, EverySocialRequest) {
         {"World_Chanel", [] { GS::World_Chanel(1, "all hands"); }, Cmd_Message::WORLD_CHANEL,
          Wire().b(1).t("all hands")},
         {"Friend list", [] { GS::Friend(GS::FRIEND_LIST, 0); }, Cmd_Message::FRIEND, hex("02 00 00 00 00")},
-        {"Friend request", [] { GS::Friend(GS::FRIEND_REQUEST, 123456); }, Cmd_Message::FRIEND,
-         hex("00 00 01 E2 40")},
+        {"Friend request", [] { GS::Friend(GS::FRIEND_REQUEST, 123456); }, Cmd_Message::FRIEND, hex("00 00 01 E2 40")},
         {"Party invite", [] { GS::Party(0, 77); }, Cmd_Message::PARTY, hex("00 00 4D")},
         {"Party type 1", [] { GS::Party(1, 77); }, Cmd_Message::PARTY, hex("01")},
         {"Party remove", [] { GS::Party(2, 78); }, Cmd_Message::PARTY, hex("02 00 4E")},
@@ -70,8 +69,11 @@ TEST(SocialRequestTest, EverySocialRequest) {
         {"Clan_CMD negative", [] { GS::Clan_CMD(-3, "x", 1, 1); }, Cmd_Message::CLAN, hex("FD")},
         {"Clan_Fight", [] { GS::Clan_Fight(GS::CLAN_FIGHT_REQUEST_FIGHT_CLAN, 12, 0); }, Cmd_Message::CLAN_FIGHT,
          hex("05 00 0C 00")},
-        {"Clan_Fight_List_Mem", [] { GS::Clan_Fight_List_Mem(6, Ids{1, 2}); }, Cmd_Message::CLAN_FIGHT,
-         hex("06 02 00 01 00 02")},
+        {"Clan_Fight_List_Mem",
+         [] {
+             GS::Clan_Fight_List_Mem(6, Ids{1, 2});
+         },
+         Cmd_Message::CLAN_FIGHT, hex("06 02 00 01 00 02")},
         {"Clan_Fight_List_Mem empty", [] { GS::Clan_Fight_List_Mem(6, Ids{}); }, Cmd_Message::CLAN_FIGHT, hex("06 00")},
         {"Sudo_CMD 2", [] { GS::Sudo_CMD(2, "a", 0, 1); }, Cmd_Message::SUDO, Wire().b(2).t("a").b(1)},
         {"Sudo_CMD 6", [] { GS::Sudo_CMD(6, std::nullopt, 3, 2); }, Cmd_Message::SUDO, hex("06 02 03")},
@@ -134,9 +136,9 @@ TEST(SocialRequestTest, CheckEmotion) {
         int id;
     };
     const Case cases[] = {
-        {"et14", 34}, {"et15", 21},  {"et12abc", 32}, {"et10", 30},   {"et13!", 33}, {"et1a", 21},
-        {"et1", 21},  {"et0", 20},   {"et9", 29},     {"et5 hi", 25}, {"et", -1},    {"e", -1},
-        {"", -1},     {"etx", -1},   {"xet12", -1},   {"ET12", -1},   {"et-1", -1},  {"etá", -1},
+        {"et14", 34}, {"et15", 21}, {"et12abc", 32}, {"et10", 30},   {"et13!", 33}, {"et1a", 21},
+        {"et1", 21},  {"et0", 20},  {"et9", 29},     {"et5 hi", 25}, {"et", -1},    {"e", -1},
+        {"", -1},     {"etx", -1},  {"xet12", -1},   {"ET12", -1},   {"et-1", -1},  {"etá", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(GS::CheckEmotion(c.text), c.id) << c.text;
 }

@@ -19,8 +19,11 @@ TEST(WorldRequestTest, EveryWorldMovementCombatAndCharacterRequest) {
         {"Obj_Move", [] { GS::Obj_Move(1200, 345); }, Cmd_Message::OBJ_MOVE, hex("04 B0 01 59")},
         {"Player_Fire one target", [] { GS::Player_Fire(42, 1, Ids{7}); }, Cmd_Message::PLAYER_FIRE,
          hex("00 2A 01 01 00 07")},
-        {"Player_Fire three targets", [] { GS::Player_Fire(300, 0, Ids{1, -2, 32767}); }, Cmd_Message::PLAYER_FIRE,
-         hex("01 2C 00 03 00 01 FF FE 7F FF")},
+        {"Player_Fire three targets",
+         [] {
+             GS::Player_Fire(300, 0, Ids{1, -2, 32767});
+         },
+         Cmd_Message::PLAYER_FIRE, hex("01 2C 00 03 00 01 FF FE 7F FF")},
         {"Player_Fire of 127 targets", [] { GS::Player_Fire(1, 1, Ids(127, 9)); }, Cmd_Message::PLAYER_FIRE,
          [] {
              Wire w;
@@ -29,7 +32,11 @@ TEST(WorldRequestTest, EveryWorldMovementCombatAndCharacterRequest) {
              return w.bytes;
          }()},
         {"Buff with no target", [] { GS::Buff(55, 0, Ids{}); }, Cmd_Message::BUFF, hex("00 37 00 00")},
-        {"Buff with targets", [] { GS::Buff(55, 0, Ids{3, 4}); }, Cmd_Message::BUFF, hex("00 37 00 02 00 03 00 04")},
+        {"Buff with targets",
+         [] {
+             GS::Buff(55, 0, Ids{3, 4});
+         },
+         Cmd_Message::BUFF, hex("00 37 00 02 00 03 00 04")},
         {"monster_info", [] { GS::monster_info(1001); }, Cmd_Message::MONSTER_INFO, hex("03 E9")},
         {"char_info", [] { GS::char_info(-5); }, Cmd_Message::CHAR_INFO, hex("FF FB")},
         {"Player_Revice", [] { GS::Player_Revice(1); }, Cmd_Message::PLAYER_REVICE, hex("01")},
@@ -45,23 +52,28 @@ TEST(WorldRequestTest, EveryWorldMovementCombatAndCharacterRequest) {
         {"Select_Area", [] { GS::Select_Area(0, 5); }, Cmd_Message::STATUS_AREA, hex("00 05")},
         {"Update_Num_Player_Map", [] { GS::Update_Num_Player_Map(); }, Cmd_Message::NUM_PLAYER_MAP, {}},
         {"checkPlayInMap keeps only players",
-         [] { GS::checkPlayInMap(std::vector<GS::ObjectKey>{{3, 1}, {7, 0}, {9, 2}}); },
+         [] {
+             GS::checkPlayInMap(std::vector<GS::ObjectKey>{{3, 1}, {7, 0}, {9, 2}});
+         },
          Cmd_Message::CHECK_PLAYER_IN_MAP, hex("00 07")},
         {"checkPlayInMap in list order",
-         [] { GS::checkPlayInMap(std::vector<GS::ObjectKey>{{300, 0}, {4, 10}, {-1, 0}}); },
+         [] {
+             GS::checkPlayInMap(std::vector<GS::ObjectKey>{{300, 0}, {4, 10}, {-1, 0}});
+         },
          Cmd_Message::CHECK_PLAYER_IN_MAP, hex("01 2C FF FF")},
+        // clang-format off
         {"checkPlayInMap without players", [] { GS::checkPlayInMap(std::vector<GS::ObjectKey>{{3, 1}}); },
          Cmd_Message::CHECK_PLAYER_IN_MAP, {}},
         {"checkPlayInMap of no objects", [] { GS::checkPlayInMap(std::vector<GS::ObjectKey>{}); },
          Cmd_Message::CHECK_PLAYER_IN_MAP, {}},
+        // clang-format on
         {"Exit_View", [] { GS::Exit_View(); }, Cmd_Message::EXIT_VIEW, {}},
         {"Get_Xp_Map_Train", [] { GS::Get_Xp_Map_Train(2); }, Cmd_Message::GET_XP_MAP_TRAIN, hex("02")},
         {"List_Skill_Map_Train", [] { GS::List_Skill_Map_Train(77); }, Cmd_Message::SKILL_PLAYER_MAP_TRAIN,
          hex("00 4D")},
         {"Rampart key", [] { GS::Rampart(0, 3); }, Cmd_Message::RAMPART, hex("00 03")},
         {"Rampart timeout key", [] { GS::Rampart(0, 10); }, Cmd_Message::RAMPART, hex("00 0A")},
-        {"Check_List_Pho_Bang", [] { GS::Check_List_Pho_Bang(2); }, Cmd_Message::CHECK_LIST_PHO_BANG,
-         hex("02 02 03")},
+        {"Check_List_Pho_Bang", [] { GS::Check_List_Pho_Bang(2); }, Cmd_Message::CHECK_LIST_PHO_BANG, hex("02 02 03")},
         {"Paint_Client", [] { GS::Paint_Client(GS::PAINT_WEAPON_FASHION, 1); }, Cmd_Message::PAINT_CLIENT,
          hex("01 01")},
         {"Learn_Skill", [] { GS::Learn_Skill(0, 19); }, Cmd_Message::LEARN_SKILL, hex("00 00 13")},
@@ -91,7 +103,11 @@ TEST(WorldRequestTest, RequestsThatDoNotFitAreDropped) {
         {"Player_Fire of 128 targets", [] { GS::Player_Fire(1, 1, Ids(128, 1)); }, "Player_Fire: target count"},
         // 256 targets would wrap to a count of 0, 257 to 1 with 257 ids behind it.
         {"Player_Fire of 257 targets", [] { GS::Player_Fire(1, 1, Ids(257, 1)); }, "Player_Fire: target count"},
-        {"Player_Fire target id", [] { GS::Player_Fire(1, 1, Ids{1, 70000}); }, "Player_Fire: target id"},
+        {"Player_Fire target id",
+         [] {
+             GS::Player_Fire(1, 1, Ids{1, 70000});
+         },
+         "Player_Fire: target id"},
         {"Player_Fire skill id", [] { GS::Player_Fire(32768, 1, Ids{1}); }, "Player_Fire: skill id"},
         {"Player_Fire category", [] { GS::Player_Fire(1, 255, Ids{1}); }, "Player_Fire: target category"},
         {"Buff without list", [] { GS::Buff(1, 1, std::nullopt); }, "Buff: target list"},
@@ -105,7 +121,10 @@ TEST(WorldRequestTest, RequestsThatDoNotFitAreDropped) {
         {"NextMap", [] { GS::NextMap(-33000); }, "NextMap: map id"},
         {"Select_Area", [] { GS::Select_Area(0, 256); }, "Select_Area: zone"},
         {"checkPlayInMap without list", [] { GS::checkPlayInMap(std::nullopt); }, "checkPlayInMap: object list"},
-        {"checkPlayInMap player id", [] { GS::checkPlayInMap(std::vector<GS::ObjectKey>{{1, 0}, {40000, 0}}); },
+        {"checkPlayInMap player id",
+         [] {
+             GS::checkPlayInMap(std::vector<GS::ObjectKey>{{1, 0}, {40000, 0}});
+         },
          "checkPlayInMap: player id"},
         {"List_Skill_Map_Train", [] { GS::List_Skill_Map_Train(1 << 20); }, "List_Skill_Map_Train: player id"},
         {"Paint_Client", [] { GS::Paint_Client(0, 999); }, "Paint_Client: chosen value"},

@@ -56,21 +56,11 @@ public:
         const Input::Frame& f = Input::frame();
         std::string s;
         switch (e.type) {
-            case GuiEvent::Type::KeyDown:
-                s = "keydown " + std::to_string(e.keyCode) + (e.shift ? " shift" : "");
-                break;
-            case GuiEvent::Type::KeyUp:
-                s = "keyup " + std::to_string(e.keyCode) + (e.shift ? " shift" : "");
-                break;
-            case GuiEvent::Type::PointerDown:
-                s = "down";
-                break;
-            case GuiEvent::Type::PointerDrag:
-                s = "drag";
-                break;
-            case GuiEvent::Type::PointerUp:
-                s = "up";
-                break;
+            case GuiEvent::Type::KeyDown: s = "keydown " + std::to_string(e.keyCode) + (e.shift ? " shift" : ""); break;
+            case GuiEvent::Type::KeyUp: s = "keyup " + std::to_string(e.keyCode) + (e.shift ? " shift" : ""); break;
+            case GuiEvent::Type::PointerDown: s = "down"; break;
+            case GuiEvent::Type::PointerDrag: s = "drag"; break;
+            case GuiEvent::Type::PointerUp: s = "up"; break;
             case GuiEvent::Type::Repaint:
                 s = "repaint";
                 platform::Renderer::current()->clear(colour(steps));
@@ -123,17 +113,15 @@ TEST(AppLoopTest, ScriptedInputArrivesInTheFrameOfItsTick) {
         "6 keyup 2\n");
     ASSERT_EQ(AppLoop::run(r, o), 0);
     const int shift = platform::KeyCodes::LeftShift;
-    EXPECT_EQ(r.calls, (std::vector<std::string>{
-                           "wake", "start", "step 1", "repaint",
-                           // A tap goes down in its frame and up in the next, after a tick
-                           // saw it held; the press of the next frame comes after that.
-                           "step 2", "down [DH 30,40]", "repaint",
-                           "step 3", "up [DHU 5,6]", "down [DHU 5,6]", "repaint",
-                           "step 4", "up [U 7,8]", "repaint",
-                           "step 5", "keydown " + std::to_string(shift) + " shift [K 7,8]", "keydown 45 shift [K 7,8]",
-                           "repaint",
-                           "step 6", "keyup 45 shift [ 7,8]", "keyup " + std::to_string(shift) + " [ 7,8]",
-                           "keyup 50 [ 7,8]", "repaint", "quit"}));
+    EXPECT_EQ(r.calls,
+              (std::vector<std::string>{
+                  "wake", "start", "step 1", "repaint",
+                  // A tap goes down in its frame and up in the next, after a tick
+                  // saw it held; the press of the next frame comes after that.
+                  "step 2", "down [DH 30,40]", "repaint", "step 3", "up [DHU 5,6]", "down [DHU 5,6]", "repaint",
+                  "step 4", "up [U 7,8]", "repaint", "step 5", "keydown " + std::to_string(shift) + " shift [K 7,8]",
+                  "keydown 45 shift [K 7,8]", "repaint", "step 6", "keyup 45 shift [ 7,8]",
+                  "keyup " + std::to_string(shift) + " [ 7,8]", "keyup 50 [ 7,8]", "repaint", "quit"}));
 }
 
 TEST(AppLoopTest, TextGoesToTheTextInputAndScreenshotsAreWrittenAtTheirTick) {
@@ -222,7 +210,8 @@ TEST(AppLoopTest, WindowSizeFromTheClientUnlessGivenOnTheCommandLine) {
     struct Case {
         int asked_w, asked_h, given_w, given_h, w, h;
     };
-    for (const Case& c : {Case{0, 0, 0, 0, 1024, 550}, Case{600, 355, 0, 0, 600, 355}, Case{600, 355, 320, 200, 320, 200}}) {
+    for (const Case& c :
+         {Case{0, 0, 0, 0, 1024, 550}, Case{600, 355, 0, 0, 600, 355}, Case{600, 355, 320, 200, 320, 200}}) {
         testsupport::TempDir dir;
         Recorder r;
         r.windowW = c.asked_w;
@@ -287,11 +276,13 @@ TEST(AppLoopTest, APressReleasedWithinOneFrameIsSeenByATickBeforeItsRelease) {
     // Five quick taps of one key, each down and up in one frame; a double tap of the pointer
     // inside one frame; a key held over two frames keeps its release where it was.
     std::string text;
-    for (int tick = 2; tick <= 4; ++tick) text += std::to_string(tick) + " key i\n" + std::to_string(tick) + " keyup i\n";
+    for (int tick = 2; tick <= 4; ++tick)
+        text += std::to_string(tick) + " key i\n" + std::to_string(tick) + " keyup i\n";
     text += "6 tap 10 20\n6 tap 11 21\n7 key j\n8 keyup j\n";
     o.script = script(text);
     ASSERT_EQ(AppLoop::run(r, o), 0);
     const std::string i = std::to_string('i'), j = std::to_string('j');
+    // clang-format off
     EXPECT_EQ(r.calls, (std::vector<std::string>{
                            "wake", "start", "step 1", "repaint",
                            "step 2", "keydown " + i + " [K 0,0]", "repaint",
@@ -302,6 +293,7 @@ TEST(AppLoopTest, APressReleasedWithinOneFrameIsSeenByATickBeforeItsRelease) {
                            "step 7", "up [DHUK 11,21]", "down [DHUK 11,21]", "keydown " + j + " [DHUK 11,21]", "repaint",
                            "step 8", "up [U 11,21]", "keyup " + j + " [U 11,21]", "repaint",
                            "step 9", "repaint", "quit"}));
+    // clang-format on
 }
 
 TEST(AppLoopTest, AReleaseHeldBackWaitsForAFrameThatRanATick) {
@@ -322,8 +314,9 @@ TEST(AppLoopTest, AReleaseHeldBackWaitsForAFrameThatRanATick) {
         return static_cast<int>(std::find(seen.begin(), seen.end(), call) - seen.begin());
     };
     const int end = static_cast<int>(seen.size());
-    for (const auto& [press, release, tick] : {std::tuple<std::string, std::string, int>{"keydown " + i, "keyup " + i, 3},
-                                               std::tuple<std::string, std::string, int>{"down", "up", 5}}) {
+    for (const auto& [press, release, tick] :
+         {std::tuple<std::string, std::string, int>{"keydown " + i, "keyup " + i, 3},
+          std::tuple<std::string, std::string, int>{"down", "up", 5}}) {
         SCOPED_TRACE(press);
         ASSERT_LT(at(press), end);
         ASSERT_LT(at(release), end);
@@ -353,8 +346,8 @@ TEST(AppLoopTest, ASlowRealTimeFrameStillHandsScriptedInputOverBeforeTheNextTick
         // Plain names, not a structured binding: the lambda below captures one (clang 14 cannot).
         const int tick = entry.first;
         const std::string& event = entry.second;
-        const auto at = std::find_if(r.calls.begin(), r.calls.end(),
-                                     [&](const std::string& c) { return c.rfind(event, 0) == 0; });
+        const auto at =
+            std::find_if(r.calls.begin(), r.calls.end(), [&](const std::string& c) { return c.rfind(event, 0) == 0; });
         ASSERT_NE(at, r.calls.end()) << event;
         // The last step before the event is its own tick: no later tick ran first.
         auto step = std::find_if(std::make_reverse_iterator(at), r.calls.rend(),

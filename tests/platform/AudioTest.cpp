@@ -138,8 +138,9 @@ TEST_F(AudioTest, VolumeIsKeptInRangeAndChangesWhatIsSounding) {
     const struct {
         float set;
         float expect;
-    } cases[] = {{0.25f, 0.25f}, {0.7f, 0.7f}, {2.0f, 1.0f}, {-1.0f, 0.0f},
-                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {0.8f, 0.8f}};
+    } cases[] = {
+        {0.25f, 0.25f}, {0.7f, 0.7f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {0.8f, 0.8f}};
     for (const auto& c : cases) {
         music.setVolume(c.set);
         EXPECT_EQ(music.volume(), c.expect) << c.set;
@@ -217,8 +218,10 @@ TEST_F(AudioTest, OutputThatCannotOpenLeavesSoundSilentlyOff) {
     source.stop();
     EXPECT_FALSE(source.isPlaying());
 
-    if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (saved)
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     platform::AudioDevice::close();
     ASSERT_TRUE(platform::AudioDevice::open());
     // Voices set aside before the output opened are there once it is open.
@@ -247,8 +250,10 @@ TEST_F(AudioTest, NoSoundCardIsSaidOnceAndAlsaPrintsNothing) {
     const bool second = platform::AudioDevice::open();
     const std::string err = testing::internal::GetCapturedStderr();
     platform::EngineLog::removeListener(id);
-    if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (saved)
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);

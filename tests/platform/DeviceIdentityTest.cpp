@@ -49,8 +49,7 @@ TEST_F(DeviceIdentityTest, FirstUseMakesAPrivateRandomSecretThatIsKept) {
     EXPECT_EQ(modeOf(secretPath()), 0600u);
     EXPECT_EQ(DeviceIdentity::deviceUniqueIdentifier(), id);
     // Only the secret is left in the folder: no temporary file of its making.
-    EXPECT_EQ(platform::FileSystem::listFiles(dir.path()),
-              std::vector<std::string>{DeviceIdentity::SECRET_FILE_NAME});
+    EXPECT_EQ(platform::FileSystem::listFiles(dir.path()), std::vector<std::string>{DeviceIdentity::SECRET_FILE_NAME});
 
     testsupport::TempDir other;
     platform::DataFolder::setOverride(other.path());
@@ -84,7 +83,8 @@ TEST_F(DeviceIdentityTest, APipeInTheSecretsPlaceIsReplacedWithoutWaitingForAWri
     // holds no secret, so the test fails instead of hanging.
     std::thread rescue([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!done && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (done) return;
         const int fd = ::open(secretPath().c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);

@@ -27,8 +27,8 @@ long long pollUntilDone(HttpRequest& r, int limitMs = 30000) {
     while (msSince(start) < limitMs) {
         auto t = Clock::now();
         bool done = r.poll();
-        worst = std::max<long long>(
-            worst, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
+        worst =
+            std::max<long long>(worst, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count());
         if (done) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -99,7 +99,10 @@ TEST(HttpRequestTest, BodyLargerThanCapFails) {
         size_t bytes;
         bool contentLength;
         bool ok;
-    } cases[] = {{cap, true, true}, {cap, false, true}, {cap + 1, true, false}, {cap + 1, false, false},
+    } cases[] = {{cap, true, true},
+                 {cap, false, true},
+                 {cap + 1, true, false},
+                 {cap + 1, false, false},
                  {200 * 1024, false, false}};
     LoopbackHttpServer server;
     for (const auto& c : cases) {
@@ -227,11 +230,16 @@ TEST(HttpRequestTest, TextIsCleanUtf8) {
         {"plain", "plain"},
         {"\xEF\xBB\xBFS1:h:1", "S1:h:1"},
         {"Mất kết nối", "Mất kết nối"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"a\xC3", "a\xEF\xBF\xBD"},
         {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xED\xA0\x80x", "\xEF\xBF\xBDx"},
-        {"\xE1\x80" "z", "\xEF\xBF\xBDz"},
+        {"\xE1\x80"
+         "z",
+         "\xEF\xBF\xBDz"},
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD"},
     };

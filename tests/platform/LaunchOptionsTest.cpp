@@ -13,10 +13,10 @@ using Args = std::vector<std::string>;
 TEST(LaunchOptionsTest, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(LaunchOptions::parse({"--headless", "--size", "800x480", "--data-dir", "/tmp/d", "--frames", "30",
-                                      "--fast", "--screenshot", "out.png", "--script", "s.txt", "--set",
-                                      "notice_url_en=http://x", "-inst=two", "--set", "a=b"},
-                                     o, error))
+    ASSERT_TRUE(LaunchOptions::parse(
+        {"--headless", "--size", "800x480", "--data-dir", "/tmp/d", "--frames", "30", "--fast", "--screenshot",
+         "out.png", "--script", "s.txt", "--set", "notice_url_en=http://x", "-inst=two", "--set", "a=b"},
+        o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.width, 800);
@@ -52,18 +52,30 @@ TEST(LaunchOptionsTest, DefaultsWithNoArguments) {
 
 TEST(LaunchOptionsTest, RefusesBadArguments) {
     const std::vector<Args> bad = {
+        // clang-format off
         {"--frames"},           {"--frames", "0"},         {"--frames", "-3"},      {"--frames", "ten"},
         {"--frames", "1e3"},    {"--size", "800"},          {"--size", "0x10"},      {"--size", "800x"},
         {"--size", "x480"},     {"--size", "16385x10"},     {"--size", "80 0x480"},  {"--data-dir"},
         {"--data-dir", ""},     {"--screenshot"},           {"--script"},            {"--set"},
         {"--set", "novalue"},   {"--set", "=v"},            {"--bogus"},             {"headless"},
         {"-headless"},          {"--frames", "99999999999"},
+        // clang-format on
         // A forgotten value: the next option is not taken as the value.
-        {"--data-dir", "--headless"}, {"--screenshot", "--headless"}, {"--script", "--fast"},
-        {"--set", "--headless"},      {"--size", "-1x2"},
+        {"--data-dir", "--headless"},
+        {"--screenshot", "--headless"},
+        {"--script", "--fast"},
+        {"--set", "--headless"},
+        {"--size", "-1x2"},
         // Instance names that cannot be one folder inside the data folder.
-        {"-inst="}, {"-inst=../x"}, {"-inst=a/b"}, {"-inst=a\\b"}, {"-inst=.."}, {"-inst=."},
-        {"-inst=" + std::string(65, 'n')}, {"-inst= padded"}, {"-inst=tab\there"},
+        {"-inst="},
+        {"-inst=../x"},
+        {"-inst=a/b"},
+        {"-inst=a\\b"},
+        {"-inst=.."},
+        {"-inst=."},
+        {"-inst=" + std::string(65, 'n')},
+        {"-inst= padded"},
+        {"-inst=tab\there"},
     };
     for (const Args& a : bad) {
         LaunchOptions o;
@@ -76,8 +88,11 @@ TEST(LaunchOptionsTest, RefusesBadArguments) {
 
 TEST(LaunchOptionsTest, AcceptsPlainInstanceNamesAndValuesThatOnlyLookOdd) {
     const std::vector<Args> good = {
-        {"-inst=second"}, {"-inst=" + std::string(64, 'n')}, {"-inst=Bến_Sỏi-2"},
-        {"--screenshot", "./-shot.png"}, {"--data-dir", "/tmp/with space"},
+        {"-inst=second"},
+        {"-inst=" + std::string(64, 'n')},
+        {"-inst=Bến_Sỏi-2"},
+        {"--screenshot", "./-shot.png"},
+        {"--data-dir", "/tmp/with space"},
     };
     for (const Args& a : good) {
         LaunchOptions o;

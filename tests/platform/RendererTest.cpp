@@ -35,9 +35,10 @@ uint32_t cell(int x, int y) { return 0xFF000000u | static_cast<uint32_t>((x + 1)
 class ErrorLines {
 public:
     ErrorLines()
-        : id_(platform::EngineLog::addListener([this](const std::string& m, const std::string&, platform::EngineLog::Level l) {
-              if (l == platform::EngineLog::Level::Error) lines.push_back(m);
-          })) {}
+        : id_(platform::EngineLog::addListener(
+              [this](const std::string& m, const std::string&, platform::EngineLog::Level l) {
+                  if (l == platform::EngineLog::Level::Error) lines.push_back(m);
+              })) {}
     ~ErrorLines() { platform::EngineLog::removeListener(id_); }
     std::vector<std::string> lines;
 
@@ -320,8 +321,8 @@ TEST_F(PngTest, OversizedDamagedAndForeignDataIsRefusedWithALogLine) {
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     std::vector<uint8_t> scrambled = good;
     for (size_t i = 41; i < scrambled.size() - 12; ++i) scrambled[i] = static_cast<uint8_t>(scrambled[i] * 7 + 3);
-    std::vector<uint8_t> text = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                       0,   0,   0,   0,   0,   0,   0, 0, 0, 0};
+    std::vector<uint8_t> text = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0,
+                                 0,   0,   0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0};
 
     for (const auto* bytes : {&tall, &claimsHuge, &truncated, &scrambled, &text}) {
         ErrorLines errors;
@@ -394,7 +395,8 @@ TEST_F(TextTest, RenderedLabelsAreCachedByFaceSizeColourAndText) {
     frame.renderer().drawText(style, "", 0, 0, 400, 60);
     EXPECT_EQ(cache.renders(), before + 3);
 
-    for (size_t i = 0; i < cache.capacity() + 10; ++i) frame.renderer().drawText(style, std::to_string(i), 0, 0, 400, 60);
+    for (size_t i = 0; i < cache.capacity() + 10; ++i)
+        frame.renderer().drawText(style, std::to_string(i), 0, 0, 400, 60);
     EXPECT_EQ(cache.size(), cache.capacity());
 }
 
@@ -434,7 +436,8 @@ TEST(FontFaceTest, FacesAreSharedAndBadOrMissingNamesRefused) {
         EXPECT_TRUE(platform::FontFace::load(name)) << name;
     }
     ErrorLines errors;
-    for (const char* name : {"../FontSys/fontbu", "/usr/share/fonts/truetype/dejavu/DejaVuSans", "FontSys/font bu", ""}) {
+    for (const char* name :
+         {"../FontSys/fontbu", "/usr/share/fonts/truetype/dejavu/DejaVuSans", "FontSys/font bu", ""}) {
         EXPECT_EQ(platform::FontFace::load(name), nullptr) << name;
     }
     EXPECT_EQ(platform::FontFace::load("FontSys/nosuchface"), nullptr);

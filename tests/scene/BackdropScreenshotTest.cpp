@@ -241,7 +241,8 @@ TEST_F(BackdropScreenshotTest, OnATallScreenTheLoginAndLoadingSkiesRunOnFromThei
         for (int x = 0; x < kW; x += 20) {
             const uint32_t above = tall.at(x, c.stripTop - 1), below = tall.at(x, c.stripTop);
             for (int shift : {16, 8, 0}) {
-                EXPECT_LE(std::abs(static_cast<int>((above >> shift) & 0xFF) - static_cast<int>((below >> shift) & 0xFF)), 6)
+                EXPECT_LE(
+                    std::abs(static_cast<int>((above >> shift) & 0xFF) - static_cast<int>((below >> shift) & 0xFF)), 6)
                     << "x " << x << ": " << std::hex << above << " then " << below;
             }
         }

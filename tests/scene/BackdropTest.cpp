@@ -232,8 +232,8 @@ TEST_F(BackdropTest, TheWhaleSceneDrawsTheLeapByStep) {
         int f, x, y;
         std::vector<std::string> whale;
     };
-    for (const Case& c : std::vector<Case>{{0, 140, 0, {"img4", "img6"}}, {22, 80, -40, {"img4", "img6"}},
-                                           {130, 160, 8, {"img4"}}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 140, 0, {"img4", "img6"}}, {22, 80, -40, {"img4", "img6"}}, {130, 160, 8, {"img4"}}}) {
         back.bigwhale->f = c.f;
         back.bigwhale->x = c.x;
         back.bigwhale->y = c.y;
@@ -453,8 +453,8 @@ TEST_F(BackdropTest, LoginSceneObjectsCloudsAndStars) {
         size_t rows;
     };
     MotherCanvas::h = 320;
-    for (const Case& c : std::vector<Case>{{300, GameCanvas::DAY, 6, 3}, {301, GameCanvas::DAY, 8, 3},
-                                           {360, GameCanvas::NIGHT, 8, 1}}) {
+    for (const Case& c : std::vector<Case>{
+             {300, GameCanvas::DAY, 6, 3}, {301, GameCanvas::DAY, 8, 3}, {360, GameCanvas::NIGHT, 8, 1}}) {
         MotherCanvas::w = c.w;
         GameCanvas::Day_Night = c.dayNight;
         MapBackGround back;

@@ -255,9 +255,8 @@ TEST_F(ChangeMapTest, GatesOfSpecialMapsAreHiddenOrTurnedUp) {
     };
     // Map height 20 cells (480 px).
     const std::vector<Case> cases = {
-        {160, 50, 50, true, 2}, {157, 50, 50, false, 0}, {163, 300, 300, false, 0},
-        {170, 300, 72, false, 0}, {170, 300, 73, true, 2}, {191, 300, 100, true, 3},
-        {12, 300, 480 - 100, true, 3},
+        {160, 50, 50, true, 2},  {157, 50, 50, false, 0},  {163, 300, 300, false, 0},     {170, 300, 72, false, 0},
+        {170, 300, 73, true, 2}, {191, 300, 100, true, 3}, {12, 300, 480 - 100, true, 3},
     };
     for (const auto& c : cases) {
         MapSpec m;
@@ -382,7 +381,6 @@ TEST_F(ChangeMapTest, TheOwnPlayerAndItsPetsAreNeverCulled) {
     EXPECT_FALSE(GameScreenState::player->isRemove);
 }
 
-
 TEST_F(ChangeMapTest, PicturesDownloadedInPlayAreStoredWhenTheLoadingScreenOpens) {
     testsupport::TempDir dir;
     for (int16_t id : {31, 32, 33}) {
@@ -497,8 +495,8 @@ TEST_F(ChangeMapTest, VillageHintsAreShownOnceAndSaved) {
         int newIndex;
         bool shown;
     };
-    const std::vector<Case> cases = {{49, 45, 5, 6, true}, {9, 20, 0, 0, false}, {9, 19, 0, 1, true},
-                                     {33, 10, 4, 4, false}, {33, 60, 0, 0, false}};
+    const std::vector<Case> cases = {
+        {49, 45, 5, 6, true}, {9, 20, 0, 0, false}, {9, 19, 0, 1, true}, {33, 10, 4, 4, false}, {33, 60, 0, 0, false}};
     for (const auto& c : cases) {
         GameScreenState::player->Lv = c.level;
         GameScreen::indexHDVaoLang = c.index;
@@ -523,7 +521,7 @@ TEST_F(ChangeMapTest, LeavingAScoreboardMapSetsTheNextLayout) {
         int before;
         int after;
     };
-    const std::vector<Case> cases = {{988, 0, 1}, {995, 0, 1}, {987, 0, 0}, {996, 1, 1}, {997, 1, 0},
+    const std::vector<Case> cases = {{988, 0, 1}, {995, 0, 1}, {987, 0, 0},  {996, 1, 1},  {997, 1, 0},
                                      {998, 1, 1}, {999, 1, 0}, {1000, 1, 0}, {1001, 1, 0}, {1002, 1, 1}};
     for (const auto& c : cases) {
         LoadMap::idMap = c.mapLeft;

@@ -100,8 +100,8 @@ TEST_F(EffectQueueTest, EndEffectsWaitInTheQueueUnderTheBudgetExceptTheOwnPlayer
         bool othersPass;
     };
     for (const Posting& p : postings()) {
-        for (const Budget b : {Budget{false, 100, true}, Budget{false, 101, false}, Budget{true, 20, true},
-                               Budget{true, 21, false}}) {
+        for (const Budget b :
+             {Budget{false, 100, true}, Budget{false, 101, false}, Budget{true, 20, true}, Budget{true, 21, false}}) {
             GameScreen::vecEffTam.removeAllElements();
             MotherCanvas::lowGraphic = b.low;
             GameScreen::numEff = b.running;
@@ -200,8 +200,8 @@ TEST_F(EffectQueueTest, FootprintsLastTheirTicksByDeviceAndCrowding) {
         int alreadyLying;
         int lo, hi;
     };
-    for (const Case c : {Case{DeviceKind::PC, 0, 50, 69}, Case{DeviceKind::PC, 50, 20, 29}, Case{DeviceKind::JAVA, 0, 15, 24},
-                         Case{DeviceKind::JAVA, 60, 8, 14}}) {
+    for (const Case c : {Case{DeviceKind::PC, 0, 50, 69}, Case{DeviceKind::PC, 50, 20, 29},
+                         Case{DeviceKind::JAVA, 0, 15, 24}, Case{DeviceKind::JAVA, 60, 8, 14}}) {
         DeviceKind::DEVICE = c.device;
         for (int k = 0; k < 40; ++k) {
             GameScreen::vecEffOnMap.removeAllElements();

@@ -89,7 +89,8 @@ protected:
             mImage::createImage(testsupport::toArray(std::vector<uint8_t>(bytes.begin(), bytes.end())), 0, 0));
     }
     void serveEffects(const std::vector<int>& ids) {
-        for (int id : ids) ObjectData::HashImageEffClient.put(std::to_string(id), served(ObjectData::IMAGE_EFF_CLIENT + id));
+        for (int id : ids)
+            ObjectData::HashImageEffClient.put(std::to_string(id), served(ObjectData::IMAGE_EFF_CLIENT + id));
     }
 
     // The game screen's run of its effects: the live ones step, then the queued ones are set up

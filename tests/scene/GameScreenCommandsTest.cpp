@@ -174,7 +174,12 @@ TEST_F(GameScreenCommandsTest, EveryCommandIdGivesItsRequestOrDialog) {
         {50, 0, {{C::UPDATE_TOWER, Wire().b(2).b(0).b(4).t("Mira")}}, "", "", [] { Player::ChucInCLan = 0; }},
         {51, 0, {{C::CHAT_POPUP, Wire().t(T::mChatInGame.empty() ? "" : T::mChatInGame[0])}}, "", ""},
         {51, 99, {}, "", ""},
-        {52, -1, {{C::GIAOTIEP_FORMSERVER, Wire().b(3).s(7).b(0)}}, "", "", [] { ReadMessenge::ID_GiaoTiep_Server = 3; }},
+        {52,
+         -1,
+         {{C::GIAOTIEP_FORMSERVER, Wire().b(3).s(7).b(0)}},
+         "",
+         "",
+         [] { ReadMessenge::ID_GiaoTiep_Server = 3; }},
         {53, -1, {}, "", ""},
         {53, -1, {{C::CHAT_POPUP, Wire().t("ops lockchat Tomas")}}, "", "", [] { GameScreen::typeMod = 1; }},
         {54, 1, {{C::FIGHT, Wire().b(0).s(7).b(1)}}, "", ""},
@@ -273,8 +278,7 @@ TEST_F(GameScreenCommandsTest, CardTopUpSendsBothFieldsAndNeverLogsThem) {
     GameScreen::runCommand(37, -1);
     ASSERT_EQ(capture.sent().size(), 2u);
     EXPECT_EQ(capture.sent()[1].command, C::BUY_GEM);
-    EXPECT_EQ(requests::hexOf(capture.sent()[1].body),
-              requests::hexOf(Wire().t("SER5566778899").t("PIN4433221100")));
+    EXPECT_EQ(requests::hexOf(capture.sent()[1].body), requests::hexOf(Wire().t("SER5566778899").t("PIN4433221100")));
     EXPECT_EQ(dialogText(), squeeze(T::dangnapthe));
     EXPECT_FALSE(log.contains("SER5566778899"));
     EXPECT_FALSE(log.contains("PIN4433221100"));
@@ -354,7 +358,6 @@ TEST_F(GameScreenCommandsTest, ServerCheckRunsOnThePollerAndShowsPlainText) {
     }
     platform::HttpRequest::setDefaultOptions(saved);
 }
-
 
 // The screen's commands, each with its caption, id and sub-index, all reporting to the screen.
 TEST_F(GameScreenCommandsTest, TheScreenMakesItsCommands) {
@@ -541,7 +544,6 @@ TEST_F(GameScreenCommandsTest, AutomationCommandsOpenTheirDialogs) {
         EXPECT_TRUE(c.opened());
     }
 }
-
 
 TEST_F(GameScreenCommandsTest, BackAsksBeforeLeavingUnlessItClosesSomething) {
     const auto game = std::make_shared<GameScreen>();

@@ -291,8 +291,8 @@ TEST_F(GameFrameTest, APassageMapRunsItsOwnFrameAndDrainsTheMovesExceptTheRampar
     auto passages = std::make_shared<Recording>();
     testsupport::HookFill<LoadMap::PassageMaps> fill(LoadMap::passages, passages);
     auto& ran = passages->ran;
-    for (const Case& c : {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true},
-                          Case{LoadMap::MAP_GOTO_SHRINE, true}}) {
+    for (const Case& c :
+         {Case{LoadMap::MAP_RAMPART, false}, Case{LoadMap::MAP_GOTO_SKY, true}, Case{LoadMap::MAP_GOTO_SHRINE, true}}) {
         LoadMap::isOnlineMap = false;
         LoadMap::specMap = c.kind;
         GameScreen::vecObjMove.removeAllElements();

@@ -75,16 +75,20 @@ protected:
 TEST_F(HudLayoutTest, ControlsSitWhereTheSchemeAndScreenPutThem) {
     const LayoutCase cases[] = {
         // A small touch screen: the notice strip moves to the right edge.
-        {"240x160 keypad", 240, 160, true, true, false, IG::KEYPAD, 0, 120, 117, 38, true, {188, 72}, 38, 40, 211, -10,
-         -8, {3, 3}, {4, 46}, {210, 130}, {210, 15}, {-2, 60}, {66, 45}, {120, 78}},
+        {"240x160 keypad", 240, 160, true, true, false, IG::KEYPAD, 0,       120,        117,       38,       true,
+         {188, 72},        38,  40,  211,  -10,  -8,    {3, 3},     {4, 46}, {210, 130}, {210, 15}, {-2, 60}, {66, 45},
+         {120, 78}},
         // Notch and banner strip: the top row and the scoreboard move down, the left buttons in.
+        // clang-format off
         {"320x240 touch notched", 320, 240, true, false, true, IG::TOUCH, 12, 120, 100, 3, false, {160, 46}, 43, 62,
          291, 148, 140, {8, 15}, {4, 58}, {290, 203}, {290, 173}, {30, 100}, {71, 57}, {160, 43}},
         {"480x320 keypad", 480, 320, true, false, false, IG::KEYPAD, 0, 140, 170, 3, false, {240, 34}, 38, 50, 451,
          150, 152, {3, 3}, {4, 46}, {450, 290}, {450, 175}, {-2, 140}, {66, 45}, {240, 43}},
+        // clang-format on
         // Without touch the stored scheme is ignored and no button is laid out.
-        {"200x150 no touch", 200, 150, false, true, false, IG::TOUCH, 0, 100, 97, 38, true, {148, 72}, 35, 40, 171, -20,
-         100, {0, 3}, {0, 46}, {0, 0}, {0, 0}, {0, 0}, {0, 45}, {100, 78}},
+        {"200x150 no touch", 200, 150, false, true, false, IG::TOUCH, 0,       100,    97,     38,     true,
+         {148, 72},          35,  40,  171,   -20,  100,   {0, 3},    {0, 46}, {0, 0}, {0, 0}, {0, 0}, {0, 45},
+         {100, 78}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -109,8 +109,10 @@ protected:
             IG::paintInfoPlayer(g, 3, GameScreenState::h12plus + 3, 1, mFont::tahoma_7_black);
         }
         if (GameScreen::typeViewPlayer == GameScreen::VIEW_KHANGIA) hud->paintViewGame(g);
-        IG::paintEffShowMoney(g, MotherCanvas::hw - IG::wMoneyEff / 2, GameScreenState::h12plus, false, IG::typeShowMoney);
+        IG::paintEffShowMoney(g, MotherCanvas::hw - IG::wMoneyEff / 2, GameScreenState::h12plus, false,
+                              IG::typeShowMoney);
     }
+
 public:
     std::shared_ptr<MainObject> other(int8_t kind) {
         auto o = std::make_shared<MainObject>();
@@ -143,11 +145,13 @@ struct State {
 
 TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
     const std::vector<State> states = {
-        {"keypad arc, pad pressed", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+        {"keypad arc, pad pressed", true, IG::KEYPAD,
+         [](auto&, auto&, auto&) {
              IG::keyPoint = 6;
              IG::timePointer = 3;
          }},
-        {"touch row with buffs", true, IG::TOUCH, [](auto&, auto&, auto&) {
+        {"touch row with buffs", true, IG::TOUCH,
+         [](auto&, auto&, auto&) {
              GameScreen::isShowSkillBuff = true;
              Player::hotkeyBuffPlayer.assign(6, std::make_shared<Hotkey>());
          }},
@@ -155,56 +159,63 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
         {"ghost", true, IG::KEYPAD, [](auto&, auto&, auto&) { Player::isGhost = true; }},
         {"dead", true, IG::TOUCH, [](auto&, auto&, MainObject& p) { p.Action = MainObject::AC_DIE; }},
         {"tab slide", true, IG::KEYPAD, [](auto&, Interface_Game& h, auto&) { h.selectPointer(2); }},
-        {"combo opening", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+        {"combo opening", true, IG::KEYPAD,
+         [](auto&, auto&, auto&) {
              Player::mComboSkill = {1, 2, 3};
              IG::timeCombo = 4;
              IG::indexEffCombo = 0;
          }},
-        {"combo running", true, IG::TOUCH, [](auto&, auto&, auto&) {
+        {"combo running", true, IG::TOUCH,
+         [](auto&, auto&, auto&) {
              Player::mComboSkill = {1, 2, 3, 4};
              Player::indexCombo = 1;
              IG::indexEffCombo = 2;
          }},
-        {"combo closing", true, IG::TOUCH, [](auto&, auto&, auto&) {
+        {"combo closing", true, IG::TOUCH,
+         [](auto&, auto&, auto&) {
              Player::mComboSkill = {1, 2};
              IG::isCombo = false;
          }},
-        {"crew damage shown", true, IG::KEYPAD, [](auto&, Interface_Game& h, auto&) {
+        {"crew damage shown", true, IG::KEYPAD,
+         [](auto&, Interface_Game& h, auto&) {
              auto clan = std::make_shared<MainClan>();
              clan->name = "Bến Sỏi Crew Long Name";
              IG::vecClanDam.addElement(clan);
              h.xShow = 0;
          }},
-        {"crew damage without touch", false, IG::KEYPAD, [](auto&, auto&, auto&) {
-             IG::vecClanDam.addElement(std::make_shared<MainClan>());
-         }},
-        {"crew button bouncing", true, IG::TOUCH, [](auto&, auto&, MainObject& p) {
+        {"crew damage without touch", false, IG::KEYPAD,
+         [](auto&, auto&, auto&) { IG::vecClanDam.addElement(std::make_shared<MainClan>()); }},
+        {"crew button bouncing", true, IG::TOUCH,
+         [](auto&, auto&, MainObject& p) {
              p.clan = std::make_shared<MainClan>();
              IG::numClan->yNum = 3;
          }},
-        {"effects strip and trigger counters", true, IG::KEYPAD, [](auto&, auto&, auto&) {
+        {"effects strip and trigger counters", true, IG::KEYPAD,
+         [](auto&, auto&, auto&) {
              auto potion = std::make_shared<MainItem>(MainObject::CAT_POTION, int16_t{1}, int16_t{1});
              IG::vecEffCurrent.addElement(potion);
              IG::vecEffCurrent.addElement(nullptr);
              IG::mCountKichAn = {potion, nullptr, potion};
          }},
-        {"target NPC with marker", true, IG::TOUCH, [](HudPaintTest& t, auto&, auto&) {
-             GameScreenState::objFocus = t.other(MainObject::CAT_NPC);
-         }},
-        {"duel header", true, IG::KEYPAD, [](HudPaintTest& t, auto&, auto&) {
+        {"target NPC with marker", true, IG::TOUCH,
+         [](HudPaintTest& t, auto&, auto&) { GameScreenState::objFocus = t.other(MainObject::CAT_NPC); }},
+        {"duel header", true, IG::KEYPAD,
+         [](HudPaintTest& t, auto&, auto&) {
              GameScreen::isPvPNew = true;
              GameScreenState::objFocus = t.other(MainObject::CAT_PLAYER);
              IG::watchMap->setCountDown(90);
              IG::maxWin = 3;
          }},
-        {"spectator lists", true, IG::KEYPAD, [](HudPaintTest& t, auto&, auto&) {
+        {"spectator lists", true, IG::KEYPAD,
+         [](HudPaintTest& t, auto&, auto&) {
              GameScreen::typeViewPlayer = GameScreen::VIEW_KHANGIA;
              t.other(MainObject::CAT_PLAYER)->indexTeam = 1;
              auto right = t.other(MainObject::CAT_PLAYER);
              right->indexTeam = 2;
              right->indexPaintView = 1;
          }},
-        {"master level, low graphics, money strip kind 1", true, IG::KEYPAD, [](auto&, auto&, MainObject& p) {
+        {"master level, low graphics, money strip kind 1", true, IG::KEYPAD,
+         [](auto&, auto&, MainObject& p) {
              p.Lv = 100;
              p.LvThongThao = 3;
              p.percentThongThao = 999;
@@ -212,7 +223,8 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
              IG::tickeffShowMoney = 40;
              IG::typeShowMoney = 1;
          }},
-        {"banner strip, money strip kind 0", true, IG::TOUCH, [](auto&, auto&, auto&) {
+        {"banner strip, money strip kind 0", true, IG::TOUCH,
+         [](auto&, auto&, auto&) {
              GameScreenState::h12plus = 12;
              IG::tickeffShowMoney = 60;
          }},
@@ -246,8 +258,8 @@ TEST_F(HudPaintTest, EveryHudStatePaintsOnSmallAndLargeScreens) {
 TEST_F(HudPaintTest, TheComboRowIsCentredAndTheDeadLoseTheRingAndTabButton) {
     start(480, 320, true, IG::KEYPAD);
     const int s = IG::wComboSkill;
-    for (const auto& [n, centres] : std::vector<std::pair<int, std::vector<int>>>{{3, {-17, 0, 17}},
-                                                                                  {4, {-26, -9, 8, 25}}}) {
+    for (const auto& [n, centres] :
+         std::vector<std::pair<int, std::vector<int>>>{{3, {-17, 0, 17}}, {4, {-26, -9, 8, 25}}}) {
         SCOPED_TRACE(n);
         Player::mComboSkill.assign(static_cast<size_t>(n), 1);
         testsupport::RecordingGraphics g;
@@ -314,7 +326,6 @@ TEST_F(HudPaintTest, TheTrainingMapShowsItsTimeInsteadOfThePanels) {
     LoadMap::maxXp = 90;
     EXPECT_TRUE(shown());
 }
-
 
 // The crew-damage pull tab at the right edge, mirrored, pressed while a touch rests on it.
 // A crew whose chat holds something new: the counter's bounce and the new mark.

@@ -383,7 +383,6 @@ TEST_F(HudTouchTest, ACameraDragStartsPast48Pixels) {
     GameScreen::isMoveCamera = false;
 }
 
-
 // The crew-damage panel: a tap on its pull tab slides it in, any tap while it is out slides it
 // back; a press on the tab only gives the tab its pressed look for a few frames.
 TEST_F(HudTouchTest, ThePullTabSlidesTheCrewDamagePanelInAndAnyTapSlidesItOut) {

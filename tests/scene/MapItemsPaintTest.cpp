@@ -61,11 +61,12 @@ protected:
         ItemMap::resetStatics();
     }
     static void picture(int id, int w, int h, uint32_t argb) {
-        ObjectData::HashImageItemMap.put(std::to_string(id), std::make_shared<MainImage>(
-                                                                 mImage::createImage(testsupport::pngArray(w, h, argb), 0, 0)));
+        ObjectData::HashImageItemMap.put(std::to_string(id), std::make_shared<MainImage>(mImage::createImage(
+                                                                 testsupport::pngArray(w, h, argb), 0, 0)));
     }
     static void template_(int id, int image, int dx, int dy, std::vector<std::pair<int, int>> block, int layer) {
-        LoadMap::hashMapItem.put(std::to_string(id), std::make_shared<MainItemMap>(id, image, dx, dy, std::move(block), layer));
+        LoadMap::hashMapItem.put(std::to_string(id),
+                                 std::make_shared<MainItemMap>(id, image, dx, dy, std::move(block), layer));
     }
     // The records (template, column, row), then no decorations.
     static sbyteArray blob(const std::vector<std::array<int, 3>>& records) {

@@ -59,9 +59,10 @@ TEST_F(MapMessagesTest, TheMapLinkIsTakenOnlyByAStandingCharacterNotAttackingOnI
         int8_t autoFire;
         bool answers;
     };
-    for (const Case c : {Case{"standing", MainObject::AC_STAND, 0, true}, Case{"walking", MainObject::AC_MOVE, 0, false},
-                         Case{"attacking on its own", MainObject::AC_STAND, 1, false},
-                         Case{"casting", MainObject::AC_FIRE, 0, false}}) {
+    for (const Case c :
+         {Case{"standing", MainObject::AC_STAND, 0, true}, Case{"walking", MainObject::AC_MOVE, 0, false},
+          Case{"attacking on its own", MainObject::AC_STAND, 1, false},
+          Case{"casting", MainObject::AC_FIRE, 0, false}}) {
         requests::RequestCapture capture;
         me->Action = c.action;
         Player::AutoFireCur = c.autoFire;
@@ -119,9 +120,9 @@ TEST_F(MapMessagesTest, AreaGiftsShowARewardBubbleOverEachPlayerFound) {
     auto monster = placed(5, MainObject::CAT_MONSTER, 100, 60);
     Body b;
     b.b(3);
-    b.s(4).s(12).b(4).s(7);  // Tomas
-    b.s(5).s(13).b(4).s(1);  // a monster of the same id is no player
-    b.s(66).s(14).b(4).s(2); // not on the map
+    b.s(4).s(12).b(4).s(7);   // Tomas
+    b.s(5).s(13).b(4).s(1);   // a monster of the same id is no player
+    b.s(66).s(14).b(4).s(2);  // not on the map
     deliver(Cmd_Message::LIST_ITEM_GIFT_AREA, b);
     ASSERT_TRUE(tomas->chat);
     EXPECT_EQ(tomas->chat->isEmotion, PopupChat::E_ITEM);

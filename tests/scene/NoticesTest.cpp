@@ -200,7 +200,8 @@ class RecordingChat : public ChatTabScreen {
 public:
     void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
                     bool isFocus) override {
-        calls.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + "|" + (isFocus ? "focus" : ""));
+        calls.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + "|" +
+                        (isFocus ? "focus" : ""));
     }
     std::vector<std::string> calls;
 };
@@ -431,8 +432,7 @@ TEST_F(NoticesTest, UpdateTowerReadsNineRowsAtMostAndKnownPhrasesOnly) {
     ASSERT_EQ(Interface_Game::vecQuickChatTower.size(), 1);
     EXPECT_EQ(Interface_Game::vecQuickChatTower.elementAt(0)->strShow, "A: " + T::mChatInTower[0]);
 
-    for (int i = 0; i < 100; ++i)
-        NoticeMessages::UpdateTower(body(Cmd_Message::UPDATE_TOWER, {2, 1, 3, 0, 1, 'B'}));
+    for (int i = 0; i < 100; ++i) NoticeMessages::UpdateTower(body(Cmd_Message::UPDATE_TOWER, {2, 1, 3, 0, 1, 'B'}));
     EXPECT_EQ(Interface_Game::vecQuickChatTower.size(), Interface_Game::MAX_QUICK_CHAT_TOWER);
 
     NoticeMessages::title_Map_Fight(body(Cmd_Message::TITLE_ROOM_FIGHT, {3}));

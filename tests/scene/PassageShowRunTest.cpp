@@ -47,7 +47,8 @@ std::string passageScript(const ClientRun& client, const std::string& gate, bool
 // first prompt was answered: the row counts as shown where three of the four stand.
 int promptSquares(const PngImage& shot) {
     std::vector<int> counts;
-    for (uint32_t c : kPromptColours) counts.push_back(countNear(shot, Box{0, 215 * kZoom, 512 * kZoom, 60 * kZoom}, c, 10));
+    for (uint32_t c : kPromptColours)
+        counts.push_back(countNear(shot, Box{0, 215 * kZoom, 512 * kZoom, 60 * kZoom}, c, 10));
     std::sort(counts.begin(), counts.end(), std::greater<>());
     return counts[2];
 }
@@ -102,7 +103,8 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
         for (const auto& shot : fresh.read(client)) {
             const int shown = promptSquares(shot);
             squares = std::max(squares, shown);
-            if (shown >= 40 * kZoom * kZoom) hull = std::max(hull, countNear(shot, boat, kHull, 8) + countNear(shot, boat, kRail, 8));
+            if (shown >= 40 * kZoom * kZoom)
+                hull = std::max(hull, countNear(shot, boat, kHull, 8) + countNear(shot, boat, kRail, 8));
         }
     };
     const bool over = ClientRun::waitUntil(
@@ -175,4 +177,3 @@ INSTANTIATE_TEST_SUITE_P(Passages, PassageShowRunTest,
                          [](const ::testing::TestParamInfo<Passage>& info) { return std::string(info.param.name); });
 
 }  // namespace
-

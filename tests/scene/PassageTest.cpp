@@ -224,6 +224,7 @@ TEST_F(PassageTest, PromptRowAndTimeBarFrames) {
     // c = 20, row at y 140, centre 120.
     const std::vector<Case> cases = {
         {1, -1, {{"cell", 0, 0, 20, 20, 110, 130, 0, 0}, {"p0", 0, 0, 8, 8, 120, 140, 0, 3}}},
+        // clang-format off
         {2, 0, {{"cell", 0, 0, 20, 20, 90, 130, 0, 0}, {"p0", 0, 0, 8, 8, 100, 140, 0, 3},
                 {"done", 0, 0, 20, 20, 90, 130, 0, 0}, {"cell", 40, 0, 20, 20, 110, 130, 0, 0},
                 {"p1", 0, 0, 8, 8, 120, 140, 0, 3}}},
@@ -232,6 +233,7 @@ TEST_F(PassageTest, PromptRowAndTimeBarFrames) {
                 {"p1", 0, 0, 8, 8, 120, 140, 0, 3}, {"done", 0, 0, 20, 20, 110, 130, 0, 0},
                 {"cell", 40, 0, 20, 20, 130, 130, 0, 0}, {"p2", 0, 0, 8, 8, 140, 140, 0, 3},
                 {"done", 0, 0, 20, 20, 130, 130, 0, 0}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
@@ -271,8 +273,7 @@ TEST_F(PassageTest, SkyPassageClimbsPromptsAndFinishesAtTheLastWaypoint) {
     EXPECT_EQ(me->x, 50);
     EXPECT_EQ(me->y, 670);
     EXPECT_EQ(MapOff_Rampart::timeRampart, 0);
-    for (int i = 0; i < 3000 && me->typeMoveGotoSky == Player::GOTO_SKY_BEGIN; ++i)
-        frames(1, MapGotoSky::update);
+    for (int i = 0; i < 3000 && me->typeMoveGotoSky == Player::GOTO_SKY_BEGIN; ++i) frames(1, MapGotoSky::update);
     ASSERT_EQ(me->typeMoveGotoSky, Player::GOTO_CAPCHAR);
     EXPECT_TRUE(MapGotoSky::isBeginEffBoat);
     // Keys go out before any start message.
@@ -523,7 +524,7 @@ protected:
 TEST_F(PassageHandOverTest, EachPassageIsSetUpWhileReadAndStartsAtItsFirstPhaseWhenTheScreenHandsOver) {
     struct Case {
         int kind;
-        int x, y;  // where the set-up puts the boat
+        int x, y;      // where the set-up puts the boat
         int toX, toY;  // its target once the game screen has taken over
         bool forgetsLeaderBoat;
     };
@@ -614,7 +615,9 @@ TEST_F(PassageHandOverTest, LeavingAPassageForAnOnlineMapDropsTheClimbsWakeAndTh
 
 namespace {
 
-std::shared_ptr<mImage> picture(int w, int h) { return mImage::createImage(testsupport::pngArray(w, h, 0xFF6090C0), 0, 0); }
+std::shared_ptr<mImage> picture(int w, int h) {
+    return mImage::createImage(testsupport::pngArray(w, h, 0xFF6090C0), 0, 0);
+}
 
 bool drew(const RecordingGraphics& g, const std::string& name) {
     for (const auto& c : g.calls)
@@ -634,7 +637,8 @@ TEST_F(PassageTest, TheClimbSwapsTheBoatsWaveStripAndFoamAndDropsTheFoamOnceThro
         int phase;
         const char *wave, *foam;
     };
-    for (const Case& c : std::vector<Case>{{false, 0, "sea", "foam"}, {true, 0, "sea4", "foam3"}, {true, 2, "sea4", ""}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, 0, "sea", "foam"}, {true, 0, "sea4", "foam3"}, {true, 2, "sea4", ""}}) {
         SCOPED_TRACE(std::string(c.wave) + " " + std::to_string(c.phase));
         MapGotoSky::isBeginEffBoat = c.climbing;
         me->typeMoveGotoSky = c.phase;
@@ -858,7 +862,7 @@ TEST_F(PassageTest, TheRampartBoatDodgesOnlyRocksInsideItsWindowAndGlidesToTheNe
         int nextLane;  // -1: either neighbour
     };
     const std::vector<Case> cases = {{2, 80, false, 2}, {2, 81, true, -1}, {2, 119, true, -1}, {2, 120, false, 2},
-                                     {3, 100, true, 2},  {0, 100, true, 1},  {1, 100, true, -1}};
+                                     {3, 100, true, 2}, {0, 100, true, 1}, {1, 100, true, -1}};
     for (const auto& c : cases) {
         LoadMap::specMap = LoadMap::MAP_RAMPART;
         MapOff_Rampart::LoadRampart(0);
@@ -869,8 +873,10 @@ TEST_F(PassageTest, TheRampartBoatDodgesOnlyRocksInsideItsWindowAndGlidesToTheNe
         EXPECT_EQ(Player::isChangeLine, c.dodges) << c.lane << " " << c.ahead;
         me->updateMapRampart();
         EXPECT_FALSE(Player::isChangeLine);
-        if (c.nextLane >= 0) EXPECT_EQ(me->lineShowRampartNext, c.nextLane) << c.lane << " " << c.ahead;
-        else EXPECT_EQ(std::abs(me->lineShowRampartNext - c.lane), 1) << c.lane << " " << c.ahead;
+        if (c.nextLane >= 0)
+            EXPECT_EQ(me->lineShowRampartNext, c.nextLane) << c.lane << " " << c.ahead;
+        else
+            EXPECT_EQ(std::abs(me->lineShowRampartNext - c.lane), 1) << c.lane << " " << c.ahead;
         if (!c.dodges) continue;
         // The frame after the choice the boat is in the new lane and glides 4 px a frame for six frames.
         MapOff_Rampart::vecDaBien.removeAllElements();
@@ -938,7 +944,8 @@ TEST_F(PassageTest, SkyCloudsComeAfterAThousandFramesAndTheFirstWaveBandsNeverLe
     MapGotoSky::setPos();
     auto firstBands = [] {
         int n = 0;
-        for (int i = 0; i < MapGotoSky::vecEff_Song_Giua.size(); ++i) n += MapGotoSky::vecEff_Song_Giua.elementAt(i)->frame == 0;
+        for (int i = 0; i < MapGotoSky::vecEff_Song_Giua.size(); ++i)
+            n += MapGotoSky::vecEff_Song_Giua.elementAt(i)->frame == 0;
         return n;
     };
     const int bands = firstBands();

@@ -89,7 +89,9 @@ TEST(PathSearchTest, RouteLengthStopsShortOf127) {
 TEST(PathSearchTest, TheIterationLimitEndsASearchOfAClosedMaze) {
     // A serpentine of 1-wide corridors longer than the step budget, goal sealed.
     std::vector<std::string> rows;
-    for (int y = 0; y < 60; ++y) rows.push_back(y % 2 == 0 ? std::string(60, '.') : (y % 4 == 1 ? std::string(59, '#') + "." : "." + std::string(59, '#')));
+    for (int y = 0; y < 60; ++y)
+        rows.push_back(y % 2 == 0 ? std::string(60, '.')
+                                  : (y % 4 == 1 ? std::string(59, '#') + "." : "." + std::string(59, '#')));
     rows.back() = std::string(58, '.') + "#.";
     rows[58] = std::string(59, '.') + "#";
     grid(rows);

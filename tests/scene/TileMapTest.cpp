@@ -113,7 +113,9 @@ TEST_F(TileMapTest, SkyTilesetsSetTheSkyFlag) {
 namespace {
 
 // Sheet pixel colour of tile index i: columns of ten tiles, 24 pixels each.
-uint32_t tileColour(int i) { return 0xFF000000u | static_cast<uint32_t>(0x101010 * (i % 10 + 1) + 0x400000 * (i / 10)); }
+uint32_t tileColour(int i) {
+    return 0xFF000000u | static_cast<uint32_t>(0x101010 * (i % 10 + 1) + 0x400000 * (i / 10));
+}
 
 TEST_F(TileMapTest, PaintDrawsEachCellsTileOrTheSandFillWhileTheSheetIsMissing) {
     testsupport::HeadlessFrame screen(200, 120, 0xFF000000);
@@ -131,7 +133,8 @@ TEST_F(TileMapTest, PaintDrawsEachCellsTileOrTheSandFillWhileTheSheetIsMissing) 
     screen.grab();
     // The drawing context keeps colours at 8 bits less a rounding step.
     const auto sand = [](uint32_t p) {
-        return std::abs(static_cast<int>((p >> 16) & 255) - 0xEB) <= 2 && std::abs(static_cast<int>((p >> 8) & 255) - 0xAD) <= 2 &&
+        return std::abs(static_cast<int>((p >> 16) & 255) - 0xEB) <= 2 &&
+               std::abs(static_cast<int>((p >> 8) & 255) - 0xAD) <= 2 &&
                std::abs(static_cast<int>(p & 255) - 0x54) <= 2;
     };
     EXPECT_TRUE(sand(screen.at(5, 5)));

@@ -15,7 +15,8 @@ using namespace showcasekit;
 constexpr int16_t kRain = 53, kSnow = 51, kLeaves = 50, kNight = 60;
 // Pixels of the box whose blue stands well above their red: a sky's, not a ground's.
 int bluish(const PngImage& s, const Box& b) {
-    return testsupport::countIn(s, b, [](uint32_t p) { return static_cast<int>(p & 0xFF) > static_cast<int>((p >> 16) & 0xFF) + 60; });
+    return testsupport::countIn(
+        s, b, [](uint32_t p) { return static_cast<int>(p & 0xFF) > static_cast<int>((p >> 16) & 0xFF) + 60; });
 }
 
 // The empty ground above the player and to its sides, where only the weather moves.

@@ -95,8 +95,10 @@ TEST_F(WeatherTest, KindsPaintTheirParticlesFromTheirSheets) {
         int8_t kind;
         int fw, fh;
     };
-    for (const Case& c : std::vector<Case>{{Effect_Map::SNOW, 7, 7}, {Effect_Map::FLOWER, 9, 10},
-                                           {Effect_Map::GREEN_LEAF, 11, 11}, {Effect_Map::PHAO, 7, 7}}) {
+    for (const Case& c : std::vector<Case>{{Effect_Map::SNOW, 7, 7},
+                                           {Effect_Map::FLOWER, 9, 10},
+                                           {Effect_Map::GREEN_LEAF, 11, 11},
+                                           {Effect_Map::PHAO, 7, 7}}) {
         Effect_Map layer(c.kind, 0);
         for (int t = 0; t < 30; ++t) layer.update();
         RecordingGraphics g;

@@ -65,7 +65,8 @@ TEST(WorldChangeMapTest, EveryMapOfTheTestWorldIsReadAsItWasWritten) {
         EXPECT_EQ(GameScreenState::player->Hp, 850);
         EXPECT_EQ(DataMap::hashDataMap.get(std::to_string(m.id))->vecPointMap.size(), static_cast<int>(m.gates.size()));
         for (int i = 0; i < 12; ++i) CanvasScreens::currentScreen->update();
-        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr)) << m.name.vi;
+        EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr))
+            << m.name.vi;
     }
     int confirmations = 0;
     for (const auto& s : capture.sent()) confirmations += s.command == 0;

@@ -109,7 +109,9 @@ protected:
 using Obj = std::shared_ptr<MainObject>;
 using Item = std::shared_ptr<MainItemMap>;
 Obj obj(const std::string& n, int y, int ysai = 0) { return std::make_shared<Noted>(n, y, ysai); }
-Item item(const std::string& n, int y, int8_t type = MainItemMap::ITEM_MAP) { return std::make_shared<NotedItem>(n, y, type); }
+Item item(const std::string& n, int y, int8_t type = MainItemMap::ITEM_MAP) {
+    return std::make_shared<NotedItem>(n, y, type);
+}
 
 TEST_F(WorldPaintTest, BeforeAnyChangeOfMapTheScreenPaintsTheServersWorld) {
     LoadMap::resetStatics();
@@ -129,14 +131,22 @@ TEST_F(WorldPaintTest, ObjectsAndLayerThreeItemsPaintByDepth) {
     };
     const std::vector<Case> cases = {
         {"a still item counts at y + 24; on a tie the item goes first",
-         {obj("a", 100), obj("b", 124), obj("c", 130)}, {item("rock", 100)}, {"a", "rock", "b", "c"}},
+         {obj("a", 100), obj("b", 124), obj("c", 130)},
+         {item("rock", 100)},
+         {"a", "rock", "b", "c"}},
         {"an animated item or a boat counts at its y",
-         {obj("a", 90, 10), obj("b", 101)}, {item("boat", 100, MainItemMap::BOAT_MAP)}, {"boat", "a", "b"}},
+         {obj("a", 90, 10), obj("b", 101)},
+         {item("boat", 100, MainItemMap::BOAT_MAP)},
+         {"boat", "a", "b"}},
         {"ysai moves the object's key", {obj("a", 80, 30)}, {item("rock", 80)}, {"rock", "a"}},
         {"items after the last object", {obj("a", 10)}, {item("r1", 50), item("r2", 60)}, {"a", "r1", "r2"}},
-        {"objects after the last item", {obj("a", 10), obj("b", 20), obj("c", 30)}, {item("r1", -20)},
+        {"objects after the last item",
+         {obj("a", 10), obj("b", 20), obj("c", 30)},
+         {item("r1", -20)},
          {"r1", "a", "b", "c"}},
-        {"an empty item place is passed with the object", {obj("a", 10), obj("b", 90)}, {nullptr, item("r", 50)},
+        {"an empty item place is passed with the object",
+         {obj("a", 10), obj("b", 90)},
+         {nullptr, item("r", 50)},
          {"a", "r", "b"}},
         {"no items", {obj("a", 1), obj("b", 2)}, {}, {"a", "b"}},
         {"no objects", {}, {item("r1", 5), nullptr, item("r2", 6)}, {"r1", "r2"}},
@@ -225,7 +235,8 @@ TEST_F(WorldPaintTest, EffectsPaintAtTheirLevelsAndNeverWhenEnded) {
 }
 
 TEST_F(WorldPaintTest, TheNormalWorldPaintsItsLayersInOrder) {
-    for (int layer : {0, 1, 2, 4, 5}) LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(item("L" + std::to_string(layer), 0));
+    for (int layer : {0, 1, 2, 4, 5})
+        LoadMap::mItemMap[static_cast<size_t>(layer)].addElement(item("L" + std::to_string(layer), 0));
     items({item("L3", 40)});
     objects({obj("near", 100), obj("far", 10)});
     const auto add = [](mVector<std::shared_ptr<MainEffect>>& list, const std::string& n, int level) {

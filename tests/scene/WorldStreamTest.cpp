@@ -521,7 +521,8 @@ TEST_F(MapEntryTest, ATrainingMapWalksToOneOfItsSpotsAndWithoutSpotsStaysPut) {
         requests::deliver(C::CHANGE_MAP, changeMap(LoadMap::MAP_TRAIN, 240, 120, &spots));
         ASSERT_TRUE(LoadMapScreen::isNextMap) << withSpots;
         frames(12);
-        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr)) << withSpots;
+        ASSERT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr))
+            << withSpots;
         EXPECT_EQ(GameScreenState::player->posTransRoad.empty(), !withSpots) << withSpots;
     }
     EXPECT_EQ(countOf(capture.sent(), C::GET_XP_MAP_TRAIN), 2);
@@ -550,7 +551,8 @@ TEST_F(MapEntryTest, LampPostsGetTheirLightsAndDecorationsJoinTheObjectLayer) {
     LoadMap::mapW = 20;
     LoadMap::mapH = 10;
     LoadMap::mapType.assign(200, LoadMap::T_MAP_NORMAL);
-    LoadMap::hashMapItem.put("20", std::make_shared<MainItemMap>(20, 312, 0, -30, std::vector<std::pair<int, int>>{}, 2));
+    LoadMap::hashMapItem.put("20",
+                             std::make_shared<MainItemMap>(20, 312, 0, -30, std::vector<std::pair<int, int>>{}, 2));
     ASSERT_TRUE(LoadMap::load_ItemMap(lampsAndDecorations()));
     ASSERT_EQ(LoadMap::mItemMap[2].size(), 5);
     std::vector<int> lights;

@@ -35,7 +35,9 @@ protected:
         for (int s : status) w.b(s);
         return w;
     }
-    static std::shared_ptr<MsgArea> chooser() { return std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog); }
+    static std::shared_ptr<MsgArea> chooser() {
+        return std::dynamic_pointer_cast<MsgArea>(CanvasScreens::currentDialog);
+    }
     static std::shared_ptr<MsgArea> open(int n) {
         requests::deliver(Cmd_Message::STATUS_AREA, zoneList(std::vector<int>(static_cast<size_t>(n), 1)));
         return chooser();
@@ -47,8 +49,8 @@ TEST_F(ZoneChooserTest, ZoneListLaysOutTheChooser) {
         int n, columns, wDia, banner, hDia, scroll;
     };
     const Case cases[] = {
-        {0, 0, 120, 100, 30, 0},   {3, 3, 120, 100, 30, 0},   {4, 4, 120, 100, 30, 0},
-        {5, 5, 150, 120, 30, 0},   {12, 5, 150, 120, 90, 0},  {25, 5, 150, 120, 140, 10},
+        {0, 0, 120, 100, 30, 0}, {3, 3, 120, 100, 30, 0},  {4, 4, 120, 100, 30, 0},
+        {5, 5, 150, 120, 30, 0}, {12, 5, 150, 120, 90, 0}, {25, 5, 150, 120, 140, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -88,7 +90,8 @@ TEST_F(ZoneChooserTest, BadBodiesAreLoggedAndDropped) {
 
 TEST_F(ZoneChooserTest, StatusColours) {
     const std::pair<int, int> cases[] = {{1, 3}, {2, 6}, {3, 2}, {0, 1}, {4, 1}, {-1, 1}};
-    for (auto [status, colour] : cases) EXPECT_EQ(MsgArea::colorOfStatus(static_cast<int8_t>(status)), colour) << status;
+    for (auto [status, colour] : cases)
+        EXPECT_EQ(MsgArea::colorOfStatus(static_cast<int8_t>(status)), colour) << status;
 }
 
 TEST_F(ZoneChooserTest, PlayerCountOfTheMap) {

@@ -91,8 +91,8 @@ protected:
         ASSERT_EQ(r.screenshot.height, want.height);
         const Difference d = compare(r.screenshot, want, 6, masked);
         // Glyph edges may fall differently on another machine's font rasteriser.
-        EXPECT_LE(d.differing, d.compared / 200) << name << ": " << d.differing << " of " << d.compared
-                                                 << " pixels differ";
+        EXPECT_LE(d.differing, d.compared / 200)
+            << name << ": " << d.differing << " of " << d.compared << " pixels differ";
     }
 
     testsupport::LoopbackGameServer server;

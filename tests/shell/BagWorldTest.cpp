@@ -20,9 +20,7 @@ using worldbodies::of;
 class BagWorldTest : public ::testing::Test {
 protected:
     BagWorldTest() : world(makeContent(), 7, pictures) {}
-    void enter() {
-        worldbodies::enterHarbour(world);
-    }
+    void enter() { worldbodies::enterHarbour(world); }
     std::vector<Outgoing> use(int16_t id, int8_t category) {
         return world.handle(0, cmd::USE_ITEM, BodyWriter().shortv(id).byte(category).take());
     }
@@ -129,8 +127,8 @@ TEST_F(BagWorldTest, ASkillSpendsManaAndAnEnergyPotionGivesItBackWithTheChangeTo
     const int16_t me = world.characterOf(0);
     Character before;
     ASSERT_TRUE(world.character(me, before));
-    const auto fired = of(world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(1).byte(1).byte(1).shortv(101).take()),
-                          cmd::FIRE_NEW);
+    const auto fired =
+        of(world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(1).byte(1).byte(1).shortv(101).take()), cmd::FIRE_NEW);
     ASSERT_EQ(fired.size(), 1u);
     BodyReader f(fired[0].body);
     f.shortv();

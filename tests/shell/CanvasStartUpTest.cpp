@@ -49,15 +49,11 @@ std::string utfRecord(const std::string& text) {
     return out + text;
 }
 
-sbyteArray toArray(const std::string& s) {
-    return std::make_shared<std::vector<int8_t>>(s.begin(), s.end());
-}
+sbyteArray toArray(const std::string& s) { return std::make_shared<std::vector<int8_t>>(s.begin(), s.end()); }
 
 class StoredSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::DataFolder::setOverride(dir_.path());
-    }
+    void SetUp() override { platform::DataFolder::setOverride(dir_.path()); }
     void TearDown() override { platform::DataFolder::clearOverride(); }
     // Values no record below would produce, so an untouched value is recognised.
     void presetOdd() {
@@ -169,9 +165,7 @@ TEST_F(StoredSettingsTest, PackVersionIsTheStoredTextOrEmpty) {
 // The whole start-up run in-process by constructing the canvas.
 class CanvasStartUpTest : public StoredSettingsTest {
 protected:
-    void SetUp() override {
-        StoredSettingsTest::SetUp();
-    }
+    void SetUp() override { StoredSettingsTest::SetUp(); }
     void TearDown() override {
         canvas_.reset();
         // What the start-up left in the statics goes while its data folder is still in place.

@@ -87,7 +87,8 @@ TEST_F(ChandlerWorldTest, TheShopSellsItsPotionsForGoldIntoTheBagAndNothingElse)
     };
     // A purchase answers with the potions of the bag, its money, the floating text and the
     // notice of what was bought.
-    const std::vector<int8_t> bought = {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK, cmd::NOTIFY_SERVER};
+    const std::vector<int8_t> bought = {cmd::UPDATE_INVENTORY, cmd::UPDATE_INVENTORY, cmd::BUY_POTION_OK,
+                                        cmd::NOTIFY_SERVER};
     const std::vector<Case> cases = {
         {"one salve", BodyWriter().byte(0).shortv(2).shortv(1).take(), bought},
         {"a potion she does not sell", BodyWriter().byte(0).shortv(1).shortv(1).take(), {}},

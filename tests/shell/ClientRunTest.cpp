@@ -86,19 +86,22 @@ TEST_F(ClientRunTest, ScriptedInputRunsCleanlyAndTakesScreenshotsAtItsTicks) {
     const std::string late = client.dir().file("late.png");
     auto r = client.run(14,
                         "# every kind of event\n"
-                        "5 screenshot " + early + "\n"
-                        "9 tap 10 10\n"
-                        "10 tap 100 100\n"
-                        "11 down 50 60\n"
-                        "12 up 70 80\n"
-                        "12 key Left Shift\n"
-                        "12 key -\n"
-                        "13 keyup -\n"
-                        "13 keyup Left Shift\n"
-                        "13 text Xin chào\n"
-                        "13 key 2\n"
-                        "14 keyup 50\n"
-                        "14 screenshot " + late + "\n",
+                        "5 screenshot " +
+                            early +
+                            "\n"
+                            "9 tap 10 10\n"
+                            "10 tap 100 100\n"
+                            "11 down 50 60\n"
+                            "12 up 70 80\n"
+                            "12 key Left Shift\n"
+                            "12 key -\n"
+                            "13 keyup -\n"
+                            "13 keyup Left Shift\n"
+                            "13 text Xin chào\n"
+                            "13 key 2\n"
+                            "14 keyup 50\n"
+                            "14 screenshot " +
+                            late + "\n",
                         kBox);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     auto e = testsupport::readPng(early);

@@ -103,7 +103,7 @@ TEST_F(DisconnectDialogTest, WhileTheLoopTriesAgainByItselfTheScreenSaysItIsReco
         bool held() override { return true; }
     };
     testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
-                                                                 std::make_shared<Typed>());
+                                                                  std::make_shared<Typed>());
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         if (language == 1) T_E::loadT_E();
@@ -134,7 +134,7 @@ TEST_F(DisconnectDialogTest, WhenTheLoopGivesUpItsDialogStandsOverTheLoginScreen
         bool held() override { return true; }
     };
     testsupport::HookFill<ReconnectController::Credentials> typed(ReconnectController::credentials,
-                                                                 std::make_shared<Typed>());
+                                                                  std::make_shared<Typed>());
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         if (language == 1) T_E::loadT_E();
@@ -184,8 +184,9 @@ TEST_F(DisconnectDialogTest, ANoticeOfMoreThanTenCharactersReplacesTheStandardTe
 TEST_F(DisconnectDialogTest, OnTheLoginAndLoadingScreensReconnectOnlyWhileTheLoopRuns) {
     for (const bool loading : {false, true}) {
         SCOPED_TRACE(loading ? "loading screen" : "login screen");
-        const std::shared_ptr<MainScreen> where = loading ? std::static_pointer_cast<MainScreen>(CanvasScreens::loadMapScr)
-                                                          : std::static_pointer_cast<MainScreen>(CanvasScreens::loginScr);
+        const std::shared_ptr<MainScreen> where = loading
+                                                      ? std::static_pointer_cast<MainScreen>(CanvasScreens::loadMapScr)
+                                                      : std::static_pointer_cast<MainScreen>(CanvasScreens::loginScr);
         where->Show();
         ReconnectController::active = false;
         lose();

@@ -31,7 +31,8 @@ std::string script(const std::string& shots) {
     int round = 0;
     for (int t = 300; t + 400 < kFrames; t += 400, ++round) {
         const std::string n = std::to_string(round);
-        s += screenshot(t, shots + "calendar" + n + ".png") + keyStroke(t + 20, "Return") + tap(t + 60, kCloseX, kCloseY);
+        s += screenshot(t, shots + "calendar" + n + ".png") + keyStroke(t + 20, "Return") +
+             tap(t + 60, kCloseX, kCloseY);
         s += tap(t + 100, kKeeperAtX, kKeeperAtY) + tap(t + 160, kTalkX, kTalkY);
         s += screenshot(t + 260, shots + "menu" + n + ".png") + keyStroke(t + 280, "Escape");
     }
@@ -56,11 +57,11 @@ TEST(EnglishRunTest, AnEnglishClientIsServedInEnglishThroughItsOwnPort) {
     const std::string shots = client.dir().file("en-");
     const std::string file = client.dir().file("english.txt");
     testsupport::writeFile(file, script(shots));
-    auto live = client.startRaw({"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir",
-                                 client.dataDir(), "--set", "server_list_host=" + world.listHost(), "--set",
-                                 "fallback_host=127.0.0.1", "--set", "fallback_port=" + std::to_string(world.englishPort()),
-                                 "--set", "random_seed=17", "--script", file},
-                                kRunLimitSeconds);
+    auto live = client.startRaw(
+        {"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
+         "server_list_host=" + world.listHost(), "--set", "fallback_host=127.0.0.1", "--set",
+         "fallback_port=" + std::to_string(world.englishPort()), "--set", "random_seed=17", "--script", file},
+        kRunLimitSeconds);
     const std::string english = "request conn=" + std::to_string(worldserver::kEnglishConnections) + " ";
     int calendar = 0, menu = 0;
     const bool seen = ClientRun::waitUntil(

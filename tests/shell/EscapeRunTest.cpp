@@ -66,13 +66,24 @@ const std::vector<Window> kHarbourWindows = {
     {"cup", "festival cup opened for 1", {kHost, 1, 4, 1, 3, 0}, {262, 68, 500, 24}, 0xB43C31, 6, 0.3},
     {"badges", "festival badges opened for 1", {kHost, 1, 4, 2, 3, 0}, {275, 110, 355, 355}, 0x2FB5A5, 6, 0.4},
     {"dice", "festival dice opened for 1", {kHost, 2, 4, 0, 3, 0}, {305, 145, 95, 70}, 0xFFF8E6, 12, 0.1},
-    {"masterAndDisciple", "master and disciple type=3 of 1 standing", {nullptr, 0, 0, 0, 0, kSudoY},
-     {330, 105, 365, 285}, 0xAE9069, 6, 0.3},
+    {"masterAndDisciple",
+     "master and disciple type=3 of 1 standing",
+     {nullptr, 0, 0, 0, 0, kSudoY},
+     {330, 105, 365, 285},
+     0xAE9069,
+     6,
+     0.3},
 };
 // The cape's windows: the craftswoman's journey map, the herald's bounty room and match table.
 // Their papers.
 const std::vector<Window> kCapeWindows = {
-    {"journeyMap", "bench journeyMap opened for 1", {kCraftswoman, 2, 4, 0, 3, 0}, {300, 200, 400, 300}, 0xF6E6C5, 6, 0.4},
+    {"journeyMap",
+     "bench journeyMap opened for 1",
+     {kCraftswoman, 2, 4, 0, 3, 0},
+     {300, 200, 400, 300},
+     0xF6E6C5,
+     6,
+     0.4},
     {"bountyRoom", "herald bountyRoom opened for 1", {kHerald, 1, 5, -1, 0, 0}, {320, 125, 230, 290}, 0xF3DDA8, 6, 0.3},
     {"matchTable", "herald matchTable opened for 1", {kHerald, 2, 5, -1, 0, 0}, {335, 100, 360, 380}, 0xF7E7BF, 6, 0.3},
 };
@@ -134,7 +145,8 @@ protected:
                                        shotOf(dir, windows.back(), false));
         auto r = live.stop();
         log = world.log();
-        ASSERT_TRUE(seen.round) << "a window that stays open keeps the next from opening:\n" << joined(log) << r.diagnostics;
+        ASSERT_TRUE(seen.round) << "a window that stays open keeps the next from opening:\n"
+                                << joined(log) << r.diagnostics;
         ASSERT_TRUE(seen.pictured) << joined(log);
         EXPECT_TRUE(endedCleanly(r));
         for (const Window& w : windows) {
@@ -144,7 +156,8 @@ protected:
             ASSERT_FALSE(open.empty());
             ASSERT_FALSE(closed.empty());
             const int area = w.box.w * w.box.h;
-            EXPECT_GT(countNear(open, w.box, w.colour, w.tolerance), static_cast<int>(area * w.share)) << "the window open";
+            EXPECT_GT(countNear(open, w.box, w.colour, w.tolerance), static_cast<int>(area * w.share))
+                << "the window open";
             EXPECT_LT(countNear(closed, w.box, w.colour, w.tolerance), static_cast<int>(area * w.share / 4))
                 << "the window gone after Escape";
         }

@@ -30,7 +30,8 @@ constexpr int kColumnX = 330, kSkillsY = 345, kQuestsY = 400;
 constexpr uint32_t kPaper = 0xF9E5AE;
 
 bool strongRed(uint32_t p) {
-    return testsupport::channelOf(p, 16) > 180 && testsupport::channelOf(p, 8) < 110 && testsupport::channelOf(p, 0) < 110;
+    return testsupport::channelOf(p, 16) > 180 && testsupport::channelOf(p, 8) < 110 &&
+           testsupport::channelOf(p, 0) < 110;
 }
 int paperIn(const PngImage& shot) { return countNear(shot, kPanel, kPaper, 6); }
 
@@ -97,7 +98,8 @@ TEST_F(HarbourWindowsRunTest, EveryWindowsDrawnCloseButtonClosesIt) {
         ASSERT_FALSE(closed.empty());
         // The skills page's detail box covers a part of its paper.
         EXPECT_GT(paperIn(open), 15000) << "the window is open";
-        EXPECT_GT(testsupport::countIn(open, kCloseButton, strongRed), 60) << "its close button is drawn beside the title";
+        EXPECT_GT(testsupport::countIn(open, kCloseButton, strongRed), 60)
+            << "its close button is drawn beside the title";
         EXPECT_LT(paperIn(closed), 2000) << "the tap on the close button closed it";
     }
     EXPECT_GT(count(log, "shop npc=4 opened"), 0) << joined(log);

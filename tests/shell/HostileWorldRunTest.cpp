@@ -54,9 +54,9 @@ TEST(HostileWorldRunTest, EveryCraftedMessageReachesTheClientInTheStateItTargets
 
     // The typed account logs in and picks its character; after the world ends the connection
     // in game, the client logs in again by itself.
-    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
-                               "145 text seabird7\n" + "150 key Return\n151 keyup Return\n" + "240 tap " +
-                               kCentreSlot + "\n";
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" +
+                               "140 key Down\n141 keyup Down\n" + "145 text seabird7\n" +
+                               "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot + "\n";
     const std::string file = client.dir().file("script.txt");
     testsupport::writeFile(file, script);
     auto run = client.startRaw({"--headless", "--frames", "100000", "--data-dir", client.dataDir(), "--set",

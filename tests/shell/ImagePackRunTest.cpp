@@ -48,8 +48,17 @@ protected:
 
     // Real time, so that the scripted server has the frames it needs to answer.
     std::vector<std::string> args(int frames, const std::string& shot) const {
-        return {"--headless", "--frames", std::to_string(frames), "--data-dir", client.dataDir(), "--screenshot", shot,
-                "--set", "fallback_host=127.0.0.1", "--set", "fallback_port=" + std::to_string(server.port())};
+        return {"--headless",
+                "--frames",
+                std::to_string(frames),
+                "--data-dir",
+                client.dataDir(),
+                "--screenshot",
+                shot,
+                "--set",
+                "fallback_host=127.0.0.1",
+                "--set",
+                "fallback_port=" + std::to_string(server.port())};
     }
     // Exactly this many ticks, for what must not happen while they last.
     ClientRun::Result run(int frames, const std::string& shot) {
@@ -85,13 +94,15 @@ TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAw
     const Bytes b = testsupport::encodePng(3, 3, 0xFF00AA00);
     auto script = Server::handshake();
     script.push_back(Server::expect(-38));
-    for (const auto& s : {Server::frame(-41, packFolder("interface", 2)), Server::frame(-39, packPicture("interface_a.png", a)),
-                          Server::frame(-39, packPicture("interface_b.png", b)), Server::frame(-40, {})})
+    for (const auto& s :
+         {Server::frame(-41, packFolder("interface", 2)), Server::frame(-39, packPicture("interface_a.png", a)),
+          Server::frame(-39, packPicture("interface_b.png", b)), Server::frame(-40, {})})
         script.push_back(s);
     server.setScript(script);
 
     // The pack mark is written last, in the tick that shows the first screen.
-    auto [first, marked] = runUntil([&] { return hasRecord(GameCanvas::RMS_IMAGE_PACK); }, client.dir().file("first.png"));
+    auto [first, marked] =
+        runUntil([&] { return hasRecord(GameCanvas::RMS_IMAGE_PACK); }, client.dir().file("first.png"));
     ASSERT_EQ(first.exitStatus, 0) << first.err;
     EXPECT_TRUE(marked);
     EXPECT_EQ(first.diagnostics.find("EXCEPTION"), std::string::npos) << first.diagnostics;

@@ -316,9 +316,7 @@ TEST_F(LoginRunTest, ATypedAccountLogsInWithExactlyItsTextsAndTheServerSentAccou
     const std::string pass = "Pebble42";
     // "Đăng nhập\ntài khoản", then the name, down to the password, the password and the
     // login command (the centre soft key).
-    const std::string script = "30 tap " + at(kHw, kH - 60) + "\n" +
-                               "45 text " + user + "\n" +
-                               keyStroke(50, "Down") +
+    const std::string script = "30 tap " + at(kHw, kH - 60) + "\n" + "45 text " + user + "\n" + keyStroke(50, "Down") +
                                std::to_string(50 + 2 * kApart) + " text " + pass + "\n" +
                                keyStroke(50 + 3 * kApart, "Return");
     auto run = start(script);

@@ -86,7 +86,8 @@ void expectGroundCovered(const PngImage& shot, const Window& win) {
     for (int y = area.y; y < area.y + area.h; y += 12) {
         for (int x = area.x; x < area.x + area.w; x += 12) {
             const uint32_t p = shot.at(x, y);
-            const int r = testsupport::channelOf(p, 16), g = testsupport::channelOf(p, 8), b = testsupport::channelOf(p, 0);
+            const int r = testsupport::channelOf(p, 16), g = testsupport::channelOf(p, 8),
+                      b = testsupport::channelOf(p, 0);
             ++samples;
             ground += (r > b && r + g + b > 200) ? 1 : 0;
         }
@@ -109,20 +110,20 @@ protected:
         s += "190 tap " + win.at(37, h - 16) + "\n";
         s += "290 screenshot " + shot("list") + "\n";
         s += "300 tap " + win.at(hw, h - 75) + "\n";
-        for (int i = 0; i < 6; ++i) s += std::to_string(700 + 7 * i) + " screenshot " + shot("map" + std::to_string(i)) + "\n";
+        for (int i = 0; i < 6; ++i)
+            s += std::to_string(700 + 7 * i) + " screenshot " + shot("map" + std::to_string(i)) + "\n";
         s += extra;
         const std::string file = client.dir().file("script-" + win.name() + ".txt");
         testsupport::writeFile(file, s);
         auto r = client.runRaw({"--headless", "--frames", std::to_string(frames), "--size",
                                 std::to_string(win.w) + "x" + std::to_string(win.h), "--data-dir", client.dataDir(),
-                                "--set", "server_list_host=" + world->listHost(), "--set", "random_seed=2026",
-                                "--set", "frame_rate_box=0", "--script", file},
+                                "--set", "server_list_host=" + world->listHost(), "--set", "random_seed=2026", "--set",
+                                "frame_rate_box=0", "--script", file},
                                110);
         return r;
     }
     std::string shot(const std::string& name) const { return client.dir().file(name + ".png"); }
     PngImage picture(const std::string& name) const { return testsupport::readPng(shot(name)); }
-
 };
 
 TEST_F(LooksRunTest, ANewPlayersFirstMinuteIsAnsweredFromTheArtAndDrawnWhole) {
@@ -131,8 +132,8 @@ TEST_F(LooksRunTest, ANewPlayersFirstMinuteIsAnsweredFromTheArtAndDrawnWhole) {
     // first button asks the world for its talk menu; Escape closes the menu; a tap on the crab
     // makes the crab the target, and the first hotkey strikes it.
     const std::string extra = "760 tap " + win.at(win.screenX(kMenderX), win.screenY(kMenderY) - 12) + "\n" +
-                              "800 tap " + win.at(217, 233) + "\n" + "850 key Escape\n852 keyup Escape\n" +
-                              "880 tap " + win.at(win.screenX(kCrabX), win.screenY(kCrabY) - 12) + "\n" +
+                              "800 tap " + win.at(217, 233) + "\n" + "850 key Escape\n852 keyup Escape\n" + "880 tap " +
+                              win.at(win.screenX(kCrabX), win.screenY(kCrabY) - 12) + "\n" +
                               "900 key 1\n902 keyup 1\n" +
                               // The own-player panel opens the character screen, with its tabs.
                               "980 tap " + win.at(40, 25) + "\n" + "1040 screenshot " + shot("panel") + "\n";
@@ -215,8 +216,8 @@ TEST_P(LooksReferenceTest, TheFirstScreensLookAsStored) {
         SCOPED_TRACE(screen);
         // Clouds drift and the boat bobs by the time each frame is taken; the characters
         // breathe and blink. Everything else stays where it was stored.
-        EXPECT_TRUE(testsupport::shotAsStored(shot(screen), std::string(CORVESSA_REFERENCE_DIR) + "/looks-" + screen +
-                                                                 "-" + win.name() + ".png"));
+        EXPECT_TRUE(testsupport::shotAsStored(
+            shot(screen), std::string(CORVESSA_REFERENCE_DIR) + "/looks-" + screen + "-" + win.name() + ".png"));
     }
 }
 

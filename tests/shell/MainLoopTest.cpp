@@ -274,8 +274,8 @@ TEST_F(MainLoopTest, PointerCoordinatesDropTheLeftBandAndCutTowardZero) {
     };
     const Case cases[] = {
         {100, 51, "press 2,25"},
-        {95, 0, "press 0,0"},    // -0.5 cuts to 0
-        {90, 7, "press -3,3"},   // inside the band
+        {95, 0, "press 0,0"},   // -0.5 cuts to 0
+        {90, 7, "press -3,3"},  // inside the band
         {0, 549, "press -48,274"},
     };
     for (const Case& c : cases) {

@@ -67,9 +67,10 @@ protected:
     ClientRun::Background start(const WorldServer& world, const std::string& script, const std::string& shot) {
         const std::string file = client.dir().file("script.txt");
         testsupport::writeFile(file, script);
-        return client.startRaw({"--headless", "--frames", std::to_string(kRunTicks), "--data-dir", client.dataDir(), "--set",
-                                "server_list_host=" + world.listHost(), "--script", file, "--screenshot", shot},
-                               kRunLimitSeconds);
+        return client.startRaw(
+            {"--headless", "--frames", std::to_string(kRunTicks), "--data-dir", client.dataDir(), "--set",
+             "server_list_host=" + world.listHost(), "--script", file, "--screenshot", shot},
+            kRunLimitSeconds);
     }
 
     ClientRun client;
@@ -89,7 +90,8 @@ TEST_F(PlayRunTest, TheRightKeyWalksThePlayerAndTheWorldHearsGrowingPositions) {
     }
     const std::string shot = client.dir().file("walk.png");
     auto live = start(world, script, shot);
-    const bool walked = ClientRun::waitUntil([&] { return longestRise(reportedXOnFirstMap(world.log())) >= 3; }, 100000);
+    const bool walked =
+        ClientRun::waitUntil([&] { return longestRise(reportedXOnFirstMap(world.log())) >= 3; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();

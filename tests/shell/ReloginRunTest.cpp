@@ -88,10 +88,10 @@ protected:
         script += scriptline::screenshot(50 * 20 + 10, marker);
         const std::string file = client.dir().file("hunt.txt");
         testsupport::writeFile(file, script);
-        return client.startRaw({"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(),
-                                "--set", "server_list_host=" + world.listHost(), "--set", "random_seed=7", "--script",
-                                file, "--screenshot", shot},
-                               kRunLimitSeconds);
+        return client.startRaw(
+            {"--headless", "--frames", std::to_string(50 * 200), "--data-dir", client.dataDir(), "--set",
+             "server_list_host=" + world.listHost(), "--set", "random_seed=7", "--script", file, "--screenshot", shot},
+            kRunLimitSeconds);
     }
     // The input is over and the player has attacked.
     bool hunted() {
@@ -149,7 +149,8 @@ TEST_F(ReloginRunTest, ALostConnectionInTheHuntLogsInAgainAndTheHuntGoesOn) {
     EXPECT_EQ(count(log, " LOGIN len="), 2) << joined(log);
     EXPECT_EQ(count(log, " character=0"), 2) << "both logins choose the stored character\n" << joined(log);
     EXPECT_EQ(count(log, " CHECK_DATA_VERSION len="), 1) << "the tables are compared once a run\n" << joined(log);
-    EXPECT_LT(firstAt(log, "drop conn=" + std::to_string(first) + " "), firstAt(log, "request conn=" + std::to_string(again) + " "))
+    EXPECT_LT(firstAt(log, "drop conn=" + std::to_string(first) + " "),
+              firstAt(log, "request conn=" + std::to_string(again) + " "))
         << joined(log);
     const auto lines = linesOf(log, again);
     EXPECT_LT(firstAt(lines, " LOGIN len="), firstAt(lines, " CHANGE_MAP len=")) << joined(lines);

@@ -81,8 +81,6 @@ TEST(ShellHooksTest, StartUpFillsEveryHookSlot) {
     EXPECT_EQ(HookSlot::unfilled(), std::vector<std::string>{});
 }
 
-
-
 // With the display switches as they start, the canvas's last layer shows an inbox pop-up
 // and the notice ticker; clearing the chat switch hides both.
 TEST(ClientGameOverlaysTest, InboxPopUpsAndNoticesPaintWithTheStartSwitches) {

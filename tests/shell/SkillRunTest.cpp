@@ -68,7 +68,8 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     const int fireAt = firstAt(log, " PLAYER_FIRE len=");
     ASSERT_GE(mapAt, 0) << joined(log);
     ASSERT_GT(fireAt, mapAt) << joined(log);
-    EXPECT_TRUE(contains(log[static_cast<size_t>(fireAt)], "target_kind=1 targets=1")) << log[static_cast<size_t>(fireAt)];
+    EXPECT_TRUE(contains(log[static_cast<size_t>(fireAt)], "target_kind=1 targets=1"))
+        << log[static_cast<size_t>(fireAt)];
 
     // The answer's damage floats up from the crab's head in gold digits while the crab and the
     // caster stay drawn.
@@ -85,7 +86,8 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
         ++withNumber;
         lastWithNumber = i;
         const Box crab{(kCrabScreenX - 20) * kZoom, (kCrabScreenY - 24) * kZoom, 40 * kZoom, 26 * kZoom};
-        EXPECT_GE(countColour(shot, crab, kCrabShell), 40 * kZoom * kZoom) << "the crab under its number, picture " << i;
+        EXPECT_GE(countColour(shot, crab, kCrabShell), 40 * kZoom * kZoom)
+            << "the crab under its number, picture " << i;
     }
     EXPECT_GE(withNumber, 4) << "the number floats for more than a few pictures";
     // The cast is over and the caster is drawn whole: nothing it took over was left behind.
@@ -96,7 +98,8 @@ TEST(SkillRunTest, TheFirstSkillOnTheCrabIsAnsweredAndItsDamageFloatsOverTheCrab
     const Box face{(kPlayerX - 6) * kZoom, (kPlayerY - 44) * kZoom, 12 * kZoom, 16 * kZoom};
     const Box legs{(kPlayerX - 11) * kZoom, (kPlayerY - 18) * kZoom, 22 * kZoom, 18 * kZoom};
     EXPECT_GE(countColour(last, face, kSkin), 12 * kZoom * kZoom) << "the caster's face, picture " << lastWithNumber;
-    EXPECT_GE(countColour(last, legs, kTrousers), 20 * kZoom * kZoom) << "the caster's legs, picture " << lastWithNumber;
+    EXPECT_GE(countColour(last, legs, kTrousers), 20 * kZoom * kZoom)
+        << "the caster's legs, picture " << lastWithNumber;
 }
 
 }  // namespace

@@ -133,7 +133,9 @@ TEST_F(SubsystemsTest, AClaimMadeTwiceStopsTheStart) {
 // Effect rows come with the descriptors too, and two folders giving one id a row stop the
 // start the same way.
 EffectThen stepOnce(Effect_End&) { return EffectThen::Frame; }
-void lineInRow(EffectRegistry& r) { r.impacts.add(EffectRegistry::Impacts::Row{30, "END_LINE_IN", nullptr, &stepOnce}); }
+void lineInRow(EffectRegistry& r) {
+    r.impacts.add(EffectRegistry::Impacts::Row{30, "END_LINE_IN", nullptr, &stepOnce});
+}
 
 TEST_F(SubsystemsTest, EffectRowsAreInstalledFromTheDescriptorsAndRefusedTwice) {
     const Subsystem first{.folder = "effects", .effectRows = {&lineInRow}};
@@ -158,7 +160,8 @@ TEST(MapChangeScreensTest, AMapChangeDropsTheOneMapScreensAndKeepsTheBountyRoom)
     PlayerListServer::instance = std::make_shared<PlayerListServer>(
         PaintListScreen::PLAYER_LIST_LV, std::make_shared<PaintListScreen::Rows>(), "Top", 0);
     PvPScreen::instance = std::make_shared<PvPScreen>();
-    ListDungeon::instance = std::make_shared<ListDungeon>(PaintListScreen::DUNGONE_LIST, ListDungeon::vecDungeon, "Deep");
+    ListDungeon::instance =
+        std::make_shared<ListDungeon>(PaintListScreen::DUNGONE_LIST, ListDungeon::vecDungeon, "Deep");
     RoomWantedScreen::instance = std::make_shared<RoomWantedScreen>();
     ScreenUpgrade::setInstance(std::make_shared<ScreenUpgrade>(ScreenUpgrade::KIND_UPGRADE, -1));
     LoadMapScreen::checkDelInstance();

@@ -39,9 +39,10 @@ TEST_P(WindowSizesRunTest, TheStoredAccountAndSchemeHoldAtEverySizeAndTheHarbour
     const std::string shot = client.dir().file("harbour.png");
     const std::string script = client.dir().file("script.txt");
     testsupport::writeFile(script, "600 screenshot " + shot + "\n");
-    auto r = client.runRaw({"--headless", "--frames", "620", "--size", size.name(), "--data-dir", client.dataDir(), "--set",
-                            "server_list_host=" + world->listHost(), "--set", "random_seed=2026", "--script", script},
-                           110);
+    auto r =
+        client.runRaw({"--headless", "--frames", "620", "--size", size.name(), "--data-dir", client.dataDir(), "--set",
+                       "server_list_host=" + world->listHost(), "--set", "random_seed=2026", "--script", script},
+                      110);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     const auto log = world->log();
     EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;
@@ -63,7 +64,8 @@ TEST_P(WindowSizesRunTest, TheStoredAccountAndSchemeHoldAtEverySizeAndTheHarbour
     EXPECT_LT(countColour(got, Box{0, 0, 24 * z, 12 * z}, 0x333333), 4 * z * z);
 
     // The characters breathe and blink and the sea moves; everything else stays where it was.
-    EXPECT_TRUE(testsupport::shotAsStored(shot, std::string(CORVESSA_REFERENCE_DIR) + "/harbour-" + size.name() + ".png"));
+    EXPECT_TRUE(
+        testsupport::shotAsStored(shot, std::string(CORVESSA_REFERENCE_DIR) + "/harbour-" + size.name() + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSizes, WindowSizesRunTest,

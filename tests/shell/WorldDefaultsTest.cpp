@@ -49,8 +49,11 @@ TEST(WorldDefaultsTest, ANewcomerMeetsTheCrewStandingCalendarAndCompany) {
         for (const auto& o : world.tick()) EXPECT_NE(o.command, PARTY);
     }
     EXPECT_EQ(worldbodies::of(world.handle(0, PARTY, BodyWriter().byte(4).shortv(901).take()), PARTY).size(), 1u);
-    EXPECT_EQ(worldbodies::of(world.handle(0, cmd::FRIEND, BodyWriter().byte(3).intv(902).take()), cmd::FRIEND).size(), 1u);
-    EXPECT_EQ(worldbodies::of(world.handle(0, TRADE, BodyWriter().byte(6).shortv(901).byte(0).intv(1).take()), TRADE).size(), 1u);
+    EXPECT_EQ(worldbodies::of(world.handle(0, cmd::FRIEND, BodyWriter().byte(3).intv(902).take()), cmd::FRIEND).size(),
+              1u);
+    EXPECT_EQ(
+        worldbodies::of(world.handle(0, TRADE, BodyWriter().byte(6).shortv(901).byte(0).intv(1).take()), TRADE).size(),
+        1u);
 }
 
 TEST(WorldDefaultsTest, APlainWorldIsQuiet) {
@@ -74,12 +77,12 @@ TEST(WorldDefaultsTest, TheLogShowsNamesInTheirOwnLetters) {
         {"Tin đến", "Tin đến"},
         {"/storage/servers.txt", "/storage/servers.txt"},
         {"a\nb\x1b[2Jc", "a?b?[2Jc"},
-        {"x\xE1\xBBy", "x??y"},           // a sequence cut short
-        {"\xC0\xAF", "??"},               // an overlong slash
-        {"l\xE2\x80\xAEr", "l???r"},     // a direction override
-        {"\xC2\x85", "??"},               // a C1 control
+        {"x\xE1\xBBy", "x??y"},       // a sequence cut short
+        {"\xC0\xAF", "??"},           // an overlong slash
+        {"l\xE2\x80\xAEr", "l???r"},  // a direction override
+        {"\xC2\x85", "??"},           // a C1 control
         {std::string(130, 'z'), std::string(120, 'z')},
-        {std::string(130, '\xC3') , std::string(120, '?')},
+        {std::string(130, '\xC3'), std::string(120, '?')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

@@ -60,7 +60,8 @@ Read readAs(World& world, int connection) {
     const auto versions = world.handle(connection, cmd::CHECK_DATA_VERSION, {});
     if (!versions.empty()) got.version = BodyReader(versions[0].body).shortv();
     world.handle(connection, cmd::LOGIN, worldbodies::loginBody());
-    for (const auto& o : worldbodies::of(world.handle(connection, cmd::CHANGE_MAP, worldbodies::mapReadyBody()), cmd::LIST_NPC)) {
+    for (const auto& o :
+         worldbodies::of(world.handle(connection, cmd::CHANGE_MAP, worldbodies::mapReadyBody()), cmd::LIST_NPC)) {
         BodyReader r(o.body);
         r.byte();
         r.shortv();

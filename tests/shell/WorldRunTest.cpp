@@ -83,7 +83,9 @@ protected:
     }
     // A record of zoom level 2 (the image pack), or one kept for every size (the account's).
     bool hasRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/x2" + name); }
-    bool hasSharedRecord(const std::string& name) const { return testsupport::fileExists(client.dataDir() + "/" + name); }
+    bool hasSharedRecord(const std::string& name) const {
+        return testsupport::fileExists(client.dataDir() + "/" + name);
+    }
 
     ClientRun client;
     int runs = 0;
@@ -117,8 +119,9 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
     seedPack();
     WorldServer world(runkit::plainOptions());
     const std::string secret = "Wrong_Tide5";
-    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
-                               "145 text " + secret + "\n" + "150 key Return\n151 keyup Return\n";
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" +
+                               "140 key Down\n141 keyup Down\n" + "145 text " + secret + "\n" +
+                               "150 key Return\n151 keyup Return\n";
     auto r = play(world.listHost(), 400, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_TRUE(contains(r.diagnostics, std::string("Login failed; automatic retry disabled. Reason=") +
@@ -136,8 +139,9 @@ TEST_F(WorldRunTest, ATypedAccountWithAWrongPasswordIsRefusedAndNeverLogged) {
 TEST_F(WorldRunTest, TheRightPasswordLogsIn) {
     seedPack();
     WorldServer world(runkit::plainOptions());
-    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
-                               "145 text seabird7\n" + "150 key Return\n151 keyup Return\n";
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" +
+                               "140 key Down\n141 keyup Down\n" + "145 text seabird7\n" +
+                               "150 key Return\n151 keyup Return\n";
     auto r = play(world.listHost(), 400, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_FALSE(contains(r.diagnostics, "Login failed")) << r.diagnostics;
@@ -300,9 +304,9 @@ TEST_F(WorldRunTest, AFreshAccountCreatesACharacterAndSeesItListed) {
 TEST_F(WorldRunTest, ATypedAccountChoosesItsCharacterAndEntersTheGame) {
     seedPack();
     WorldServer world(runkit::plainOptions());
-    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" + "140 key Down\n141 keyup Down\n" +
-                               "145 text seabird7\n" + "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot +
-                               "\n";
+    const std::string script = "120 tap " + kTypedAccount + "\n" + "135 text mira\n" +
+                               "140 key Down\n141 keyup Down\n" + "145 text seabird7\n" +
+                               "150 key Return\n151 keyup Return\n" + "240 tap " + kCentreSlot + "\n";
     auto r = play(world.listHost(), 420, script);
     ASSERT_EQ(r.exitStatus, 0) << r.err;
     EXPECT_FALSE(contains(r.diagnostics, "EXCEPTION")) << r.diagnostics;

@@ -133,8 +133,8 @@ TEST_F(WorldServerTest, CharactersAreCreatedCheckedDeletedRestoredAndChosen) {
         const char* name;
         int8_t answer;
     } cases[] = {
-        {"Tomas_Lưới", cmd::LIST_CHAR}, {"MiraSong", cmd::DIALOG_SERVER}, {"ab", cmd::DIALOG_SERVER},
-        {"có dấu cách", cmd::DIALOG_SERVER}, {"Bến_Sỏi_9", cmd::LIST_CHAR}, {"Thừa_Ra", cmd::DIALOG_SERVER},
+        {"Tomas_Lưới", cmd::LIST_CHAR},      {"MiraSong", cmd::DIALOG_SERVER}, {"ab", cmd::DIALOG_SERVER},
+        {"có dấu cách", cmd::DIALOG_SERVER}, {"Bến_Sỏi_9", cmd::LIST_CHAR},    {"Thừa_Ra", cmd::DIALOG_SERVER},
     };
     for (const Case& c : cases) {
         auto out = ask(cmd::CREATE_CHAR, BodyWriter().utf(c.name).byte(0).shortv(1).shortv(1).take());
@@ -504,7 +504,10 @@ TEST_F(WorldServerTest, TablesCarryTheirEntriesAndVersion) {
     EXPECT_EQ(m.utf(), "Bến Sỏi");
     auto one = ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(2).take());
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0].body, BodyWriter().byte(1).bytes(msg::monsterTemplate(makeContent().monsterTemplates[1], Language::Vietnamese)).take());
+    EXPECT_EQ(one[0].body, BodyWriter()
+                               .byte(1)
+                               .bytes(msg::monsterTemplate(makeContent().monsterTemplates[1], Language::Vietnamese))
+                               .take());
     EXPECT_TRUE(ask(cmd::CMD_GET_TEMPLATE, BodyWriter().byte(1).shortv(99).take()).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{}).empty());
     EXPECT_TRUE(ask(cmd::GET_DATA, Bytes{3}).empty()) << "skills belong to a character in the game";
@@ -585,7 +588,8 @@ TEST_F(WorldServerTest, HitPointsComeBackAtRestAndFromPotions) {
     const int32_t hurt = c.hp;
     // The crab falls; left alone, the character heals.
     world.setMonsterKind(1, 1, 0);
-    std::vector<Outgoing> kill = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+    std::vector<Outgoing> kill =
+        ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
     auto drop = first(kill, cmd::ITEM_DROP);
     ASSERT_TRUE(drop);
     std::vector<Outgoing> healed;
@@ -624,7 +628,8 @@ TEST_F(WorldServerTest, ALevelUpSendsTheOwnSheetWithTheNewLevelAndHitPoints) {
     std::optional<Outgoing> sheet;
     for (int kill = 0; kill < 200 && !sheet; ++kill) {
         for (int16_t crab : {101, 102, 103}) {
-            const auto out = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(crab).take());
+            const auto out =
+                ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(crab).take());
             if (!sheet) sheet = first(out, cmd::MAIN_CHAR_INFO);
             if (!sheet) {
                 EXPECT_FALSE(first(out, cmd::NOTIFY_SERVER)) << "a level-up notice without the new sheet";
@@ -705,6 +710,7 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
         routed.push_back(r.command);
         EXPECT_FALSE(r.label.empty());
     }
+    // clang-format off
     for (int8_t c : {cmd::CHECK_DATA_VERSION, cmd::LOGIN, cmd::REGISTER, cmd::CREATE_CHAR, cmd::DEL_CHAR,
                      cmd::SELECT_CHAR, cmd::GET_DATA, cmd::DATA_LIST_SERVER, cmd::CMD_GET_TEMPLATE, cmd::LOAD_IMAGE,
                      cmd::REQUEST_IMAGE_ANDROID, cmd::SAVE_RMS, cmd::CHANGE_MAP, cmd::NEXT_MAP, cmd::OBJ_MOVE,
@@ -712,23 +718,27 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::SHOP_NPC, cmd::DYNAMIC_MENU, cmd::MONSTER_INFO, cmd::CHAR_INFO, cmd::GET_DATA_PART,
                      cmd::NUM_PLAYER_MAP, cmd::UPDATE_PK_POINT, cmd::CHECK_PLAYER_IN_MAP,
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
+        // clang-format on
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 21u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
-                                          "crew announcement, the harbour standing, the arena match, the daily gift's offer, the company's "
-                                          "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
-                                          "open sea, the passages, the primeval giants, the festival's prize notices, the "
-                                          "auction's company bids, the forest's duel challenge, the duels fought and the bounty room's search "
-                                          "step on their own";
+    EXPECT_EQ(all.steps().size(), 21u)
+        << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+           "crew announcement, the harbour standing, the arena match, the daily gift's offer, the company's "
+           "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
+           "open sea, the passages, the primeval giants, the festival's prize notices, the "
+           "auction's company bids, the forest's duel challenge, the duels fought and the bounty room's search "
+           "step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
     std::vector<std::string> stepOrder;
     for (const auto& [name, step] : all.steps()) stepOrder.push_back(name);
+    // clang-format off
     EXPECT_EQ(stepOrder, (std::vector<std::string>{"scripted players", "monsters", "regeneration", "chatGreeting", "sendBag",
                                                    "crewAnnouncement", "harbourStanding", "arenaMatch", "dailyGiftOffer",
                                                    "callOnNewcomers", "skill yard", "chiefs and gladiators",
                                                    "showcase transfers", "the open sea", "passages",
                                                    "the primeval giants", "festivalPrizeNotices", "auctionCompany",
                                                    "duelChallenge", "duelFight", "bountySearch"}));
+    // clang-format on
 
     Pictures none;
     auto withClaim = worldSubsystems();
@@ -776,7 +786,8 @@ TEST(WorldPicturesTest, PlaceholdersAreRealPicturesAndAFolderOverridesThem) {
 TEST(WorldPicturesTest, EachClientGetsThePicturesOfItsZoom) {
     testsupport::TempDir dir;
     for (int z = 1; z <= 4; ++z) {
-        testsupport::writeBytes(dir.file("art/x" + std::to_string(z) + "/23020.png"), testsupport::encodePng(z, z, 0xFF00FF00));
+        testsupport::writeBytes(dir.file("art/x" + std::to_string(z) + "/23020.png"),
+                                testsupport::encodePng(z, z, 0xFF00FF00));
         testsupport::writeBytes(dir.file("art/x" + std::to_string(z) + "/pack/interface/a.png"),
                                 testsupport::encodePng(z, 1, 0xFF00FF00));
     }
@@ -848,7 +859,8 @@ TEST(WorldPicturesTest, PicturesUpToTheClientsLimitAreServedInFramesTheyFit) {
     const Bytes fullById = picture(kLimit - 2, 2);
     const Bytes small = testsupport::encodePng(2, 2, 0xFF00FF00);
     testsupport::writeBytes(dir.file("art/pack/bg/full.png"), fullPack);
-    testsupport::writeBytes(dir.file("art/pack/bg/over.png"), picture(kLimit - 2 - std::string("over.png").size() + 1, 3));
+    testsupport::writeBytes(dir.file("art/pack/bg/over.png"),
+                            picture(kLimit - 2 - std::string("over.png").size() + 1, 3));
     testsupport::writeBytes(dir.file("art/pack/bg/small.png"), small);
     testsupport::writeBytes(dir.file("art/image/9.png"), fullById);
     testsupport::writeBytes(dir.file("art/image/10.png"), picture(kLimit - 1, 4));
@@ -941,7 +953,8 @@ protected:
             }
             std::vector<Outgoing> out = world.tick();
             if (playerFights && run.startTick >= 0 && tick % 3 == 0) {
-                auto hit = ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(kArenaOpponent).take());
+                auto hit = ask(cmd::PLAYER_FIRE,
+                               BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(kArenaOpponent).take());
                 out.insert(out.end(), hit.begin(), hit.end());
             }
             for (const auto& o : out) {
@@ -971,7 +984,8 @@ TEST_F(ArenaMatchTest, BothConfirmedTheMatchIsCalledFoughtAndEndsBackWhereThePla
         bool playerFights;  // else the player stands with one hit point left and falls
         int8_t result;
     };
-    for (const Case& k : {Case{"the player beats the opponent", true, 3}, Case{"the opponent fells the player", false, 4}}) {
+    for (const Case& k :
+         {Case{"the player beats the opponent", true, 3}, Case{"the opponent fells the player", false, 4}}) {
         SCOPED_TRACE(k.name);
         const int16_t me = enter();
         Character before;

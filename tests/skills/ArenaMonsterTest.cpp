@@ -114,8 +114,8 @@ TEST_F(ArenaMonsterTest, EveryIdSetsUpRunsToItsEndAndDrawsWithAndWithoutItsSheet
 }
 
 TEST_F(ArenaMonsterTest, TimedIdsEndWhenTheirTimeIsUpWhateverTheirTickCount) {
-    const int timed[] = {10001, 10003, 10005, 10006, 10008, 10010, 10011,
-                         10013, 10017, 10018, 10020, 10021, 10022, 10024, 10026};
+    const int timed[] = {10001, 10003, 10005, 10006, 10008, 10010, 10011, 10013,
+                         10017, 10018, 10020, 10021, 10022, 10024, 10026};
     for (const int id : timed) {
         SCOPED_TRACE(id);
         auto e = areaUse(id, 1000);
@@ -148,12 +148,10 @@ TEST_F(ArenaMonsterTest, TheLobbedBoltsFlightDependsOnHowFarBelowItsAimIs) {
         int ticks;
     };
     const Case cases[] = {
-        {-30, 5},     // well above: the shortest lob
-        {-24, 5},     // just level with the lob's height
-        {-23, 6},
-        {60, 11},     // level with the caster: the fall must cover 84 px
-        {70, 12},
-        {7100, 5},    // farther below than any lob reaches
+        {-30, 5},             // well above: the shortest lob
+        {-24, 5},             // just level with the lob's height
+        {-23, 6}, {60, 11},   // level with the caster: the fall must cover 84 px
+        {70, 12}, {7100, 5},  // farther below than any lob reaches
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toY);

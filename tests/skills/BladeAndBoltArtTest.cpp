@@ -15,16 +15,16 @@ namespace {
 using BladeAndBoltArtTest = skilltest::ClassSkillRig;
 
 TEST_F(BladeAndBoltArtTest, EverySheetTheSkillsCutIsGeneratedWithItsFrames) {
-    const int ids[] = {29,  87,  161, 184, 216, 282, 482, 19,  42,  43,  121, 122, 123, 185, 217,
-                       283, 483, 16,  51,  52,  189, 221, 311, 511, 9,   53,  63,  163, 190, 222,
-                       312, 512};
+    const int ids[] = {29,  87, 161, 184, 216, 282, 482, 19,  42, 43, 121, 122, 123, 185, 217, 283,
+                       483, 16, 51,  52,  189, 221, 311, 511, 9,  53, 63,  163, 190, 222, 312, 512};
     for (const int id : ids) {
         for (const bool turned : {false, true}) {
             auto e = effect(id);
             fighter->indexEff_1 = 4;
             if (turned) fighter->type_left_right = 0;
             ASSERT_TRUE(e->CreateEffectSkill()) << id;
-            for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff, e->fraImgSub4Eff}) {
+            for (const auto& sheet :
+                 {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff, e->fraImgSub4Eff}) {
                 if (!sheet) continue;
                 SCOPED_TRACE("effect " + std::to_string(id) + " sheet " + std::to_string(sheet->Id));
                 // The glitter is cut square from the taller sparkle frames another skill uses.

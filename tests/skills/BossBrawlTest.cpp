@@ -158,8 +158,18 @@ TEST_F(BossBrawlTest, TheChargeDrawsItsDustTrailAndThenItsLandingMark) {
 TEST_F(BossBrawlTest, EachDrawingShowsItsFramesOnTheTicksOfItsScript) {
     // The crab's middle is the aim (100, 75); the boss stands at 60.
     const skilltest::FramesShown cases[] = {
-        {93, 8, 40, 47, 3,
-         {{3, {0, 60}}, {4, {1, 60}}, {5, {2, 60}}, {9, {2, 80}}, {10, {1, 80}}, {11, {0, 80}}, {27, {0, 80}},
+        {93,
+         8,
+         40,
+         47,
+         3,
+         {{3, {0, 60}},
+          {4, {1, 60}},
+          {5, {2, 60}},
+          {9, {2, 80}},
+          {10, {1, 80}},
+          {11, {0, 80}},
+          {27, {0, 80}},
           {28, {1, 80}}},
          {2, 6, 20, 29}},
         {98, 129, 40, 80, 4, {{10, {2, 100}}, {13, {1, 100}}}, {5, 9}},
@@ -213,7 +223,7 @@ TEST_F(BossBrawlTest, TheAlleyCatsLeapsLeaveItStandingWhereTheyEnd) {
     attackerMoves = true;
     struct Case {
         int id;
-        int endX;     // where it stands at the end (-1: not fixed here)
+        int endX;  // where it stands at the end (-1: not fixed here)
         int8_t endDir;
     };
     // The pounce lands on the aim; the claws leap in, turn and leap back the other way.
@@ -306,8 +316,8 @@ TEST_F(BossBrawlTest, EveryIdSetsUpRunsToItsEndAndDrawsUnderRandomTargets) {
                 crabs.push_back(c);
                 recs.addElement(std::make_shared<Object_Effect_Skill>(c->ID, c->typeObject));
             }
-            auto e = std::make_shared<Effect_Skill>(
-                std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)), fighter, recs);
+            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
+                                                    fighter, recs);
             e->x = fighter->x;
             e->y = fighter->y - fighter->hOne / 2;
             e->Dir = static_cast<int8_t>(pick(0, 1) == 0 ? MainObject::DIR_LEFT : MainObject::DIR_RIGHT);

@@ -72,7 +72,8 @@ protected:
         return out;
     }
     static bool has(const Frame& fr, const std::string& prefix) {
-        return std::any_of(fr.ends.begin(), fr.ends.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+        return std::any_of(fr.ends.begin(), fr.ends.end(),
+                           [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
     }
     static std::vector<int> framesWith(const std::vector<Frame>& run, const std::string& prefix) {
         std::vector<int> out;
@@ -357,8 +358,8 @@ TEST_F(BossStrikeTest, TheLavaBurstsGoAtEachRecordThenAroundTheFirstTarget) {
 // way, on open ground or over holes, facing either way: each sets up, runs to its end within
 // its frame budget, draws, and gives its attacker back whole.
 TEST_F(BossStrikeTest, EveryBossIdEndsAndGivesItsAttackerBackWhateverItsTargetsDo) {
-    const int ids[] = {32, 36, 39, 40, 45, 54, 59, 60, 65, 70, 167, 168, 169, 170, 171, 172, 173, 174, 175, 178, 179,
-                       237, 238, 239, 240, 241};
+    const int ids[] = {32,  36,  39,  40,  45,  54,  59,  60,  65,  70,  167, 168, 169,
+                       170, 171, 172, 173, 174, 175, 178, 179, 237, 238, 239, 240, 241};
     CRes::r.r.seed(4405);
     const auto all = crabs(7);
     for (int round = 0; round < 6; ++round) {

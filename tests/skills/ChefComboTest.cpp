@@ -77,7 +77,8 @@ protected:
     static std::vector<int> ticksWith(const std::map<int, TickLog>& log, int kind, int sub) {
         std::vector<int> out;
         for (const auto& [tick, t] : log) {
-            if (std::any_of(t.posts.begin(), t.posts.end(), [&](const Post& p) { return p.kind == kind && p.sub == sub; }))
+            if (std::any_of(t.posts.begin(), t.posts.end(),
+                            [&](const Post& p) { return p.kind == kind && p.sub == sub; }))
                 out.push_back(tick);
         }
         return out;
@@ -189,9 +190,13 @@ TEST_F(ChefComboTest, TheSecondSkillPullsTheNearAttackerOntoTheTargetAndTurnsIt)
         int attackerX;
         bool pulled;
     };
-    const Case cases[] = {{219, 60, true}, {292, 60, true}, {492, 60, true},
+    const Case cases[] = {{219, 60, true},
+                          {292, 60, true},
+                          {492, 60, true},
                           // 160 px or more away: hidden and turned, left where it stands.
-                          {219, 100 - 160, false}, {292, 100 - 160, false}, {492, 100 - 160, false}};
+                          {219, 100 - 160, false},
+                          {292, 100 - 160, false},
+                          {492, 100 - 160, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.attackerX));
         fighter->x = c.attackerX;
@@ -237,8 +242,11 @@ TEST_F(ChefComboTest, ACutShortComboGivesTheAttackerBackSeen) {
         int id;
         const char* how;
     };
-    const Case cases[] = {{291, "target dies"}, {219, "target leaves"}, {292, "target dies"},
-                          {492, "attacker dies"}, {491, "target leaves"}};
+    const Case cases[] = {{291, "target dies"},
+                          {219, "target leaves"},
+                          {292, "target dies"},
+                          {492, "attacker dies"},
+                          {491, "target leaves"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.how) + " in " + std::to_string(c.id));
         crab->isStop = false;

@@ -126,11 +126,8 @@ TEST_F(ChefKickTest, TheLongBarrageShootsMissesOnceItsRecordsAreUsedUp) {
         size_t perTick;
     };
     const Case cases[] = {
-        {12, false, {6, 9, 12, 15, 18, 21, 24}, 1},
-        {12, true, {6}, 1},
-        {293, false, {6, 9, 12, 15, 18, 21, 24}, 1},
-        {493, false, {6, 9, 12, 15, 18, 21, 24}, 2},
-        {493, true, {6}, 2},
+        {12, false, {6, 9, 12, 15, 18, 21, 24}, 1},  {12, true, {6}, 1},  {293, false, {6, 9, 12, 15, 18, 21, 24}, 1},
+        {493, false, {6, 9, 12, 15, 18, 21, 24}, 2}, {493, true, {6}, 2},
     };
     // Far enough that every shot runs a few steps.
     crab->x = 200;
@@ -181,7 +178,7 @@ TEST_F(ChefKickTest, TheTeleportAndSeaKicksEndOnTheirFrameWithTheChefShown) {
         bool hides;
     };
     const Case cases[] = {{124, 16, 2, false}, {186, 16, 2, false}, {218, 16, 2, false}, {158, 50, 2, true},
-                          {177, 50, 2, true},  {125, 24, 14, true}, {187, 24, 14, true},  {162, 44, 14, true},
+                          {177, 50, 2, true},  {125, 24, 14, true}, {187, 24, 14, true}, {162, 44, 14, true},
                           {136, 15, 2, true},  {137, 20, 2, true},  {138, 20, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -234,4 +231,3 @@ TEST_F(ChefKickTest, TheTeleportFlashesAtItsTicks) {
 }
 
 }  // namespace
-

@@ -37,7 +37,8 @@ protected:
     // The draws of picture id in the effect's last paint, with the frame of each (h tall).
     std::vector<Drawn> drawsOf(int id, int h) const {
         std::vector<Drawn> out;
-        for (const auto& c : g.callsOf("e" + std::to_string(id))) out.push_back({c.sy / h, c.x, c.y, c.transform, c.anchor});
+        for (const auto& c : g.callsOf("e" + std::to_string(id)))
+            out.push_back({c.sy / h, c.x, c.y, c.transform, c.anchor});
         return out;
     }
     // Steps the set-up effect to frame f and paints it.
@@ -78,10 +79,10 @@ TEST_F(ChefStormDrawTest, ThePoseStartsItsSheetAtFrameFourAndTheSwingRunsBesideI
 TEST_F(ChefStormDrawTest, TrailHeadsAndTrailsComeFromTheirOwnSheets) {
     struct Case {
         int id;
-        int head, headFrames;      // the head's sheet (22 x 28 or bigger) and its frames
+        int head, headFrames;  // the head's sheet (22 x 28 or bigger) and its frames
         int headW, headH;
-        int trail, trailAlt;       // trails of frame 0 and of the other frames
-        bool variants;             // heads by the kick's frame, 5 px ahead and 4 down
+        int trail, trailAlt;  // trails of frame 0 and of the other frames
+        bool variants;        // heads by the kick's frame, 5 px ahead and 4 down
     };
     const Case cases[] = {
         {12, 224, 2, 22, 28, 78, 78, false},
@@ -101,7 +102,8 @@ TEST_F(ChefStormDrawTest, TrailHeadsAndTrailsComeFromTheirOwnSheets) {
         std::vector<Drawn> heads, trails, alts;
         for (const auto& p : e->VecSubEff) {
             if (p->f == 0) {
-                heads.push_back(c.variants ? Drawn{p->frame, p->x + 5, p->y + 4, 2, kCentre} : Drawn{0, p->x, p->y, 2, kCentre});
+                heads.push_back(c.variants ? Drawn{p->frame, p->x + 5, p->y + 4, 2, kCentre}
+                                           : Drawn{0, p->x, p->y, 2, kCentre});
             } else if (p->f < 3) {
                 (c.variants && p->frame != 0 ? alts : trails).push_back({p->f, p->x, p->y, 2, kCentre});
             }

@@ -160,7 +160,8 @@ TEST_F(ChefTeleportScriptTest, TheShortSecondSkillKicksFiveTimesAndTheFourthLeve
             if (loud || fourth) w.impacts.push_back(landing(108, 7, s));
             w.impacts.push_back(at(36, 0, ax + 25 * s, 60));
             w.impacts.push_back(landing(25, fourth ? 4 : 0, s));
-            if (fourth) w.impacts.push_back(at(119, 2, ax + 25 * s, 62, s > 0 ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT));
+            if (fourth)
+                w.impacts.push_back(at(119, 2, ax + 25 * s, 62, s > 0 ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT));
             w.knocks = {"0:0"};
         }
         skilltest::expectTrace(got, want);
@@ -216,12 +217,8 @@ TEST_F(ChefTeleportScriptTest, OnlyTheHarderKicksShakeTheScreen) {
         std::set<int> frames;
     };
     const Case cases[] = {
-        {124, {}},
-        {158, {40}},
-        {162, {12, 17, 22, 27, 32, 37}},
-        {125, {2, 7, 12, 17, 22}},
-        {137, {}},
-        {138, {4, 6, 14, 16}},
+        {124, {}}, {158, {40}},           {162, {12, 17, 22, 27, 32, 37}}, {125, {2, 7, 12, 17, 22}},
+        {137, {}}, {138, {4, 6, 14, 16}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

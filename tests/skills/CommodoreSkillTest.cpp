@@ -85,7 +85,8 @@ TEST_F(CommodoreSkillTest, EveryEffectEndsWithItsPackagesPresentOrAbsentAndGives
             const int count = 1 + CRes::random(3);
             for (int n = 1; n < count; ++n) targets.push_back(crabAt(100 + n, CRes::random(0, 400)));
             auto e = against(id, targets);
-            if (round % 3 == 2) e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
+            if (round % 3 == 2)
+                e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
             ASSERT_TRUE(e->CreateEffectSkill());
             int n = 0;
             for (; n < 600 && !e->isStop; ++n) {

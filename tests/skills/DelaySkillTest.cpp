@@ -93,7 +93,7 @@ TEST_F(DelaySkillTest, AShortCoolDownLastsAtLeast1200MsAndCountsDownWithTheClock
 }
 
 TEST_F(DelaySkillTest, TheTimeTextShowsWholeSecondsElseTenths) {
-    const std::pair<int, const char*> cases[] = {{12000, "12"}, {1999, "1"}, {1000, "1"},   {999, "0.9"},
+    const std::pair<int, const char*> cases[] = {{12000, "12"}, {1999, "1"}, {1000, "1"},  {999, "0.9"},
                                                  {950, "0.9"},  {99, "0.0"}, {-1000, "-1"}};
     for (const auto& [ms, text] : cases) EXPECT_EQ(DelaySkill::timeText(ms), text) << ms;
 }

@@ -74,7 +74,8 @@ TEST_F(DesertBossTest, EveryDesertIdEndsDrawsAndGivesItsAttackerBackWithPictures
             fighter->y = CRes::random(60, 200);
             fighter->plashNow = CRes::random(2) == 0 ? std::make_shared<Plash>() : nullptr;
             fighter->vecBuffCur.removeAllElements();
-            if (CRes::random(2) == 0) fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
+            if (CRes::random(2) == 0)
+                fighter->vecBuffCur.addElement(std::make_shared<MainBuff>(MainBuff::BUFF_SWOOPER));
             std::vector<std::shared_ptr<MainObject>> ts;
             const int n = 1 + CRes::random(5);
             for (int i = 0; i < n; ++i) {
@@ -98,7 +99,8 @@ TEST_F(DesertBossTest, EveryDesertIdEndsDrawsAndGivesItsAttackerBackWithPictures
                 e->paint(g);
             }
             EXPECT_TRUE(e->isStop);
-            EXPECT_LT(steps, e->fRemove + skillscript::LIFETIME_SLACK) << "ended by its script, not by the lifetime cap";
+            EXPECT_LT(steps, e->fRemove + skillscript::LIFETIME_SLACK)
+                << "ended by its script, not by the lifetime cap";
             EXPECT_FALSE(fighter->isTanHinh);
             EXPECT_TRUE(fighter->isPaintLeg);
             EXPECT_EQ(fighter->dy, 0);

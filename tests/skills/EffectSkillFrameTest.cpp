@@ -74,7 +74,8 @@ protected:
         PlayerFixture::TearDown();
     }
     std::shared_ptr<Effect_Skill> effect(const std::shared_ptr<MainObject>& attacker, Records recs) {
-        return std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, kBareId), attacker, std::move(recs));
+        return std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, kBareId), attacker,
+                                              std::move(recs));
     }
     std::shared_ptr<MainObject> rival, crab;
 };
@@ -195,16 +196,27 @@ TEST_F(EffectSkillFrameTest, ExtraHitCodesPostTheirImpactsAndColourTheNumber) {
     };
     const std::vector<Case> cases = {
         {"a critical hit", 30, {{E::EFF_SPEC_CRI, 0, 0}}, {E::END_CRI}, {{30, E::COLOR_BIG_CRI}}},
-        {"a critical code on a hit of 1 stops the walk", 1, {{E::EFF_SPEC_CRI, 0, 0}, {E::EFF_SPEC_GIAP, 0, 0}}, {},
+        {"a critical code on a hit of 1 stops the walk",
+         1,
+         {{E::EFF_SPEC_CRI, 0, 0}, {E::EFF_SPEC_GIAP, 0, 0}},
+         {},
          {{1, E::COLOR_BIG_NUMBER_SMALL_Y}}},
         {"a miss", 0, {}, {}, {{0, E::COLOR_BIG_MISS}}},
-        {"pierce, reflect and drain", 8,
+        {"pierce, reflect and drain",
+         8,
          {{E::EFF_SPEC_GIAP, 0, 0}, {E::EFF_SPEC_PHAN, 0, 0}, {E::EFF_SPEC_HUT_HP, 0, 0}, {E::EFF_SPEC_HUT_MP, 0, 0}},
-         {E::END_XUYEN_GIAP, E::END_PHAN_DAMAGE, E::END_HUT_MP_HP, E::END_HUT_MP_HP}, {{8, E::COLOR_BIG_NUMBER_SMALL_Y}}},
-        {"absorption shows its own number", 8, {{E::EFF_SPEC_HAP_THU, 4, 0}}, {E::END_CRI},
+         {E::END_XUYEN_GIAP, E::END_PHAN_DAMAGE, E::END_HUT_MP_HP, E::END_HUT_MP_HP},
+         {{8, E::COLOR_BIG_NUMBER_SMALL_Y}}},
+        {"absorption shows its own number",
+         8,
+         {{E::EFF_SPEC_HAP_THU, 4, 0}},
+         {E::END_CRI},
          {{8, E::COLOR_BIG_NUMBER_SMALL_Y}, {4, E::COLOR_HAP_THU}}},
-        {"arrays of unequal length are walked to the shortest", 8,
-         {{E::EFF_SPEC_GIAP, 0, 0}, {E::EFF_SPEC_PHAN}}, {E::END_XUYEN_GIAP}, {{8, E::COLOR_BIG_NUMBER_SMALL_Y}}},
+        {"arrays of unequal length are walked to the shortest",
+         8,
+         {{E::EFF_SPEC_GIAP, 0, 0}, {E::EFF_SPEC_PHAN}},
+         {E::END_XUYEN_GIAP},
+         {{8, E::COLOR_BIG_NUMBER_SMALL_Y}}},
     };
     LoadMap::specMap = LoadMap::MAP_TRAIN;  // the own player's results are known at once
     for (const auto& c : cases) {
@@ -299,7 +311,8 @@ std::vector<std::pair<int, int>> movesSent(const requests::RequestCapture& cap) 
     std::vector<std::pair<int, int>> out;
     for (const auto& m : cap.sent()) {
         if (m.command != Cmd_Message::OBJ_MOVE || m.body.size() != 4) continue;
-        out.emplace_back(static_cast<int16_t>(m.body[0] << 8 | m.body[1]), static_cast<int16_t>(m.body[2] << 8 | m.body[3]));
+        out.emplace_back(static_cast<int16_t>(m.body[0] << 8 | m.body[1]),
+                         static_cast<int16_t>(m.body[2] << 8 | m.body[3]));
     }
     return out;
 }
@@ -312,7 +325,11 @@ TEST_F(EffectSkillFrameTest, ADashReportsItsWayAndTheWayPointsOfOneFrameAreCappe
         Way sent;
     };
     const Case cases[] = {
-        {"100 px in steps of 20, then the destination again", 0, 100, 0, 40,
+        {"100 px in steps of 20, then the destination again",
+         0,
+         100,
+         0,
+         40,
          {{20, 8}, {40, 16}, {60, 24}, {80, 32}, {100, 40}, {100, 40}}},
         {"within 30 px the destination alone", 100, 100, 100, 120, {{100, 120}}},
         {"39 px: one step, then the destination again", 0, 39, 0, 0, {{39, 0}, {39, 0}}},

@@ -64,13 +64,14 @@ TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheGladiators
     if (chiefs && freshRound(client)) isle = roundOfShots(client);
     // On to the arena; its round of pictures once the gladiators have all fought.
     ASSERT_TRUE(world.world().sendCharacter(kSailor, kArena, kStandX, kStandY));
-    const bool gladiators = chiefs && ClientRun::waitUntil(
-                                         [&] {
-                                             const auto log = world.log();
-                                             const int at = firstAt(log, "showcase transfer character=1 map=13");
-                                             return at >= 0 && allSent(std::vector<std::string>(log.begin() + at, log.end()), kGladiators);
-                                         },
-                                         100000);
+    const bool gladiators =
+        chiefs && ClientRun::waitUntil(
+                      [&] {
+                          const auto log = world.log();
+                          const int at = firstAt(log, "showcase transfer character=1 map=13");
+                          return at >= 0 && allSent(std::vector<std::string>(log.begin() + at, log.end()), kGladiators);
+                      },
+                      100000);
     std::vector<PngImage> arena;
     if (gladiators && freshRound(client)) arena = roundOfShots(client);
     auto r = live->stop();
@@ -91,7 +92,8 @@ TEST_F(FightShowRunTest, TheChiefsStrikeThePlayerWithTheirSkillsAndTheGladiators
     expectDrawn(isle, kChiefs);
     // The hurt numbers float over the player.
     int red = 0;
-    for (const auto& s : isle) red = std::max(red, countNear(s, around(kStandX, kStandY, -30, -90, 60, 60), kHurtRed, 24));
+    for (const auto& s : isle)
+        red = std::max(red, countNear(s, around(kStandX, kStandY, -30, -90, 60, 60), kHurtRed, 24));
     EXPECT_GE(red, 6 * kZoom * kZoom) << "a monster's hit number over the player";
     ASSERT_GE(arena.size(), static_cast<size_t>(kShots / 2));
     expectDrawn(arena, kGladiators);

@@ -41,9 +41,9 @@ TEST_F(FireIceFruitTest, TheFireRainLiftsHidesAndDropsTheAttackerBackOnItsFeet) 
             if (!fighter->isPaintLeg) legless.push_back(e->f);
         }
         const int s = c.step;
-        const std::vector<int> expected = {0, 0,     0,     0,     0,     0,     0,     s, 2 * s, 3 * s,
+        const std::vector<int> expected = {0,     0,     0,     0,     0,     0,     0,     s,     2 * s, 3 * s,
                                            4 * s, 5 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s,
-                                           6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 80, 60, 40};
+                                           6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 6 * s, 80,    60,    40};
         EXPECT_EQ(heights, expected);
         EXPECT_EQ(hidden.front(), 14);
         EXPECT_EQ(hidden.back(), 26);
@@ -100,8 +100,11 @@ TEST_F(FireIceFruitTest, TheFireBurstsRingsGrowWithTheLevel) {
         std::vector<int> rings;  // flames added at ticks 15, 20 and 23
         int block;
     };
-    const Case cases[] = {{3, {12, 16, 0}, 0},  {229, {16, 20, 24}, 0}, {262, {16, 20, 24}, 1},
-                          {263, {16, 20, 24}, 2}, {264, {16, 20, 24}, 3}};
+    const Case cases[] = {{3, {12, 16, 0}, 0},
+                          {229, {16, 20, 24}, 0},
+                          {262, {16, 20, 24}, 1},
+                          {263, {16, 20, 24}, 2},
+                          {264, {16, 20, 24}, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         auto e = effect(c.id);

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(FruitPowerDrawTest, EveryPowerSetsUpRunsToItsEndAndDrawsUnderRandomTargets) {
-    const int ids[] = {2, 3, 4, 5, 6, 10, 13, 18, 25, 26, 228, 229, 230, 231, 232, 234, 235, 236, 258, 259, 260, 261,
-                       262, 263, 264};
+    const int ids[] = {2,   3,   4,   5,   6,   10,  13,  18,  25,  26,  228, 229, 230,
+                       231, 232, 234, 235, 236, 258, 259, 260, 261, 262, 263, 264};
     CRes::r.r.seed(20261229);
     for (int round = 0; round < 6; ++round) {
         for (const int id : ids) {
@@ -62,8 +62,8 @@ TEST_F(FruitPowerDrawTest, EveryPowerSetsUpRunsToItsEndAndDrawsUnderRandomTarget
             // A record of an object that is not on the map.
             if (round % 2 == 1) recs.addElement(std::make_shared<Object_Effect_Skill>(9999, MainObject::CAT_MONSTER));
             fighter->Dir = round % 2 == 0 ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
-            auto e = std::make_shared<Effect_Skill>(
-                std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)), fighter, recs);
+            auto e = std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, static_cast<int16_t>(id)),
+                                                    fighter, recs);
             e->x = fighter->x;
             e->y = fighter->y - fighter->hOne / 2;
             e->Dir = fighter->Dir;
@@ -221,8 +221,8 @@ TEST_F(FruitPowerDrawTest, TheIceLanceIsDrawnInThreeStagesAtTheirOffsets) {
             std::string image;
             int sy, dx, dy;
         };
-        const Stage stages[] = {{10, "e5", 0, -40, 6 - 35},   {15, "e5", 0, -40, 6 - 35},  {16, "e5", 50, 20, -67},
-                                {18, "e43", 0, 47, 6 - 50},   {21, "e43", 110, 47, 6 - 50}, {26, "e43", 220, 47, 6 - 50}};
+        const Stage stages[] = {{10, "e5", 0, -40, 6 - 35}, {15, "e5", 0, -40, 6 - 35},   {16, "e5", 50, 20, -67},
+                                {18, "e43", 0, 47, 6 - 50}, {21, "e43", 110, 47, 6 - 50}, {26, "e43", 220, 47, 6 - 50}};
         for (const auto& st : stages) {
             SCOPED_TRACE(st.tick);
             drawAt(e, st.tick);

@@ -110,7 +110,7 @@ TEST_F(GladiatorTest, AUseWithoutALifetimeEndsInItsFirstFrame) {
 
 TEST_F(GladiatorTest, TheDrainFeedsOnlyOnWhoStandsNearAndTakesTurns) {
     struct Case {
-        std::vector<int> near;  // x of other objects (the caster stands at 60)
+        std::vector<int> near;   // x of other objects (the caster stands at 60)
         std::vector<int> fedBy;  // the objects' ids that may feed the beams
         int cursor;
     };
@@ -211,7 +211,8 @@ TEST_F(GladiatorTest, TheSandDiveMarksOneTargetThriceAndSeveralOnceEach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.two);
         const std::vector<std::shared_ptr<MainObject>> targets =
-            c.two ? std::vector<std::shared_ptr<MainObject>>{crab, second} : std::vector<std::shared_ptr<MainObject>>{crab};
+            c.two ? std::vector<std::shared_ptr<MainObject>>{crab, second}
+                  : std::vector<std::shared_ptr<MainObject>>{crab};
         auto e = useOn(25, targets);
         ASSERT_TRUE(e->CreateEffectSkill());
         EXPECT_TRUE(fighter->isTanHinh);
@@ -243,7 +244,8 @@ TEST_F(GladiatorTest, TheArcanistsBoltLandsOnTheAimWhateverTheArc) {
             const int before = e->VecEff.size();
             const auto ends = frame(*e);
             if (e->isStop) break;
-            if (e->VecEff.size() > 0 && e->VecEff.elementAt(e->VecEff.size() - 1)->f == 1 && e->VecEff.size() >= before) {
+            if (e->VecEff.size() > 0 && e->VecEff.elementAt(e->VecEff.size() - 1)->f == 1 &&
+                e->VecEff.size() >= before) {
                 lastSpark = e->f;
             }
             for (const auto& end : ends) {

@@ -25,9 +25,7 @@ int flareY(int f) { return 54 + 2 * (f - 15); }
 
 // The burst beside the target's middle brings its own flash (kind 47, one sub-kind lower) at
 // the same point.
-Frame hit() {
-    return {{near(47, 1, 100, 75, 11, 11), near(4, 2, 100, 75, 11, 11), at(108, 7, 100, 75)}, {}, {"0:2"}};
-}
+Frame hit() { return {{near(47, 1, 100, 75, 11, 11), near(4, 2, 100, 75, 11, 11), at(108, 7, 100, 75)}, {}, {"0:2"}}; }
 // A trail's smoke puffs out up to 4 px from where it is queued.
 skilltest::Impact smoke(int kind, int x, int y) { return near(kind, 0, x, y, 4, 4); }
 
@@ -35,15 +33,15 @@ TEST_F(GunnerFlareScriptTest, TheFlareIsLaunchedAtFifteenTrailsAsItFliesAndHitsO
     struct Case {
         int id;
         int end;
-        int launch;       // the launch impact's kind and sub-kind
+        int launch;  // the launch impact's kind and sub-kind
         int launchSub;
-        int trail;        // the trail's kind, 0 for none
-        bool second;      // a second flare beside the first
+        int trail;    // the trail's kind, 0 for none
+        bool second;  // a second flare beside the first
         std::vector<int> hits;
     };
     const Case cases[] = {
-        {127, 34, 57, 0, 0, false, {24}},   {193, 34, 57, 0, 0, false, {24}},
-        {225, 40, 57, 0, 140, false, {24}}, {302, 34, 168, 2, 167, false, {18, 24}},
+        {127, 34, 57, 0, 0, false, {24}},       {193, 34, 57, 0, 0, false, {24}},
+        {225, 40, 57, 0, 140, false, {24}},     {302, 34, 168, 2, 167, false, {18, 24}},
         {502, 34, 168, 2, 167, true, {18, 24}},
     };
     for (const auto& c : cases) {

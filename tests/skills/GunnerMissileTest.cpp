@@ -27,7 +27,8 @@ protected:
     }
     std::shared_ptr<Effect_Skill> atAll(int id) {
         auto e = effect(id);
-        for (const auto& t : {gull, tern}) e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
+        for (const auto& t : {gull, tern})
+            e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
         return e;
     }
     std::shared_ptr<MainObject> gull, tern;
@@ -159,7 +160,7 @@ TEST_F(GunnerMissileTest, TheSecondSeaLevelFiresSixBullets) {
     auto e = effect(141);
     ASSERT_TRUE(e->CreateEffectSkill());
     // Held, so that no new point takes a dropped one's address.
-        std::set<std::shared_ptr<Point>> seen;
+    std::set<std::shared_ptr<Point>> seen;
     std::map<int, int> fired;
     while (!e->isStop && e->f < 400) {
         e->update();
@@ -193,7 +194,7 @@ TEST_F(GunnerMissileTest, TheFirstSeaLevelTurnsToItsTargetForEachBullet) {
     crab->x = 20;
     std::vector<int> fired;
     // Held, so that no new point takes a dropped one's address.
-        std::set<std::shared_ptr<Point>> seen;
+    std::set<std::shared_ptr<Point>> seen;
     while (!e->isStop && e->f < 400) {
         e->update();
         for (const auto& b : e->VecEff) {
@@ -214,7 +215,7 @@ TEST_F(GunnerMissileTest, ThePelletFansSpreadBy13TenthsFromTheTop) {
     ASSERT_TRUE(e->CreateEffectSkill());
     std::vector<int> fans;
     // Held, so that no new point takes a dropped one's address.
-        std::set<std::shared_ptr<Point>> seen;
+    std::set<std::shared_ptr<Point>> seen;
     while (!e->isStop && e->f < 400) {
         e->update();
         std::vector<int> fan;

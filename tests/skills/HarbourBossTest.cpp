@@ -63,7 +63,10 @@ protected:
             }
             for (const auto& o : targets) {
                 if (o->Action == MainObject::AC_AVA) {
-                    t.push_back("hit " + std::to_string(o->ID) + "/" + std::to_string(o->dy == 12 ? 0 : o->dy == 16 ? 1 : 2));
+                    t.push_back("hit " + std::to_string(o->ID) + "/" +
+                                std::to_string(o->dy == 12   ? 0
+                                               : o->dy == 16 ? 1
+                                                             : 2));
                 }
             }
             if (t.empty()) out.ticks.erase(tick);
@@ -80,12 +83,13 @@ protected:
     }
     static int count(const Run& r, const std::string& what) {
         int n = 0;
-        for (const auto& [tick, events] : r.ticks) n += static_cast<int>(std::count(events.begin(), events.end(), what));
+        for (const auto& [tick, events] : r.ticks)
+            n += static_cast<int>(std::count(events.begin(), events.end(), what));
         return n;
     }
 };
 
-const int kIds[] = {22, 88, 89, 93, 94, 95, 97, 98, 100, 101, 102, 103, 104, 106,
+const int kIds[] = {22,  88,  89,  93,  94,  95,  97,  98,  100, 101, 102, 103, 104, 106,
                     108, 112, 113, 114, 115, 116, 118, 119, 120, 150, 151, 152, 153, 270};
 
 TEST_F(HarbourBossTest, EveryIdSetsUpEndsOnItsOwnAndGivesTheBossBack) {
@@ -109,7 +113,8 @@ TEST_F(HarbourBossTest, EveryIdSetsUpEndsOnItsOwnAndGivesTheBossBack) {
             auto e = effectOn(id, targets);
             e->Dir = pick() % 2 ? MainObject::DIR_RIGHT : MainObject::DIR_LEFT;
             // Some records name crew that already left the map.
-            if (pick() % 3 == 0) e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(77, MainObject::CAT_MONSTER));
+            if (pick() % 3 == 0)
+                e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(77, MainObject::CAT_MONSTER));
             ASSERT_TRUE(e->CreateEffectSkill());
             int n = 0;
             for (; n < 300 && !e->isStop; ++n) {

@@ -115,14 +115,15 @@ protected:
         const std::string path = referencePath(name);
         const char* update = std::getenv("CORVESSA_UPDATE_REFERENCE");
         if (update && std::string(update) == "1") {
-            testsupport::writeBytes(path, testsupport::encodePng(got.width, got.height,
-                                                                 [&got](int x, int y) { return got.at(x, y); }));
+            testsupport::writeBytes(
+                path, testsupport::encodePng(got.width, got.height, [&got](int x, int y) { return got.at(x, y); }));
         }
         const testsupport::PngImage want = testsupport::readPng(path);
         ASSERT_EQ(want.width, got.width) << path << " missing";
         ASSERT_EQ(want.height, got.height);
         const auto d = testsupport::compareShots(got, want, 6, {});
-        EXPECT_LE(d.differing, d.compared / 200) << name << ": " << d.differing << " of " << d.compared << " pixels differ";
+        EXPECT_LE(d.differing, d.compared / 200)
+            << name << ": " << d.differing << " of " << d.compared << " pixels differ";
     }
 };
 
@@ -136,8 +137,6 @@ TEST_F(HeroSkillLooksTest, TheSwordmansThirdSkillDashesWithItsBlade) {
     expectFrameLooksLike(217, 6, "swordman-third-skill");
 }
 
-TEST_F(HeroSkillLooksTest, TheGunnersFlareFliesWithItsShadowBelow) {
-    expectFrameLooksLike(193, 18, "gunner-flare");
-}
+TEST_F(HeroSkillLooksTest, TheGunnersFlareFliesWithItsShadowBelow) { expectFrameLooksLike(193, 18, "gunner-flare"); }
 
 }  // namespace

@@ -71,7 +71,8 @@ protected:
         for (const auto& p : artgen::packedPictures()) {
             if (p.path.rfind("/test_eff/skill1/", 0) != 0 && p.path.rfind("/test_eff/skill2/", 0) != 0) continue;
             std::string rel = p.path.substr(0, p.path.size() - 4);
-            testsupport::writeBytes(sounds->file("x1" + rel), testsupport::encodePng(p.width(), p.height(), 0xFFFFFF00));
+            testsupport::writeBytes(sounds->file("x1" + rel),
+                                    testsupport::encodePng(p.width(), p.height(), 0xFFFFFF00));
         }
         effectPicture(356, 40, 320);
         effectPicture(183, 20, 54);

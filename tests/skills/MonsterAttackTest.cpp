@@ -75,12 +75,13 @@ protected:
         return out;
     }
 
-    static constexpr int kSheets[] = {0, 2, 20, 35, 47, 59, 60, 68, 73, 114, 115, 118, 120, 171, 205, 206, 207, 212, 213};
+    static constexpr int kSheets[] = {0,   2,   20,  35,  47,  59,  60,  68,  73, 114,
+                                      115, 118, 120, 171, 205, 206, 207, 212, 213};
 };
 
 // Every id of the basic, buff and ordinary monster family.
-const int kIds[] = {-1, 0,  17, 20, 23, 24, 27, 28, 30,  46,  59,  60,  61,  62,  71,  72,  73,  74,  75,  78,  79,
-                    80, 81, 82, 92, 128, 129, 130, 131, 132, 143, 144, 145, 146, 147, 148, 149};
+const int kIds[] = {-1, 0,  17, 20, 23, 24, 27,  28,  30,  46,  59,  60,  61,  62,  71,  72,  73,  74, 75,
+                    78, 79, 80, 81, 82, 92, 128, 129, 130, 131, 132, 143, 144, 145, 146, 147, 148, 149};
 
 TEST_F(MonsterAttackTest, EveryIdSetsUpDrawsAndEndsWithTheAttackerWhole) {
     loadAllArt();
@@ -235,12 +236,14 @@ TEST_F(MonsterAttackTest, BlowsLandOnTheirTicksRoundTheTargetPoint) {
         int end;
     };
     const Case cases[] = {
-        {73, "1/0", {0, 5}, 6},       {78, "1/0", {0, 5}, 6},        {79, "1/0", {0, 6}, 8},
-        {80, "1/0", {2, 7, 12}, 14},  {24, "1/0", {2, 7, 12}, 14},   {24, "4/0", {2, 7, 12}, 14},
-        {128, "8/0", {0, 8}, 10},     {129, "8/0", {0, 8, 14}, 16},  {130, "8/0", {0, 8, 14}, 16},
-        {74, "72/2", {3}, 6},         {74, "1/0", {6}, 6},           {30, "3/0", {6}, 6},
-        {81, "1/0", {5}, 5},          {143, "11/", {5}, 5},         {149, "8/0", {5}, 5},
-        {62, "", {}, 8},
+        {73, "1/0", {0, 5}, 6},       {78, "1/0", {0, 5}, 6},
+        {79, "1/0", {0, 6}, 8},       {80, "1/0", {2, 7, 12}, 14},
+        {24, "1/0", {2, 7, 12}, 14},  {24, "4/0", {2, 7, 12}, 14},
+        {128, "8/0", {0, 8}, 10},     {129, "8/0", {0, 8, 14}, 16},
+        {130, "8/0", {0, 8, 14}, 16}, {74, "72/2", {3}, 6},
+        {74, "1/0", {6}, 6},          {30, "3/0", {6}, 6},
+        {81, "1/0", {5}, 5},          {143, "11/", {5}, 5},
+        {149, "8/0", {5}, 5},         {62, "", {}, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.hit);
@@ -280,12 +283,9 @@ TEST_F(MonsterAttackTest, LungesDriveTheAttackersStepInAndBack) {
         int hitTick;  // -1: the last tick
     };
     const Case cases[] = {
-        {81, 100, {8, 8, -8, -8, -8, 0}, "1/0", 5},
-        {143, 100, {8, 8, -8, -8, -8, 0}, "11/", 5},
-        {149, 100, {8, 8, -8, -8, -8, 0}, "8/0", 5},
-        {82, 72, {12, 0, -12, -12, 0}, "1/0", 1},
-        {144, 72, {12, 0, -12, -12, 0}, "11/", 1},
-        {82, 260, {12, 12, -12, -12, -12}, "1/0", -1},
+        {81, 100, {8, 8, -8, -8, -8, 0}, "1/0", 5},     {143, 100, {8, 8, -8, -8, -8, 0}, "11/", 5},
+        {149, 100, {8, 8, -8, -8, -8, 0}, "8/0", 5},    {82, 72, {12, 0, -12, -12, 0}, "1/0", 1},
+        {144, 72, {12, 0, -12, -12, 0}, "11/", 1},      {82, 260, {12, 12, -12, -12, -12}, "1/0", -1},
         {144, 260, {12, 12, -12, -12, -12}, "11/", -1},
     };
     for (const Case& c : cases) {
@@ -325,7 +325,8 @@ TEST_F(MonsterAttackTest, AShortAgentShotLivesFiveTicksButIsDrawnOnlyInFlight) {
         e->update();
         if (e->isStop) {
             end = n;
-            for (const auto& p : posted()) landing.push_back(std::to_string(p->typeEffect) + "/" + std::to_string(p->typeSub));
+            for (const auto& p : posted())
+                landing.push_back(std::to_string(p->typeEffect) + "/" + std::to_string(p->typeSub));
             break;
         }
         g.clear();
@@ -359,7 +360,9 @@ TEST_F(MonsterAttackTest, PicturesShowTheirFramesOnTheirTicks) {
     const Case cases[] = {
         {147, {{0, 20, 5, -1, -1, 2, C}}, {}},
         {72, {{0, 20, 3, -1, -1, 2, C}}, {}},
-        {149, {{0, 68, 0, -1, -1, 2, C}, {1, 68, 1, -1, -1, 2, C}, {2, 68, 2, -1, -1, 2, C}, {4, 68, 2, -1, -1, 2, C}}, {}},
+        {149,
+         {{0, 68, 0, -1, -1, 2, C}, {1, 68, 1, -1, -1, 2, C}, {2, 68, 2, -1, -1, 2, C}, {4, 68, 2, -1, -1, 2, C}},
+         {}},
         {73, {{0, 115, 0, 74, 50, 2, C}, {1, 115, 0, 74, 50, 2, C}}, {2, 4}},
         {30, {{0, 114, 0, 83, 60, 2, C}, {3, 35, 0, 70, 48, 2, C}}, {}},
         {59, {{0, 212, 0, 100, 75, 0, C}, {5, 212, 2, 100, 75, 0, C}, {8, 212, 3, 100, 75, 0, C}}, {6, 10}},
@@ -385,7 +388,8 @@ TEST_F(MonsterAttackTest, PicturesShowTheirFramesOnTheirTicks) {
             ASSERT_EQ(e->f, tick);
             g.clear();
             e->paint(g);
-            const auto want = std::find_if(c.shown.begin(), c.shown.end(), [&](const Shown& s) { return s.tick == tick; });
+            const auto want =
+                std::find_if(c.shown.begin(), c.shown.end(), [&](const Shown& s) { return s.tick == tick; });
             if (want == c.shown.end()) {
                 EXPECT_TRUE(g.calls.empty());
                 continue;

@@ -258,10 +258,12 @@ TEST_F(NavigatorSkillTest, LowGraphicsDropsTheTrailAndTheFirstBoltsExtra) {
         GameScreen::vecEffTam.removeAllElements();
         e->update();
         EXPECT_EQ(e->VecSubEff.size(), 0);
-        for (const auto& end : posted()) kinds.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub));
+        for (const auto& end : posted())
+            kinds.push_back(std::to_string(end->typeEffect) + "/" + std::to_string(end->typeSub));
     }
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "139/1"), 0);
-    const auto finisher = std::count_if(kinds.begin(), kinds.end(), [](const std::string& k) { return k.rfind("54/", 0) == 0; });
+    const auto finisher =
+        std::count_if(kinds.begin(), kinds.end(), [](const std::string& k) { return k.rfind("54/", 0) == 0; });
     EXPECT_EQ(finisher, 1) << "the finisher's impacts stay";
 }
 
@@ -302,8 +304,8 @@ TEST_F(NavigatorSkillTest, TheCastFlashShowsBeforeEachBolt) {
         const char* flash;
         std::vector<int> ticks;
     };
-    const Case cases[] = {{9, "e22", {0, 1, 2}}, {63, "e22", {10, 11, 12, 20, 21, 22}},
-                          {512, "e324", {10, 11, 12, 20, 21, 22}}};
+    const Case cases[] = {
+        {9, "e22", {0, 1, 2}}, {63, "e22", {10, 11, 12, 20, 21, 22}}, {512, "e324", {10, 11, 12, 20, 21, 22}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto e = effect(c.id);

@@ -24,7 +24,8 @@ protected:
     std::shared_ptr<Effect_Skill> withTargets(int id, const std::vector<std::shared_ptr<MainObject>>& targets) {
         auto e = effect(id);
         e->vecObjBeFire.removeAllElements();
-        for (const auto& t : targets) e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
+        for (const auto& t : targets)
+            e->vecObjBeFire.addElement(std::make_shared<Object_Effect_Skill>(t->ID, t->typeObject));
         return e;
     }
     // The ticks at which a new bolt or wave came into the effect's list.

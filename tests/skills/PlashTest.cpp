@@ -60,8 +60,8 @@ protected:
         PlayerFixture::TearDown();
     }
 
-    std::shared_ptr<Plash> pose(int16_t effectId, const std::shared_ptr<MainObject>& at, int8_t buff = MainSkill::BUFF_NULL,
-                                int16_t timebuff = 0) {
+    std::shared_ptr<Plash> pose(int16_t effectId, const std::shared_ptr<MainObject>& at,
+                                int8_t buff = MainSkill::BUFF_NULL, int16_t timebuff = 0) {
         auto s = std::make_shared<MainSkill>(5, effectId);
         s->typeBuff = buff;
         s->timebuff = timebuff;
@@ -278,8 +278,8 @@ TEST_F(PlashTest, TheOwnPlayersLaunchPlaysThePoseAndQueuesTheEffect) {
 namespace {
 
 TEST(SkillRangeTest, AnotherCastersReachComesFromItsEffectIdAndIs48OutsideTheTable) {
-    const std::pair<int16_t, int16_t> cases[] = {{0, 100}, {3, 32}, {147, 360}, {149, 60}, {150, 48}, {-1, 48},
-                                                 {10001, 48}};
+    const std::pair<int16_t, int16_t> cases[] = {{0, 100},  {3, 32},  {147, 360}, {149, 60},
+                                                 {150, 48}, {-1, 48}, {10001, 48}};
     for (const auto& [effect, reach] : cases) {
         MainSkill s(1, effect);
         s.getData();

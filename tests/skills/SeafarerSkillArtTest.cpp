@@ -15,13 +15,14 @@ namespace {
 using SeafarerSkillArtTest = skilltest::ClassSkillRig;
 
 TEST_F(SeafarerSkillArtTest, EverySheetTheSkillsLoadIsGeneratedWithItsFrames) {
-    const int ids[] = {31, 55, 56, 191, 223, 313, 513, 11, 139, 140, 57, 58, 126, 192, 159, 224, 301, 501, 64, 66,
-                       127, 193, 225, 302, 502, 67, 68, 69, 194, 226, 303, 503, 7, 141, 142};
+    const int ids[] = {31, 55, 56,  191, 223, 313, 513, 11, 139, 140, 57,  58,  126, 192, 159, 224, 301, 501,
+                       64, 66, 127, 193, 225, 302, 502, 67, 68,  69,  194, 226, 303, 503, 7,   141, 142};
     int sheets = 0;
     for (const int id : ids) {
         auto e = effect(id);
         ASSERT_TRUE(e->CreateEffectSkill()) << id;
-        for (const auto& sheet : {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff, e->fraImgSub4Eff}) {
+        for (const auto& sheet :
+             {e->fraImgEff, e->fraImgSubEff, e->fraImgSub2Eff, e->fraImgSub3Eff, e->fraImgSub4Eff}) {
             if (!sheet) continue;
             ++sheets;
             SCOPED_TRACE("effect " + std::to_string(id) + ", picture " + std::to_string(sheet->Id));

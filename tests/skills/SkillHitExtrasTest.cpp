@@ -60,7 +60,8 @@ protected:
         PlayerFixture::TearDown();
     }
     std::shared_ptr<Effect_Skill> effect(const std::shared_ptr<MainObject>& attacker, Records recs) {
-        return std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, kBareId), attacker, std::move(recs));
+        return std::make_shared<Effect_Skill>(std::make_shared<MainSkill>(int16_t{5}, kBareId), attacker,
+                                              std::move(recs));
     }
 };
 
@@ -71,7 +72,7 @@ TEST_F(SkillHitExtrasTest, TheOwnPlayersHitPushesTheMonstersBesideItAndSendsThem
         int action;  // the monster's action when hit
         int x;       // where it stands after the set-up
         int recoil;
-        bool hurt;   // it takes the hit pose
+        bool hurt;  // it takes the hit pose
     };
     const Case cases[] = {
         {"at 22 px it stays and recoils fast", 22, MainObject::AC_STAND, 58, 16, true},

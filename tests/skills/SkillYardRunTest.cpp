@@ -18,7 +18,8 @@ using namespace showcasekit;
 
 constexpr int16_t kYard = 11;
 // The fighters' spots (the dummies stand forty pixels to their right), class 1 to 5.
-constexpr int kPosts[5][2] = {{272, 12 * kCell}, {384, 12 * kCell}, {496, 12 * kCell}, {352, 16 * kCell}, {608, 12 * kCell}};
+constexpr int kPosts[5][2] = {
+    {272, 12 * kCell}, {384, 12 * kCell}, {496, 12 * kCell}, {352, 16 * kCell}, {608, 12 * kCell}};
 // The paper of the skill's dialog.
 constexpr uint32_t kPaper = 0xF8E8C0;
 // The learn button of the skill's dialog on the default window.
@@ -28,7 +29,9 @@ constexpr int kLearnX = 430, kLearnY = 378;
 // the target with a tap and struck with the first hotkey, then the teacher beside the player
 // tapped, her offer pictured and taken.
 constexpr int kRound = 300;
-std::string lessonShot(const ClientRun& client, int round) { return client.dir().file("lesson-" + std::to_string(round) + ".png"); }
+std::string lessonShot(const ClientRun& client, int round) {
+    return client.dir().file("lesson-" + std::to_string(round) + ".png");
+}
 std::string yardScript(const ClientRun& client) {
     std::string s = "# pictures of the yard; the own first skill and the teacher's lessons in rounds\n";
     for (int t = 200; t < 40000; ++t) {
@@ -73,8 +76,8 @@ TEST_F(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePl
 
     // The casters' effects: each class's three skills at the first band and at the top band.
     const std::map<int, std::set<int>> expected = {
-        {951, {21, 471, 34, 472, 1, 473}},    {952, {38, 481, 41, 482, 121, 483}}, {953, {14, 491, 47, 492, 49, 493}},
-        {954, {16, 511, 9, 512, 31, 513}},    {955, {57, 501, 64, 502, 67, 503}},
+        {951, {21, 471, 34, 472, 1, 473}}, {952, {38, 481, 41, 482, 121, 483}}, {953, {14, 491, 47, 492, 49, 493}},
+        {954, {16, 511, 9, 512, 31, 513}}, {955, {57, 501, 64, 502, 67, 503}},
     };
     const auto sentBy = effectsByCaster(log);
     for (const auto& [caster, effects] : expected) {
@@ -102,7 +105,9 @@ TEST_F(SkillYardRunTest, EveryClassCastsItsSkillsAtTheirFirstAndTopBandsAndThePl
     for (int round = 0; round < 40000 / kRound; ++round) {
         const PngImage lesson = testsupport::readPng(lessonShot(client, round));
         if (lesson.empty()) continue;
-        paper = std::max(paper, countNear(lesson, Box{380 * kZoom / 2, 190 * kZoom / 2, 260 * kZoom / 2, 120 * kZoom / 2}, kPaper, 8));
+        paper = std::max(
+            paper,
+            countNear(lesson, Box{380 * kZoom / 2, 190 * kZoom / 2, 260 * kZoom / 2, 120 * kZoom / 2}, kPaper, 8));
     }
     EXPECT_GE(paper, 4000) << "the skill's dialog";
 

@@ -35,11 +35,11 @@ const int kIds[] = {195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205,
 struct Sheet {
     int id, w, h, frames;
 };
-const Sheet kSheets[] = {{238, 30, 73, 1}, {195, 40, 27, 2},  {225, 24, 32, 4},  {286, 50, 100, 2}, {98, 78, 70, 4},
-                         {287, 76, 27, 1}, {288, 30, 30, 4},  {291, 47, 48, 1},  {292, 78, 24, 4},  {293, 50, 14, 4},
-                         {295, 34, 24, 5}, {296, 36, 63, 1},  {297, 83, 47, 4},  {272, 50, 24, 1},  {224, 22, 28, 5},
-                         {32, 45, 45, 5},  {305, 16, 12, 3},  {304, 10, 7, 3},   {20, 10, 10, 6},   {100, 15, 20, 5},
-                         {366, 15, 20, 5}, {310, 73, 59, 1},  {311, 149, 179, 1}, {118, 62, 64, 4}, {138, 62, 64, 4},
+const Sheet kSheets[] = {{238, 30, 73, 1}, {195, 40, 27, 2}, {225, 24, 32, 4},   {286, 50, 100, 2}, {98, 78, 70, 4},
+                         {287, 76, 27, 1}, {288, 30, 30, 4}, {291, 47, 48, 1},   {292, 78, 24, 4},  {293, 50, 14, 4},
+                         {295, 34, 24, 5}, {296, 36, 63, 1}, {297, 83, 47, 4},   {272, 50, 24, 1},  {224, 22, 28, 5},
+                         {32, 45, 45, 5},  {305, 16, 12, 3}, {304, 10, 7, 3},    {20, 10, 10, 6},   {100, 15, 20, 5},
+                         {366, 15, 20, 5}, {310, 73, 59, 1}, {311, 149, 179, 1}, {118, 62, 64, 4},  {138, 62, 64, 4},
                          {107, 50, 54, 5}};
 
 class SkyBossTest : public skilltest::ClassSkillRig {
@@ -133,7 +133,8 @@ TEST_F(SkyBossTest, EveryIdSetsUpEndsAndDrawsWithAndWithoutItsPicturesAndGivesTh
                 EXPECT_FALSE(g.calls.empty()) << "drew nothing with its pictures there";
             }
             EXPECT_TRUE(e->isStop);
-            EXPECT_LT(n, std::max(e->fRemove, 40) + skillscript::LIFETIME_SLACK) << "ended by the cap, not by its script";
+            EXPECT_LT(n, std::max(e->fRemove, 40) + skillscript::LIFETIME_SLACK)
+                << "ended by the cap, not by its script";
             EXPECT_EQ(e->VecEff.size(), 0);
             EXPECT_EQ(e->VecSubEff.size(), 0);
             expectAttackerWhole(*plash);
@@ -217,8 +218,9 @@ TEST_F(SkyBossTest, TheThunderBeamGrowsFromTheHandOnTheFacingSide) {
         int tick;
         int width;
     };
-    const Case cases[] = {{MainObject::DIR_RIGHT, 0, 30}, {MainObject::DIR_RIGHT, 2, 45}, {MainObject::DIR_RIGHT, 6, 75},
-                          {MainObject::DIR_LEFT, 0, 30},  {MainObject::DIR_LEFT, 4, 60},  {MainObject::DIR_LEFT, 7, 75}};
+    const Case cases[] = {{MainObject::DIR_RIGHT, 0, 30}, {MainObject::DIR_RIGHT, 2, 45},
+                          {MainObject::DIR_RIGHT, 6, 75}, {MainObject::DIR_LEFT, 0, 30},
+                          {MainObject::DIR_LEFT, 4, 60},  {MainObject::DIR_LEFT, 7, 75}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dir) + " tick " + std::to_string(c.tick));
         crab->x = c.dir == MainObject::DIR_RIGHT ? 100 : 20;
@@ -292,11 +294,11 @@ TEST_F(SkyBossTest, EachAttackStrikesTheCrabWhenItsShotArrives) {
     };
     // The crab's middle is (100, 75); the shots leave from near the boss's.
     const Case cases[] = {
-        {196, "121/0@60,60", 22},  // the storm ring bursts round the boss
-        {197, "42/0@100,90", 4},   // the beam strikes the crab's feet
-        {200, "123/3@", 12},       // 2 steps from (90, 55)
-        {202, "123/0@100,75", 19}, // held on the crab for 5 frames after landing at 13
-        {204, "123/0@100,75", 20}, // the lance, thrown at 10, lands 10 frames on
+        {196, "121/0@60,60", 22},   // the storm ring bursts round the boss
+        {197, "42/0@100,90", 4},    // the beam strikes the crab's feet
+        {200, "123/3@", 12},        // 2 steps from (90, 55)
+        {202, "123/0@100,75", 19},  // held on the crab for 5 frames after landing at 13
+        {204, "123/0@100,75", 20},  // the lance, thrown at 10, lands 10 frames on
     };
     ground(0);
     for (const Case& c : cases) {
@@ -530,8 +532,8 @@ TEST_F(SkyBossTest, TheProwlersStrikePointsFollowItsLook) {
     const std::vector<int> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const std::vector<int> prowler{2, 1, 2, 1, 2, 1, 1, 2, 3, 3, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5};
     const std::vector<int> eel{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const Case cases[] = {{0, none}, {MainBuff::BUFF_PROWLER, prowler}, {MainBuff::BUFF_STAG, prowler},
-                          {MainBuff::BUFF_EEL, eel}};
+    const Case cases[] = {
+        {0, none}, {MainBuff::BUFF_PROWLER, prowler}, {MainBuff::BUFF_STAG, prowler}, {MainBuff::BUFF_EEL, eel}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buff);
         fighter->vecBuffCur.removeAllElements();
@@ -598,7 +600,8 @@ TEST_F(SkyBossTest, TheEarthSplitShowsFromTickTwentyOneAndStaysFixedOnTheScreen)
         int crackWidth;  // 0: nothing drawn
         int chasmWidth;
     };
-    const Case cases[] = {{0, 0, 0}, {20, 0, 0}, {21, 24, 49}, {23, 24, 49}, {24, 36, 74}, {27, 73, 149}, {40, 73, 149}};
+    const Case cases[] = {{0, 0, 0},    {20, 0, 0},    {21, 24, 49}, {23, 24, 49},
+                          {24, 36, 74}, {27, 73, 149}, {40, 73, 149}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tick);
         stepTo(e, c.tick);
@@ -633,9 +636,8 @@ TEST_F(SkyBossTest, TheSecondQuakePutsItsRocksInWideningFans) {
         int tile;
         std::vector<int> perFrame;  // rocks put down at f 12, 14, .., 30
     };
-    const Case cases[] = {{0, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}},
-                          {2, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}},
-                          {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+    const Case cases[] = {
+        {0, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}}, {2, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8}}, {1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
         ground(c.tile);

@@ -32,8 +32,8 @@ TEST_F(SmokeFruitTest, TheSkyBoltsComeInTwoWavesOrFourForTheUpgradeOutsideLowGra
         bool low;
         std::vector<int> waves;
     };
-    const Case cases[] = {{10, false, {15, 20}}, {10, true, {15, 20}}, {234, false, {12, 15, 17, 20}},
-                          {234, true, {15, 20}}};
+    const Case cases[] = {
+        {10, false, {15, 20}}, {10, true, {15, 20}}, {234, false, {12, 15, 17, 20}}, {234, true, {15, 20}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + (c.low ? " low" : ""));
         MotherCanvas::lowGraphic = c.low;

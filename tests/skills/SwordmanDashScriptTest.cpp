@@ -40,7 +40,8 @@ TEST_F(SwordmanDashScriptTest, TheDashMarksEachRecordOnceAndStrikesOnlyTheMarked
         Trace want;
         // The ground slash where the dashing swordman stands after four steps of 8 px.
         // (The slash sets off three blade copies of its own, stacked down and behind it.)
-        if (c.id == 217) want[10] = {{at(62, 0, 102, 68), at(62, 0, 96, 83), at(62, 0, 90, 98), at(137, 0, 92, 100)}, {}, {}};
+        if (c.id == 217)
+            want[10] = {{at(62, 0, 102, 68), at(62, 0, 96, 83), at(62, 0, 90, 98), at(137, 0, 92, 100)}, {}, {}};
         for (int i = 0; i < c.targets; ++i) {
             const int x = 100 + 30 * i;
             want[20].impacts.push_back(at(108, 1, x, 75));
@@ -89,11 +90,7 @@ TEST_F(SwordmanDashScriptTest, EachRecordGetsOneCutAndTheCutsWaitForTheFinalBlow
         std::vector<int> thrownAt;
     };
     const Case cases[] = {
-        {122, 1, {21}},
-        {122, 2, {21, 24}},
-        {283, 2, {12, 15}},
-        {483, 2, {12, 15}},
-        {283, 7, {12, 15, 18, 21, 24, 27}},
+        {122, 1, {21}}, {122, 2, {21, 24}}, {283, 2, {12, 15}}, {483, 2, {12, 15}}, {283, 7, {12, 15, 18, 21, 24, 27}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " on " + std::to_string(c.targets));

@@ -75,8 +75,11 @@ TEST_F(SwordmanDrawTest, TheLungingLevelsHideTheBladeWhileTheAttackerIsAway) {
     };
     // A blade frame lasts two ticks. Levels 5 and 6 play their six-frame grid two frames on,
     // so its last two frames (ticks 8 to 11) fall past the grid and show nothing.
-    const Case cases[] = {{123, "e165", 0, 11, 0},  {185, "e280", 0, 11, 50}, {217, "e280", 50, 7, 100},
-                          {283, "e421", 50, 7, 100}, {483, "e440", 0, 11, 0}};
+    const Case cases[] = {{123, "e165", 0, 11, 0},
+                          {185, "e280", 0, 11, 50},
+                          {217, "e280", 50, 7, 100},
+                          {283, "e421", 50, 7, 100},
+                          {483, "e440", 0, 11, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         std::vector<int> bladeTicks = range(0, c.lastTickBeforeAway);
@@ -95,8 +98,8 @@ TEST_F(SwordmanDrawTest, TheBladeBandStartsByFacing) {
         bool left;
         int x1000;
     };
-    const Case cases[] = {{122, true, 60 + 15}, {122, false, 60 - 63}, {123, true, 60 - 5}, {123, false, 60 - 73},
-                          {483, true, 60 - 5}, {483, false, 60 - 73}};
+    const Case cases[] = {{122, true, 60 + 15},  {122, false, 60 - 63}, {123, true, 60 - 5},
+                          {123, false, 60 - 73}, {483, true, 60 - 5},   {483, false, 60 - 73}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + (c.left ? " left" : " right"));
         auto e = effect(c.id);
@@ -162,8 +165,8 @@ TEST_F(SwordmanDrawTest, TheCuttingLevelsEndWithOneBlowWhereTheCutTargetStood) {
         EXPECT_TRUE(ticksOf(trace, "24/").empty()) << "the cutting levels mark nothing";
         const auto& last = trace.at(30);
         // One record, one cut: its blow at the crab's middle over the spot where it stood.
-        const auto blows = std::count_if(last.begin(), last.end(),
-                                         [&](const std::string& k) { return k.rfind(c.finalBlow, 0) == 0; });
+        const auto blows =
+            std::count_if(last.begin(), last.end(), [&](const std::string& k) { return k.rfind(c.finalBlow, 0) == 0; });
         EXPECT_EQ(blows, 1);
         EXPECT_EQ(std::count(last.begin(), last.end(), c.finalBlow + "100,75"), 1);
         EXPECT_FALSE(fighter->isTanHinh);

@@ -50,8 +50,8 @@ TEST_F(SwordmanRushTest, TheShortDashRunsNinetyPixelsTowardTheTargetWhateverItsD
         EXPECT_EQ(e->timeAddNum, 2) << "never -1: the own player's results are not handed over";
         EXPECT_EQ(ticksOf(trace, "hidden"), (std::vector<int>{0, 1, 2, 3}));
         EXPECT_EQ(fighter->x, 60 + 88);
-        EXPECT_EQ(trace.at(4), (skilltest::Tick{"26/0@" + std::to_string(crabX) + ",90", "93/0@178,60", "sound 9",
-                                                "knock 2"}));
+        EXPECT_EQ(trace.at(4),
+                  (skilltest::Tick{"26/0@" + std::to_string(crabX) + ",90", "93/0@178,60", "sound 9", "knock 2"}));
         EXPECT_FALSE(fighter->isTanHinh);
         EXPECT_EQ(fighter->vx, 0);
     }

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(TechniqueTest, EveryTechniqueSetsUpEndsAndDrawsUnderRandomTargetsAndGivesTheAttackerBack) {
     // Pictures for every sheet, so that the drawings run their full course.
-    const int sheets[][3] = {{428, 40, 20}, {75, 14, 14},   {429, 30, 80}, {430, 36, 96}, {426, 40, 120},
+    const int sheets[][3] = {{428, 40, 20},  {75, 14, 14},  {429, 30, 80}, {430, 36, 96}, {426, 40, 120},
                              {427, 60, 200}, {431, 12, 24}, {176, 90, 25}, {220, 81, 36}};
     for (const auto& s : sheets) effectPicture(s[0], s[1], s[2]);
     CRes::r.r.seed(44123);
@@ -127,8 +127,9 @@ TEST_F(TechniqueTest, GalesLeaveFourTicksApartAndTheEffectWaitsForTheLast) {
     const int hit = 4 + blades[0]->fRe - 1;
     const int last = 11 + lastFRe + 15;
     EXPECT_GT(last, e->fRemove);
-    EXPECT_EQ(pairs, (std::vector<std::string>{std::to_string(hit) + ":19/0@100,75", std::to_string(hit) + ":108/8@100,75",
-                                               std::to_string(last) + ":1/0@100,75"}));
+    EXPECT_EQ(pairs,
+              (std::vector<std::string>{std::to_string(hit) + ":19/0@100,75", std::to_string(hit) + ":108/8@100,75",
+                                        std::to_string(last) + ":1/0@100,75"}));
     EXPECT_EQ(end, last);
 }
 
@@ -234,11 +235,13 @@ TEST_F(TechniqueTest, RiftTakesTheAttackerBeyondTheTargetAndTurnsItRound) {
         dirAt[tick] = fighter->Dir;
         if (fighter->isTanHinh) hiddenTicks.push_back(tick);
         for (const auto& p : posted()) {
-            impacts.push_back(std::to_string(tick) + ":" + std::to_string(p->typeEffect) + "/" + std::to_string(p->typeSub) +
-                              "@" + std::to_string(p->x) + "," + std::to_string(p->y) + " dir " + std::to_string(p->Dir));
+            impacts.push_back(std::to_string(tick) + ":" + std::to_string(p->typeEffect) + "/" +
+                              std::to_string(p->typeSub) + "@" + std::to_string(p->x) + "," + std::to_string(p->y) +
+                              " dir " + std::to_string(p->Dir));
         }
     }
-    EXPECT_EQ(impacts, (std::vector<std::string>{"6:80/0@60,60 dir 2", "20:80/0@140,60 dir 0", "23:123/2@100,60 dir 0"}));
+    EXPECT_EQ(impacts,
+              (std::vector<std::string>{"6:80/0@60,60 dir 2", "20:80/0@140,60 dir 0", "23:123/2@100,60 dir 0"}));
     EXPECT_EQ(hiddenTicks.front(), 6);
     EXPECT_EQ(hiddenTicks.back(), 19);
     EXPECT_EQ(xAt[19], 60);
@@ -263,8 +266,8 @@ TEST_F(TechniqueTest, SecondRiftHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
         e->update();
         const int tick = e->isStop ? n : e->f;
         for (const auto& p : posted()) {
-            events.push_back(std::to_string(tick) + ":" + std::to_string(p->typeEffect) + "/" + std::to_string(p->typeSub) +
-                             "@" + std::to_string(p->x) + "," + std::to_string(p->y));
+            events.push_back(std::to_string(tick) + ":" + std::to_string(p->typeEffect) + "/" +
+                             std::to_string(p->typeSub) + "@" + std::to_string(p->x) + "," + std::to_string(p->y));
         }
         if (fighter->Dir != dir) {
             ++turns;
@@ -274,8 +277,8 @@ TEST_F(TechniqueTest, SecondRiftHidesSixTimesAndTurnsOnceAfterTheAreaBlow) {
     }
     // Rift points: the start, then above and below the target on either side, then beyond it.
     EXPECT_EQ(events, (std::vector<std::string>{"4:80/0@60,60", "8:80/0@190,0", "12:80/0@10,0", "16:80/0@190,120",
-                                                "20:80/0@10,120", "23:123/2@100,60", "24:80/0@140,60",
-                                                "25:80/0@140,60", "25:turned, at 140"}));
+                                                "20:80/0@10,120", "23:123/2@100,60", "24:80/0@140,60", "25:80/0@140,60",
+                                                "25:turned, at 140"}));
     EXPECT_EQ(turns, 1);
     EXPECT_FALSE(fighter->isTanHinh);
 }
@@ -290,12 +293,9 @@ TEST_F(TechniqueTest, RiftsAreDrawnOnTheirTicksOnly) {
     };
     const int c = mGraphics::HCENTER | mGraphics::VCENTER;
     const Case cases[] = {
-        {268, 1, 0, {}},
-        {268, 2, 3, {{"e426", 0, 60, 40, 60, 60, 63, 0, c}}},
-        {268, 12, 0, {}},
-        {268, 16, 2, {{"e426", 0, 0, 40, 60, 140, 63, 0, c}}},
-        {268, 26, 0, {}},
-        {269, 7, 1, {{"e426", 0, 60, 40, 60, 60, 60, 2, c}, {"e426", 0, 60, 40, 60, 190, 0, 2, c}}},
+        {268, 1, 0, {}},  {268, 2, 3, {{"e426", 0, 60, 40, 60, 60, 63, 0, c}}},
+        {268, 12, 0, {}}, {268, 16, 2, {{"e426", 0, 0, 40, 60, 140, 63, 0, c}}},
+        {268, 26, 0, {}}, {269, 7, 1, {{"e426", 0, 60, 40, 60, 60, 60, 2, c}, {"e426", 0, 60, 40, 60, 190, 0, 2, c}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE("effect " + std::to_string(k.id) + " tick " + std::to_string(k.tick));

@@ -44,9 +44,9 @@ protected:
         LoadMap::mapType.assign(1600, tile);
     }
     void pictures() {
-        const int sheets[][3] = {{357, 200, 200}, {358, 51, 66}, {359, 64, 256}, {183, 20, 54}, {351, 35, 186},
-                                 {354, 40, 188},  {352, 52, 120}, {353, 9, 21},  {355, 9, 10},  {224, 22, 140},
-                                 {356, 40, 240}};
+        const int sheets[][3] = {{357, 200, 200}, {358, 51, 66},  {359, 64, 256}, {183, 20, 54},
+                                 {351, 35, 186},  {354, 40, 188}, {352, 52, 120}, {353, 9, 21},
+                                 {355, 9, 10},    {224, 22, 140}, {356, 40, 240}};
         for (const auto& s : sheets) effectPicture(s[0], s[1], s[2]);
     }
     // One tick of an effect, with the crab's knock read and cleared after it.
@@ -406,7 +406,7 @@ TEST_F(WeaponSkillTest, DropKickFallsOnANearTargetOrOnItsOwnSpot) {
         if (c.id == 248) {
             EXPECT_TRUE(trails.empty());
             EXPECT_EQ(landing, (std::vector<std::string>{"148/0@" + at, "45/0@" + std::to_string(c.landX) + "," +
-                                                                             std::to_string(c.landY + 25)}));
+                                                                            std::to_string(c.landY + 25)}));
         } else {
             EXPECT_EQ(trails.size(), 10u);
             ASSERT_EQ(landing.size(), 5u);

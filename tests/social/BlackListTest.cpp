@@ -75,7 +75,8 @@ TEST_F(BlackListTest, EachListOpensAFreshScreenAndRefreshWaitsForTheNext) {
     EXPECT_EQ(listRequests().size(), 2u);
     EXPECT_EQ(listRequests().back(), Wire().b(2).b(2).b(0).bytes);
 
-    deliver(Cmd_Message::LIST_FROM_SERVER, blackListOf("Shunned", 0, {row(61, "Grell Tarrow", 20), row(62, "Ysolde", 4)}));
+    deliver(Cmd_Message::LIST_FROM_SERVER,
+            blackListOf("Shunned", 0, {row(61, "Grell Tarrow", 20), row(62, "Ysolde", 4)}));
     ASSERT_TRUE(BlackList::instance);
     EXPECT_NE(BlackList::instance, first);
     EXPECT_FALSE(BlackList::instance->isLoad);
@@ -84,7 +85,8 @@ TEST_F(BlackListTest, EachListOpensAFreshScreenAndRefreshWaitsForTheNext) {
 }
 
 TEST_F(BlackListTest, MenusDependOnTheDeviceAndTheRow) {
-    deliver(Cmd_Message::LIST_FROM_SERVER, blackListOf("Shunned", 0, {row(61, "Grell Tarrow", 20), row(5, "Ysolde", 4)}));
+    deliver(Cmd_Message::LIST_FROM_SERVER,
+            blackListOf("Shunned", 0, {row(61, "Grell Tarrow", 20), row(5, "Ysolde", 4)}));
     auto& screen = *BlackList::instance;
     struct Case {
         bool touch;

@@ -75,10 +75,10 @@ TEST_F(BountyRankingTest, SheetsShowWhereMoreCardsLieAndPressesStopAtTheEnds) {
         int rows;
         std::vector<int> kinds;  // after 0, 1 and 2 presses on the right half
     };
-    for (const Case& c : {Case{0, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_RIGHT_WANTED}},
-                          Case{1, {3, 3, 3}},
-                          Case{2, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_LEFT_WANTED, AvMain::TYPE_LEFT_WANTED}},
-                          Case{3, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_CENTER_WANTED, AvMain::TYPE_LEFT_WANTED}}}) {
+    for (const Case& c :
+         {Case{0, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_RIGHT_WANTED}},
+          Case{1, {3, 3, 3}}, Case{2, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_LEFT_WANTED, AvMain::TYPE_LEFT_WANTED}},
+          Case{3, {AvMain::TYPE_RIGHT_WANTED, AvMain::TYPE_CENTER_WANTED, AvMain::TYPE_LEFT_WANTED}}}) {
         SCOPED_TRACE(c.rows);
         std::vector<Wire> rows;
         for (int i = 0; i < c.rows; ++i) rows.push_back(wantedRow(50 + i, "Row " + std::to_string(i), i, 10));
@@ -143,7 +143,8 @@ TEST_F(BountyRankingTest, TheCardAndItsSheetsArePaintedAtTwoSizes) {
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         SocialPictures::gI().need();
         AvMain::imgWanted = tabtest::solid(AvMain::wWanted, AvMain::hWanted, tabtest::opaque(kCard));
-        deliver(Cmd_Message::LIST_FROM_SERVER, ranking({wantedRow(1, "Ash Corra", 0, 9), wantedRow(2, "Fenn Loe", 1, 8)}));
+        deliver(Cmd_Message::LIST_FROM_SERVER,
+                ranking({wantedRow(1, "Ash Corra", 0, 9), wantedRow(2, "Fenn Loe", 1, 8)}));
         ASSERT_TRUE(WantedScreen::instance);
         auto& s = screen();
         EXPECT_EQ(s.x, MotherCanvas::hw - AvMain::wWanted / 2);

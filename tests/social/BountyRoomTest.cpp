@@ -184,9 +184,10 @@ TEST_F(BountyRoomTest, TheRoomPaintsItsSlotsAtTwoSizesAndTheResetEmptiesIt) {
         loadFonts();
         SocialPictures::gI().need();
         ItemPictures::gI().need();
-        AvMain::mImgRoomW = {tabtest::solid(56, 56, tabtest::opaque(kSlot)), tabtest::solid(40, 40, tabtest::opaque(kEmpty)),
-                             nullptr, nullptr, nullptr};
-        ObjectData::HashImageOtherNew.put("40", std::make_shared<MainImage>(tabtest::solid(30, 30, tabtest::opaque(kChest))));
+        AvMain::mImgRoomW = {tabtest::solid(56, 56, tabtest::opaque(kSlot)),
+                             tabtest::solid(40, 40, tabtest::opaque(kEmpty)), nullptr, nullptr, nullptr};
+        ObjectData::HashImageOtherNew.put("40",
+                                          std::make_shared<MainImage>(tabtest::solid(30, 30, tabtest::opaque(kChest))));
         room(Wire().b(0));
         chest(chestIn(0, 55, 30, -1));
         paint();

@@ -31,7 +31,14 @@ protected:
     static void send(const Wire& w) { deliver(Cmd_Message::LENH_TRUY_NA, w); }
     // An open warrant: id, issuer, bounty, wanted player, level, head, hair, hat, online.
     static Wire& warrant(Wire& w, int id, int bounty) {
-        return w.s(id).t("Issuer " + std::to_string(id)).i(bounty).t("Wanted " + std::to_string(id)).s(30).s(1).s(2).s(3);
+        return w.s(id)
+            .t("Issuer " + std::to_string(id))
+            .i(bounty)
+            .t("Wanted " + std::to_string(id))
+            .s(30)
+            .s(1)
+            .s(2)
+            .s(3);
     }
     static Wire openList(int n) {
         Wire w;
@@ -135,9 +142,8 @@ TEST_F(BountyWarrantsTest, APosterShowsTheButtonsItsStateAllows) {
         std::vector<std::string> captions;
     };
     const std::vector<Case> cases{
-        {1, 0, 0, {T::nhanQuest, T::close}},   {4, 0, 0, {T::cancel, T::close}},
-        {5, 0, 0, {T::cancel, T::close}},      {5, 1, 1, {T::del, T::close}},
-        {4, 1, 0, {T::nhanThuong, T::close}},  {5, 1, 0, {T::close}},
+        {1, 0, 0, {T::nhanQuest, T::close}}, {4, 0, 0, {T::cancel, T::close}},     {5, 0, 0, {T::cancel, T::close}},
+        {5, 1, 1, {T::del, T::close}},       {4, 1, 0, {T::nhanThuong, T::close}}, {5, 1, 0, {T::close}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.success) + "/" + std::to_string(c.gift));
@@ -170,7 +176,8 @@ TEST_F(BountyWarrantsTest, PosterActionsSendTheirRequestsAndAShortPosterMakesNoS
         send(poster(c.kind, c.success, c.gift));
         thePoster().vecMenu.elementAt(0)->perform();
         EXPECT_EQ(sentOf(Cmd_Message::LENH_TRUY_NA).back().body, c.body.bytes);
-        EXPECT_EQ(CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr), c.toGame);
+        EXPECT_EQ(CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr),
+                  c.toGame);
     }
     WantedPoster::instance = nullptr;
     send(poster(1, 0, 0, 5));

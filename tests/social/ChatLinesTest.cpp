@@ -40,7 +40,8 @@ TEST_F(ChatLinesTest, EachKindReachesItsTabAsTheWindowShowsIt) {
             EXPECT_EQ(textOf("Quill"), c.line);
         }
         EXPECT_EQ(chat().tabCur == t, c.selected);
-        const bool shown = CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr);
+        const bool shown =
+            CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::chatTabScr);
         EXPECT_EQ(shown, c.windowShown);
         // Over itself the window does not open again.
         EXPECT_EQ(ChatLines::canOpen(), !c.windowShown);

@@ -67,7 +67,7 @@ TEST_F(ChatOpeningTest, TheModeratorsLockTakesOnlyOneWordNames) {
         bool sent;
     };
     const Case cases[] = {{"Tomas", true}, {"Tom as", false}, {"Tom\tas", false}, {std::string("Tom\x01", 4), false},
-                          {"", false}, {"Bảo", true}};
+                          {"", false},     {"Bảo", true}};
     for (const auto& c : cases) {
         partner(c.name);
         const size_t before = sentOf(Cmd_Message::CHAT_POPUP).size();

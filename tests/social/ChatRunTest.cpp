@@ -43,8 +43,8 @@ TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationR
     world.world().setChatGreetings(true);
     const std::string shot = client.dir().file("chat.png");
     auto live = start("chat.txt", chatScript(), shot);
-    const bool accepted = ClientRun::waitUntil(
-        [&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
+    const bool accepted =
+        ClientRun::waitUntil([&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
     auto r = live.stop();
     r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();

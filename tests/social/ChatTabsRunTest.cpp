@@ -62,7 +62,8 @@ TEST_F(ChatTabsRunTest, ThePrivateAndCrewTabsSendTheirLinesAndTheServerTabShowsI
     world.world().setCrewAboard(true);
     const std::string crew = client.dir().file("crew.png"), server = client.dir().file("server.png");
     auto live = start("tabs.txt", tabsScript(crew, server));
-    const auto seen = waitForRound([&] { return count(world.log(), "crew tab line from 1 len=9 answered") >= 2; }, server);
+    const auto seen =
+        waitForRound([&] { return count(world.log(), "crew tab line from 1 len=9 answered") >= 2; }, server);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;

@@ -52,8 +52,8 @@ TEST_F(ChatTypingRunTest, ALineWithMovementKeysGoesWholeToTheTabItWasTypedIn) {
     world.world().setCrewAboard(true);
     const std::string shot = client.dir().file("typed.png");
     auto live = start("typing.txt", typingScript(shot));
-    const std::string whole = " CHAT_TAB len=" + std::to_string(4 + 5 + kLine.size()) + " to=Tomas chars=" +
-                              std::to_string(kLine.size());
+    const std::string whole =
+        " CHAT_TAB len=" + std::to_string(4 + 5 + kLine.size()) + " to=Tomas chars=" + std::to_string(kLine.size());
     const auto seen = waitForRound([&] { return count(world.log(), whole) > 0; }, shot);
     auto r = live.stop();
     const auto log = world.log();

@@ -165,7 +165,8 @@ TEST_F(ChatWindowTest, TheWindowIsPaintedAtASmallAndALargeSize) {
         int changed = 0;
         size_t k = 0;
         for (int y = chat().yBe; y < chat().yBe + 2 * CanvasDisplay::hText; ++y) {
-            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x) changed += frame->at(x, y) != written[k++] ? 1 : 0;
+            for (int x = chat().xBe; x < chat().xBe + chat().wCon; ++x)
+                changed += frame->at(x, y) != written[k++] ? 1 : 0;
         }
         EXPECT_GT(changed, 40);
         chat().lastScreen.reset();
@@ -217,8 +218,7 @@ TEST_F(ChatWindowTest, EveryKindOfLineStandsOutFromWhatIsBehindIt) {
         ServerList::IndexServer = k.server;
         remake();
         for (int i = 0; i <= k.before; ++i) {
-            chat().addNewChat(k.tab, k.speaker.empty() ? "" : k.speaker + ": ", "Gió lặng", k.type,
-                              true, k.color);
+            chat().addNewChat(k.tab, k.speaker.empty() ? "" : k.speaker + ": ", "Gió lặng", k.type, true, k.color);
         }
         // Only the line looked at stays, at the top of the text area.
         auto t = tab(k.tab);
@@ -235,9 +235,9 @@ TEST_F(ChatWindowTest, EveryKindOfLineStandsOutFromWhatIsBehindIt) {
         for (int y = area.y0; y <= area.y1; ++y) {
             for (int x = area.x0; x <= area.x1; ++x) ++seen[frame->at(x, y) & 0xFFFFFF];
         }
-        const uint32_t behind =
-            std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-                ->first;
+        const uint32_t behind = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+                                    return a.second < b.second;
+                                })->first;
         double best = 1;
         int strong = 0;
         for (const auto& [p, n] : seen) {

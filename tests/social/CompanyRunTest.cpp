@@ -39,7 +39,8 @@ std::string companyScript(const std::string& folder) {
     std::string s = "# a party and a trade with a scripted player\n";
     for (int t = 200, k = 0; t + kRound < kFrames; t += kRound, ++k) {
         s += scriptline::keyStroke(t, "F2") + tap(t + 20, kFocusX, kFocusY);
-        s += scriptline::keyStroke(t + 80, "Down") + scriptline::keyStroke(t + 90, "Down") + scriptline::keyStroke(t + 110, "Return");
+        s += scriptline::keyStroke(t + 80, "Down") + scriptline::keyStroke(t + 90, "Down") +
+             scriptline::keyStroke(t + 110, "Return");
         s += tap(t + 150, kQuickMenuX, kQuickMenuY);
         for (int d = 0; d < 8; ++d) s += scriptline::keyStroke(t + 190 + 10 * d, "Down");
         s += scriptline::keyStroke(t + 275, "Return");
@@ -55,7 +56,8 @@ std::string companyScript(const std::string& folder) {
 }
 
 bool reddish(uint32_t p) {
-    const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+    const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
+              b = static_cast<int>(p & 0xFF);
     return r > 150 && g < 90 && b < 90;
 }
 
@@ -89,7 +91,8 @@ TEST_F(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
     EXPECT_EQ(count(log, "offered what the bag does not hold"), 0) << joined(log);
 
     int shown = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) shown += showsTwoBars(entry.path().string()) ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        shown += showsTwoBars(entry.path().string()) ? 1 : 0;
     EXPECT_GE(shown, 1) << "a picture of the party screen with both members' rows";
 }
 

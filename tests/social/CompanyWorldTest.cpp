@@ -86,7 +86,8 @@ TEST_F(CompanyWorldTest, APartyOrAFriendshipMadeIsSaidInTheNoticeBand) {
     const std::vector<Case> cases = {
         {"an invitation taken up", kParty, BodyWriter().byte(0).shortv(kTomas).take(), "Tomas đã vào nhóm của bạn."},
         {"an invitation accepted", kParty, BodyWriter().byte(4).shortv(kTomas).take(), "Bạn đã vào nhóm cùng Tomas."},
-        {"a friend request said yes to", cmd::FRIEND, BodyWriter().byte(0).intv(kTomas).take(), "Tomas và bạn đã là bạn bè."},
+        {"a friend request said yes to", cmd::FRIEND, BodyWriter().byte(0).intv(kTomas).take(),
+         "Tomas và bạn đã là bạn bè."},
         {"a friend already", cmd::FRIEND, BodyWriter().byte(3).intv(kTomas).take(), ""},
         {"nobody of that id", kParty, BodyWriter().byte(0).shortv(555).take(), ""},
     };
@@ -105,7 +106,9 @@ TEST_F(CompanyWorldTest, APartyOrAFriendshipMadeIsSaidInTheNoticeBand) {
 
 // The world keeps the friendship: the list asked for later holds the friend, until removed.
 TEST_F(CompanyWorldTest, AFriendStaysOnTheListUntilRemoved) {
-    const auto friendOp = [&](int op, int32_t id) { return world.handle(0, cmd::FRIEND, BodyWriter().byte(op).intv(id).take()); };
+    const auto friendOp = [&](int op, int32_t id) {
+        return world.handle(0, cmd::FRIEND, BodyWriter().byte(op).intv(id).take());
+    };
     const auto listed = [&] {
         const auto out = friendOp(2, 0);
         EXPECT_EQ(out.size(), 1u);
@@ -147,13 +150,15 @@ TEST_F(CompanyWorldTest, AFriendIsNotAskedForFriendshipAgain) {
     const auto line = [&] { return world.handle(0, cmd::CHAT_TAB, BodyWriter().utf("Bảo Ngư").utf("chào").take()); };
     const auto asked = [](const std::vector<Outgoing>& out, int connection) {
         int n = 0;
-        for (const auto& o : out) n += o.connection == connection && o.command == cmd::FRIEND && !o.body.empty() && o.body[0] == 0;
+        for (const auto& o : out)
+            n += o.connection == connection && o.command == cmd::FRIEND && !o.body.empty() && o.body[0] == 0;
         return n;
     };
     auto first = line();
     EXPECT_EQ(worldbodies::of(first, cmd::CHAT_TAB).size(), 1u);
     EXPECT_EQ(asked(first, 0), 1) << "a stranger asks";
-    ASSERT_EQ(framesOf(world.handle(0, cmd::FRIEND, BodyWriter().byte(3).intv(kBaoNgu).take()), cmd::FRIEND).size(), 1u);
+    ASSERT_EQ(framesOf(world.handle(0, cmd::FRIEND, BodyWriter().byte(3).intv(kBaoNgu).take()), cmd::FRIEND).size(),
+              1u);
     auto again = line();
     EXPECT_EQ(worldbodies::of(again, cmd::CHAT_TAB).size(), 1u) << "she still answers";
     EXPECT_EQ(asked(again, 0), 0) << "a friend does not ask again";

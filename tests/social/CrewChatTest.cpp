@@ -103,8 +103,9 @@ TEST_F(CrewChatTest, TheOwnLineStartsWithYouOnTheOwnSide) {
 }
 
 TEST_F(CrewChatTest, FocusKeepsTheNewestThirtyOneMessagesWhole) {
-    for (int i = 0; i < 40; ++i) tab().addOneChat(static_cast<int16_t>(i), 44, "Orla Venn", "line " + std::to_string(i),
-                                                  Clan_Chat::EVENT_CHAT, 0);
+    for (int i = 0; i < 40; ++i)
+        tab().addOneChat(static_cast<int16_t>(i), 44, "Orla Venn", "line " + std::to_string(i), Clan_Chat::EVENT_CHAT,
+                         0);
     EXPECT_EQ(heads(), 40);
     tab().beginFocus();
     EXPECT_EQ(heads(), 31);

@@ -137,7 +137,8 @@ TEST_F(CrewInfoTest, TheTabIsPaintedAtASmallAndALargeSize) {
         paint();
         const int mid = tab().xBe + tab().wCon / 2;
         EXPECT_TRUE(shows(mid, tab().yBe + 2 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_ORANGE])) << "identity";
-        EXPECT_TRUE(shows(mid, tab().yBe + 6 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_BLUE_DARK])) << "figures";
+        EXPECT_TRUE(shows(mid, tab().yBe + 6 * tab().wItem, ChatDetail::colorBg[ChatDetail::BG_BLUE_DARK]))
+            << "figures";
     }
 }
 

@@ -60,7 +60,8 @@ protected:
     static std::vector<int> menuEntries() {
         std::vector<int> out;
         if (CanvasScreens::menu && CanvasScreens::menu->menuItems) {
-            for (const auto& c : *CanvasScreens::menu->menuItems) out.push_back(c->indexMenu == M::CMD_SET_RANK ? c->subIndex : c->indexMenu);
+            for (const auto& c : *CanvasScreens::menu->menuItems)
+                out.push_back(c->indexMenu == M::CMD_SET_RANK ? c->subIndex : c->indexMenu);
         }
         return out;
     }
@@ -385,7 +386,8 @@ TEST_F(CrewMemberDialogTest, LeftAndRightWalkTheButtonsRoundAndFirePerformsTheFo
         dialog->updatekey();
         MotherCanvas::keyMyHold[st.slot] = false;
         EXPECT_EQ(dialog->idCommand, st.want) << st.slot;
-        for (int i = 0; i < dialog->cmdList.size(); ++i) EXPECT_EQ(dialog->cmdList.elementAt(i)->isSelect, i == st.want);
+        for (int i = 0; i < dialog->cmdList.size(); ++i)
+            EXPECT_EQ(dialog->cmdList.elementAt(i)->isSelect, i == st.want);
     }
     MotherCanvas::keyMyHold[5] = true;
     dialog->updatekey();

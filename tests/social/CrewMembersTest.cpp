@@ -116,7 +116,8 @@ TEST_F(CrewMembersTest, RowsArePaintedOwnAndOthersApartAtASmallAndALargeSize) {
         EXPECT_TRUE(shows(tab().xBe + tab().wCon - 40, tab().yBe + 20, 0x98624B)) << "another member's box";
         EXPECT_TRUE(shows(tab().xBe + tab().wCon - 40, tab().yBe + Clan_Mem::ROW_H + 20, 0x40B034)) << "own box";
         EXPECT_TRUE(shows(x, tab().yBe + 4, ChatDetail::colorBg[ChatDetail::BG_BROWN])) << "another member's bubble";
-        EXPECT_TRUE(shows(x, tab().yBe + Clan_Mem::ROW_H + 4, ChatDetail::colorBg[ChatDetail::BG_GREEN])) << "own bubble";
+        EXPECT_TRUE(shows(x, tab().yBe + Clan_Mem::ROW_H + 4, ChatDetail::colorBg[ChatDetail::BG_GREEN]))
+            << "own bubble";
         CanvasScreens::ClanScr->lastScreen.reset();
     }
 }

@@ -23,7 +23,9 @@ protected:
         SocialFixture::TearDown();
     }
     static void send(const Wire& w) { deliver(Cmd_Message::CLAN, w); }
-    static void append(Wire& w, const Wire& more) { w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end()); }
+    static void append(Wire& w, const Wire& more) {
+        w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end());
+    }
     static Wire member(int16_t id, const std::string& name, int8_t rank) {
         return Wire().s(id).t(name).s(14).b(rank).s(3).s(40).s(6).i(900).s(1).s(2).s(3).b(1);
     }

@@ -28,7 +28,7 @@ TEST_F(CrewModelTest, RanksOutsideTheThreeOfficersAreCaptionedAsMembers) {
         const std::string* caption;
         bool officer;
     } cases[] = {
-        {0, &T::thuyentruong, true}, {1, &T::thuyenpho, true}, {2, &T::hoatieu, true},
+        {0, &T::thuyentruong, true}, {1, &T::thuyenpho, true},  {2, &T::hoatieu, true},
         {10, &T::thanhvien, false},  {7, &T::thanhvien, false}, {-1, &T::thanhvien, false},
     };
     for (const auto& c : cases) {

@@ -79,12 +79,14 @@ TEST_F(CrewRunTest, TheCrewWindowOpensItsChatLineReachesTheWorldAndTheMembersSho
     // The captain's card over the member rows: its title band and its paper.
     const auto cardShot = testsupport::readPng(card);
     ASSERT_FALSE(cardShot.empty());
-    EXPECT_GT(countNear(cardShot, kCardTitle, kCardTitleBand, 4), kCardTitle.w * kCardTitle.h / 2) << "the card's title";
+    EXPECT_GT(countNear(cardShot, kCardTitle, kCardTitleBand, 4), kCardTitle.w * kCardTitle.h / 2)
+        << "the card's title";
     EXPECT_GT(countNear(cardShot, kCardBody, kPaper, 4), kCardBody.w * kCardBody.h / 2) << "the card's paper";
     // The information tab: the crew's panel and its figures' panel.
     const auto infoShot = testsupport::readPng(info);
     ASSERT_FALSE(infoShot.empty());
-    EXPECT_GT(countNear(infoShot, kCrewPanel, kCrewPanelColour, 4), kCrewPanel.w * kCrewPanel.h / 2) << "the crew's panel";
+    EXPECT_GT(countNear(infoShot, kCrewPanel, kCrewPanelColour, 4), kCrewPanel.w * kCrewPanel.h / 2)
+        << "the crew's panel";
     EXPECT_GT(countNear(infoShot, kFigures, kFiguresColour, 4), kFigures.w * kFigures.h / 2) << "the figures' panel";
 }
 

@@ -32,16 +32,17 @@ TEST_F(CrewWarTest, CaptionsCutLongNamesByCharacters) {
         std::string name;
         std::string shown;
     };
-    for (const Case& c : {Case{"Fourteen Chars", "Fourteen Chars"}, Case{"Fifteen Chars!!", "Fifteen Char..."},
-                          // Two-byte letters count once each, and a cut never splits one.
-                          Case{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                               "\xC3\xA9\xC3\xA9\xC3\xA9",
-                               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                               "\xC3\xA9\xC3\xA9\xC3\xA9"},
-                          Case{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-                               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
-                               "\xC3\xA9..."}}) {
+    for (const Case& c :
+         {Case{"Fourteen Chars", "Fourteen Chars"}, Case{"Fifteen Chars!!", "Fifteen Char..."},
+          // Two-byte letters count once each, and a cut never splits one.
+          Case{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+               "\xC3\xA9\xC3\xA9\xC3\xA9",
+               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+               "\xC3\xA9\xC3\xA9\xC3\xA9"},
+          Case{"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+               "\xC3\xA9..."}}) {
         EXPECT_EQ(CrewWarMessages::captionOf(c.name, 7), c.shown + " " + T::Lv + " 7");
     }
 }
@@ -101,7 +102,8 @@ TEST_F(CrewWarTest, TheRosterOpensAsTheCrewWarListRankedByPosition) {
 }
 
 TEST_F(CrewWarTest, TheDamageRankingIsReplacedOnlyByAWholeOne) {
-    deliver(Cmd_Message::CLAN_DAMAGE_LIST, Wire().b(2).t("Gullstone Crew").s(4).i(9000).t("Tidewrack Crew").s(5).i(700));
+    deliver(Cmd_Message::CLAN_DAMAGE_LIST,
+            Wire().b(2).t("Gullstone Crew").s(4).i(9000).t("Tidewrack Crew").s(5).i(700));
     ASSERT_EQ(Interface_Game::vecClanDam.size(), 2);
     EXPECT_EQ(Interface_Game::vecClanDam.elementAt(0)->name, "Gullstone Crew");
     EXPECT_EQ(Interface_Game::vecClanDam.elementAt(0)->idIcon, 4);

@@ -33,7 +33,8 @@ protected:
     static MainClan& crew() { return *GameScreenState::player->clan; }
     static Clan_Screen& window() { return *CanvasScreens::ClanScr; }
     static bool windowShown() {
-        return CanvasScreens::ClanScr && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
+        return CanvasScreens::ClanScr &&
+               CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(CanvasScreens::ClanScr);
     }
     void openCrew() {
         CanvasScreens::gameScr->Show();
@@ -203,9 +204,8 @@ TEST_F(CrewWindowTest, TheWindowIsPaintedWithItsStripAtASmallAndALargeSize) {
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         SocialPictures::gI().need();
         // Tab halves: plain rows a flat brown, selected rows a flat green; icon frames their own colour.
-        AvMain::imgTabClan = tabtest::picture(25, 38, [](int, int y) {
-            return tabtest::opaque(y < 19 ? 0x604020 : 0x20A040);
-        });
+        AvMain::imgTabClan =
+            tabtest::picture(25, 38, [](int, int y) { return tabtest::opaque(y < 19 ? 0x604020 : 0x20A040); });
         AvMain::fraIconClan = std::make_shared<FrameImage>(
             tabtest::picture(23, 16 * 10, [](int, int y) { return tabtest::opaque(0x101080 + 0x100000 * (y / 16)); }),
             23, 16);

@@ -18,9 +18,7 @@ using namespace worldserver;
 class CrewWorldTest : public ::testing::Test {
 protected:
     CrewWorldTest() : world(makeContent(), 7, pictures) {}
-    void enter(int connection) {
-        worldbodies::enterHarbour(world, connection);
-    }
+    void enter(int connection) { worldbodies::enterHarbour(world, connection); }
     // The crew frames of out, as their ops.
     static std::vector<int> ops(const std::vector<Outgoing>& out) {
         std::vector<int> got;

@@ -39,7 +39,8 @@ int starMarkPixels(const PngImage& shot, int zoom) {
     const int d = 4 * zoom;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = d; x + d < shot.width; ++x) {
-            if (HeadlessFrame::near(shot.at(x, y), kStarGold, 40) && HeadlessFrame::near(shot.at(x - d, y), kBadgeRed, 60) &&
+            if (HeadlessFrame::near(shot.at(x, y), kStarGold, 40) &&
+                HeadlessFrame::near(shot.at(x - d, y), kBadgeRed, 60) &&
                 HeadlessFrame::near(shot.at(x + d, y), kBadgeRed, 60))
                 ++n;
         }
@@ -57,13 +58,15 @@ std::string fightScript(const Size& s, const std::string& shots, const std::stri
     int t = 600;
     for (int round = 0; round < 6; ++round, t += 400) {
         out += tap(t, s.inboxX, s.inboxY) + screenshot(t + 60, shots + "i" + std::to_string(round) + ".png");
-        out += tap(t + 80, s.entryX, s.entryY[round % 2]) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png");
+        out += tap(t + 80, s.entryX, s.entryY[round % 2]) +
+               screenshot(t + 120, shots + "d" + std::to_string(round) + ".png");
         out += tap(t + 150, s.acceptX, s.acceptY);
         out += keyStroke(t + 220, "Escape") + tap(t + 260, s.chatCloseX, s.chatCloseY) + keyStroke(t + 300, "Escape");
     }
     out += std::to_string(t) + " await file " + accepted + "\n";
     for (int round = 0; t + 200 < kFrames; ++round, t += 200) {
-        out += keyStroke(t, "F2") + keyStroke(t + 40, "1") + screenshot(t + 120, shots + "g" + std::to_string(round) + ".png");
+        out += keyStroke(t, "F2") + keyStroke(t + 40, "1") +
+               screenshot(t + 120, shots + "g" + std::to_string(round) + ".png");
     }
     return out;
 }
@@ -90,9 +93,11 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     auto live = client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds);
     const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, 100000);
     world.world().holdChallenges(false);
-    const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
+    const bool accepted =
+        ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
     if (accepted) testsupport::writeFile(acceptedFlag, "accepted");
-    const bool hit = accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, 100000);
+    const bool hit =
+        accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, 100000);
     // A picture of the game during the duel: its countdown's white text in the box, and Mira's
     // mark over her name.
     PngImage game;

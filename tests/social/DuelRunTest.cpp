@@ -34,7 +34,8 @@ std::string duelScript(const std::string& shots) {
         s += tap(t, kInboxX, kInboxY) + screenshot(t + 60, shots + std::to_string(round) + ".png");
         s += screenshot(t + 78, shots + std::to_string(round) + "b.png");
         // The challenge is the first entry or, under a notices' line, the second: both are tried.
-        s += tap(t + 80, kEntryX, kEntryY[round % 2]) + screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
+        s += tap(t + 80, kEntryX, kEntryY[round % 2]) +
+             screenshot(t + 120, shots + "d" + std::to_string(round) + ".png") + tap(t + 150, kAcceptX, kAcceptY);
         // A notices' line opens the chat window, closed by its button.
         s += keyStroke(t + 220, "Escape") + tap(t + 260, kChatCloseX, kChatCloseY) + keyStroke(t + 300, "Escape");
     }
@@ -58,7 +59,8 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     auto live = client.startScripted(world.listHost(), file, kFrames, kRunLimitSeconds);
     const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, 100000);
     world.world().holdChallenges(false);
-    const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
+    const bool accepted =
+        ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(inTheForest) << joined(log) << r.diagnostics;
@@ -74,7 +76,8 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
             if (!inbox.empty() && countNear(inbox, kChallengeIcons, kUnreadRed, 6) > 20 * 16 / 4) listed = true;
         }
         const auto dialog = testsupport::readPng(shots + "d" + std::to_string(round) + ".png");
-        if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10) asked = true;
+        if (!dialog.empty() && countNear(dialog, kDialogButtons, kButton, 6) > kDialogButtons.w * kDialogButtons.h / 10)
+            asked = true;
     }
     EXPECT_TRUE(listed) << "the challenge in the inbox, unread";
     EXPECT_TRUE(asked) << "the challenge's dialog with its buttons";

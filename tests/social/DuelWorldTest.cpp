@@ -65,7 +65,9 @@ protected:
         world.handle(0, cmd::LOGIN, worldbodies::loginBody());
         world.handle(0, cmd::CHANGE_MAP, worldbodies::mapReadyBody(kForest));
     }
-    std::vector<Outgoing> accept() { return world.handle(0, cmd::FIGHT, BodyWriter().byte(kAccept).shortv(kMira).byte(kFriendly).take()); }
+    std::vector<Outgoing> accept() {
+        return world.handle(0, cmd::FIGHT, BodyWriter().byte(kAccept).shortv(kMira).byte(kFriendly).take());
+    }
     std::vector<Outgoing> fireAt(int16_t id) {
         return world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(1).byte(0).byte(1).shortv(id).take());
     }
@@ -83,10 +85,12 @@ TEST_F(DuelWorldTest, AnAcceptedDuelMarksBothSidesStartsTheClockAndIsFoughtToIts
         bool playerFights;
         int8_t result;  // the banner's call: 3 won, 4 lost
     };
-    for (const Case& k : {Case{"the player beats the sailor", true, 3}, Case{"the sailor beats the player", false, 4}}) {
+    for (const Case& k :
+         {Case{"the player beats the sailor", true, 3}, Case{"the sailor beats the player", false, 4}}) {
         SCOPED_TRACE(k.name);
         const auto started = accept();
-        EXPECT_EQ(sides(started), (std::vector<std::pair<int16_t, int8_t>>{{kMe, 4}, {kMira, 5}})) << "two sides marked";
+        EXPECT_EQ(sides(started), (std::vector<std::pair<int16_t, int8_t>>{{kMe, 4}, {kMira, 5}}))
+            << "two sides marked";
         const auto clock = of(started, cmd::TIME_SHOW);
         ASSERT_EQ(clock.size(), 1u);
         BodyReader c(clock[0].body);

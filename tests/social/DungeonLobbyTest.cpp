@@ -110,12 +110,15 @@ TEST_F(DungeonLobbyTest, MarksArePaintedAtTwoSizes) {
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         // The socket picture: two 20 x 20 cells, the empty socket over the filled one. The check
         // box is its first cell only.
-        AvMain::imgDaKham = tabtest::picture(
-            20, 40, [](int, int y) { return tabtest::opaque(y < 20 ? 0x808080 : kFilledSocket); });
+        AvMain::imgDaKham =
+            tabtest::picture(20, 40, [](int, int y) { return tabtest::opaque(y < 20 ? 0x808080 : kFilledSocket); });
         // Check-mark frames: 1 declined, 2 ready.
-        AvMain::fraCheck = std::make_shared<FrameImage>(tabtest::picture(13, 13 * 3, [](int, int y) {
-            return tabtest::opaque(y < 13 ? 0x000000 : y < 26 ? kDeclinedMark : kReadyMark);
-        }), 13, 13);
+        AvMain::fraCheck = std::make_shared<FrameImage>(
+            tabtest::picture(13, 13 * 3,
+                             [](int, int y) {
+                                 return tabtest::opaque(y < 13 ? 0x000000 : y < 26 ? kDeclinedMark : kReadyMark);
+                             }),
+            13, 13);
         open(1);
         send(Wire().b(3).s(78).s(601));
         paint();

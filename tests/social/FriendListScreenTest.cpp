@@ -113,8 +113,8 @@ TEST_F(FriendListScreenTest, RowsShowTheLevelOnlyWhenKnownAtTwoSizes) {
         testsupport::RecordingGraphics g;
         FriendList::instance->paint(g);
         const auto texts = g.textList();
-        for (const std::string& want : {T::friendList, "Tamsin Reedholt - " + T::Lv + " 12", std::string("Ivo Marrowby"),
-                                        std::string("ashore")}) {
+        for (const std::string& want : {T::friendList, "Tamsin Reedholt - " + T::Lv + " 12",
+                                        std::string("Ivo Marrowby"), std::string("ashore")}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }
         EXPECT_LE(FriendList::instance->wSub, 200);

@@ -13,7 +13,9 @@ protected:
     static Wire row(int id, const std::string& name) {
         return Wire().i(id).t(name).s(12).s(1).s(2).s(3).b(1).t("at sea").s(4);
     }
-    static void append(Wire& w, const Wire& more) { w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end()); }
+    static void append(Wire& w, const Wire& more) {
+        w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end());
+    }
 };
 
 TEST_F(FriendMessagesTest, ARequestBecomesAnInboxEntryThroughTheFilter) {

@@ -45,9 +45,10 @@ protected:
     ClientRun::Background startRealTime(const std::string& script) {
         const std::string file = client.dir().file("herald.txt");
         testsupport::writeFile(file, script);
-        return client.startRaw({"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
-                                "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--script", file},
-                               kRunLimitSeconds);
+        return client.startRaw(
+            {"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
+             "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--script", file},
+            kRunLimitSeconds);
     }
 };
 
@@ -62,7 +63,8 @@ TEST_F(HeraldEndsRunTest, ABountySearchEndsAndSaysItFoundNoOne) {
         s += keyStroke(t + 600, "Return") + keyStroke(t + 640, "Escape");
     }
     auto live = startRealTime(s);
-    const bool ended = ClientRun::waitUntil([&] { return count(world.log(), "bounty room search of 1 found no one") > 0; }, 100000);
+    const bool ended =
+        ClientRun::waitUntil([&] { return count(world.log(), "bounty room search of 1 found no one") > 0; }, 100000);
     // A picture taken after the end shows the dialog.
     bool shown = false;
     std::string seen;

@@ -68,9 +68,11 @@ const std::vector<Screen> kScreens = {
     {"blackList", -1, kListsY, 1, {}, 0, 0, {325, 100, 380, 330}, kPaper, 0.4},
     // Mira's row opens her member dialog, whose "Giao tiếp" offers her profile; the profile, the
     // dialog and the window are closed in turn.
+    // clang-format off
     {"masterAndDisciple", -1, kSudoY, -1,
      {{380, 512, 160}, {440, 512, 160}, {520, 511, 400}, {600, 512, 219}, {760, 0, 0}, {800, 621, 110}}, 726, 80,
      {330, 105, 365, 285}, 0xAE9069, 0.3},
+    // clang-format on
 };
 
 std::string shotOf(const std::string& dir, const std::string& name) { return dir + "/" + name + ".png"; }
@@ -91,10 +93,13 @@ std::string heraldScript(const std::string& dir) {
                 if (sc.listRow >= 0) s += scriptline::press(t + 160, 512, listRowY(2, sc.listRow));
             }
             s += scriptline::screenshot(t + 280, shotOf(dir, sc.name));
-            for (const Tap& p : sc.taps) s += p.x ? scriptline::press(t + p.at, p.x, p.y) : scriptline::keyStroke(t + p.at, "Escape");
-            if (!sc.taps.empty() && sc.taps.back().at > 580) s += scriptline::screenshot(t + 700, shotOf(dir, "profile"));
+            for (const Tap& p : sc.taps)
+                s += p.x ? scriptline::press(t + p.at, p.x, p.y) : scriptline::keyStroke(t + p.at, "Escape");
+            if (!sc.taps.empty() && sc.taps.back().at > 580)
+                s += scriptline::screenshot(t + 700, shotOf(dir, "profile"));
             const int close = sc.taps.empty() ? 580 : std::max(580, sc.taps.back().at + 20);
-            s += sc.closeX ? scriptline::tap(t + close, sc.closeX, sc.closeY) : scriptline::keyStroke(t + close, "Escape");
+            s += sc.closeX ? scriptline::tap(t + close, sc.closeX, sc.closeY)
+                           : scriptline::keyStroke(t + close, "Escape");
             const std::string name = sc.name;
             t += name == "bountyRoom" || name == "masterAndDisciple" ? 2 * kSlot : kSlot;
         }
@@ -109,7 +114,8 @@ std::vector<std::string> openings() {
     for (const Screen& sc : kScreens) {
         if (sc.herald >= 0) lines.push_back(std::string("herald ") + sc.name + " opened for 1");
     }
-    for (const char* line : {"FRIEND len=5 op=2", "black list for 1", "master and disciple type=3 of 1 standing"}) lines.push_back(line);
+    for (const char* line : {"FRIEND len=5 op=2", "black list for 1", "master and disciple type=3 of 1 standing"})
+        lines.push_back(line);
     return lines;
 }
 
@@ -132,9 +138,8 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
     ASSERT_TRUE(seen.round) << joined(log) << r.diagnostics;
     ASSERT_TRUE(seen.pictured) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
-    for (const char* step : {"dungeon lobby type=2 of 1 cancelled",
-                             "crew war action=5 of 1 answered: at sea", "bounty room action=1 of 1 searching",
-                             "bounty room action=-1 of 1 left"}) {
+    for (const char* step : {"dungeon lobby type=2 of 1 cancelled", "crew war action=5 of 1 answered: at sea",
+                             "bounty room action=1 of 1 searching", "bounty room action=-1 of 1 left"}) {
         EXPECT_GE(count(log, step), 1) << step << "\n" << joined(log);
     }
     EXPECT_GE(count(log, "profile shown to 1 level=12"), 1) << "Mira's profile: " << joined(log);
@@ -145,7 +150,8 @@ TEST_F(HeraldRunTest, EveryBoardOfTheHeraldAndTheQuickMenusSocialScreensOpenAndS
         SCOPED_TRACE(sc.name);
         const auto shot = testsupport::readPng(shotOf(dir, sc.name));
         ASSERT_FALSE(shot.empty());
-        EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share)) << "its panel on the screen";
+        EXPECT_GT(countNear(shot, sc.box, sc.colour, 6), static_cast<int>(sc.box.w * sc.box.h * sc.share))
+            << "its panel on the screen";
     }
     // The wanted list's side buttons stand on its column, not left of the panel; their plates'
     // middle is the only colour of its kind there.

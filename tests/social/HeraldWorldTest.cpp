@@ -70,7 +70,8 @@ protected:
 };
 
 TEST_F(HeraldWorldTest, HisMenuOpensEveryBoardOnTheClient) {
-    const auto talk = of(world.handle(0, ws::cmd::SHOP_NPC, BodyWriter().shortv(kHerald).take()), ws::cmd::DYNAMIC_MENU);
+    const auto talk =
+        of(world.handle(0, ws::cmd::SHOP_NPC, BodyWriter().shortv(kHerald).take()), ws::cmd::DYNAMIC_MENU);
     ASSERT_EQ(talk.size(), 1u);
     EXPECT_EQ(talk[0].body[0], 0) << "a list menu";
     struct Case {
@@ -80,10 +81,18 @@ TEST_F(HeraldWorldTest, HisMenuOpensEveryBoardOnTheClient) {
     };
     const std::vector<Case> cases = {
         {0, "wanted", [] { return WantedList::instance && WantedList::instance->vecPlayer->size() == 3; }},
-        {1, "bountyRoom", [] { return RoomWantedScreen::instance && CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance); }},
+        {1, "bountyRoom",
+         [] {
+             return RoomWantedScreen::instance &&
+                    CanvasScreens::currentScreen == std::static_pointer_cast<MainScreen>(RoomWantedScreen::instance);
+         }},
         {2, "matchTable", [] { return std::dynamic_pointer_cast<MsgTableMatch>(CanvasScreens::subDialog) != nullptr; }},
         {3, "dungeonLobby", [] { return ListDungeon::instance && ListDungeon::vecDungeon->size() == 3; }},
-        {4, "crewWar", [] { return CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu && CanvasScreens::menuCur->menuItems->size() >= 3; }},
+        {4, "crewWar",
+         [] {
+             return CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu &&
+                    CanvasScreens::menuCur->menuItems->size() >= 3;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,9 +178,11 @@ TEST_F(HeraldWorldTest, TheForestsSailorChallengesANewcomerToADuelOnce) {
     // Accepted from the inbox: the duel is on.
     const auto accepted = world.handle(0, -35, BodyWriter().byte(1).shortv(kMira).byte(0).take());
     EXPECT_EQ(of(accepted, ws::cmd::NOTIFY_SERVER).size(), 1u);
-    EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"duel of 1 with 903 accepted kind=0", "duel of 1 with 903 fought for 90s"}));
+    EXPECT_EQ(world.takeNotes(),
+              (std::vector<std::string>{"duel of 1 with 903 accepted kind=0", "duel of 1 with 903 fought for 90s"}));
     // One duel at a time, with someone on the map; anyone else, or a strange kind, is refused.
-    EXPECT_TRUE(of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).empty());
+    EXPECT_TRUE(
+        of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).empty());
     EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(555).byte(0).take()).empty());
     EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(7).take()).empty());
 }
@@ -194,7 +205,8 @@ TEST_F(HeraldWorldTest, EachBoardAnswersItsRequests) {
     toClient(poster);
     EXPECT_TRUE(WantedPoster::instance);
     EXPECT_TRUE(refused(world.handle(0, WANTED, BodyWriter().byte(1).shortv(99).byte(0).take())));
-    EXPECT_EQ(of(world.handle(0, WANTED, BodyWriter().byte(0).shortv(-1).take()), WANTED).size(), 1u) << "the list again";
+    EXPECT_EQ(of(world.handle(0, WANTED, BodyWriter().byte(0).shortv(-1).take()), WANTED).size(), 1u)
+        << "the list again";
     // The bounty room searches, and after three seconds finds no one: the room goes back to
     // its find button with the time to the next search, and a dialog says so.
     const auto search = of(world.handle(0, ROOM, ws::Bytes{1}), ROOM);
@@ -211,7 +223,8 @@ TEST_F(HeraldWorldTest, EachBoardAnswersItsRequests) {
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{1}), ROOM).size(), 1u) << "a second search";
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{3}), ROOM).size(), 1u) << "the search stopped";
     for (int i = 0; i < 40; ++i) EXPECT_TRUE(of(world.tick(), ROOM).empty()) << "a stopped search says nothing";
-    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "leaving moves the player on";
+    EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u)
+        << "leaving moves the player on";
     // Leaving in the middle of a search ends it: no dialog follows the player out of the room.
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{1}), ROOM).size(), 1u) << "a search";
     EXPECT_EQ(of(world.handle(0, ROOM, ws::Bytes{0xFF}), ws::cmd::CHANGE_MAP).size(), 1u) << "left while searching";

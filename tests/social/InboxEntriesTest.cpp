@@ -102,7 +102,8 @@ TEST_F(InboxEntriesTest, RankCaptions) {
         int type;
         std::string caption;
     };
-    const Case cases[] = {{0, T::thuyentruong}, {1, T::thuyenpho}, {2, T::hoatieu}, {10, T::thanhvien}, {-1, T::thanhvien}};
+    const Case cases[] = {
+        {0, T::thuyentruong}, {1, T::thuyenpho}, {2, T::hoatieu}, {10, T::thanhvien}, {-1, T::thanhvien}};
     for (const auto& c : cases) EXPECT_EQ(InfoMemList::getCaptionClan(c.type), c.caption) << c.type;
     EXPECT_EQ(InfoMemList::getCaptionSudo(1), T::suPhu);
     EXPECT_EQ(InfoMemList::getCaptionSudo(2), T::deTu);

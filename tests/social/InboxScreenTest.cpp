@@ -36,9 +36,11 @@ TEST_F(InboxScreenTest, AcceptsSendTheirRequestsAndSettledEntriesLeave) {
         {InfoMemList::ADD_FRIEND, MainEvent::CMD_ADD_FRIEND, Cmd_Message::FRIEND, Wire().b(3).i(700), false},
         {InfoMemList::ADD_PARTY, MainEvent::CMD_ADD_PARTY, Cmd_Message::PARTY, Wire().b(4).s(700), false},
         {InfoMemList::ADD_FIGHT, MainEvent::CMD_FIGHT, Cmd_Message::FIGHT, Wire().b(1).s(700).b(1), false},
-        {InfoMemList::ADD_XIN_VAO_PARTY, MainEvent::CMD_ACCEPT_ADD_PARTY, Cmd_Message::PARTY, Wire().b(6).s(700), false},
+        {InfoMemList::ADD_XIN_VAO_PARTY, MainEvent::CMD_ACCEPT_ADD_PARTY, Cmd_Message::PARTY, Wire().b(6).s(700),
+         false},
         {InfoMemList::ADD_MOI_VAO_CLAN, MainEvent::CMD_ACCEPT_CLAN, Cmd_Message::CLAN, Wire().b(12).i(700), true},
-        {InfoMemList::ADD_CLAN_FIGHT, MainEvent::CMD_FIGHT_CLAN, Cmd_Message::CLAN_FIGHT, Wire().b(1).s(700).b(1), true},
+        {InfoMemList::ADD_CLAN_FIGHT, MainEvent::CMD_FIGHT_CLAN, Cmd_Message::CLAN_FIGHT, Wire().b(1).s(700).b(1),
+         true},
         {InfoMemList::ADD_BAISU, MainEvent::CMD_ACCEPT_SUDO, Cmd_Message::SUDO, Wire().b(18).t("Garrow").i(700), true},
     };
     openInbox();

@@ -50,7 +50,8 @@ TEST_F(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     auto paperOf = [&](const PngImage& png) {
         int paper = 0;
         for (int y = kPaperY0; y < kPaperY1 && y < png.height; ++y) {
-            for (int x = kPaperX0; x < kPaperX1 && x < png.width; ++x) paper += HeadlessFrame::near(png.at(x, y), kPaper, 4) ? 1 : 0;
+            for (int x = kPaperX0; x < kPaperX1 && x < png.width; ++x)
+                paper += HeadlessFrame::near(png.at(x, y), kPaper, 4) ? 1 : 0;
         }
         return paper;
     };
@@ -63,7 +64,8 @@ TEST_F(ListsRunTest, ThePlayerPagesTheStandingAndAcceptsTheArenaMatch) {
     const char* ready = " PVP len=1 action=4";
     const bool accepted = ClientRun::waitUntil([&] { return count(world.log(), ready) >= 1; }, 100000);
     // The match is called in the arena once the client has loaded it, and ends by itself.
-    const bool over = accepted && ClientRun::waitUntil([&] { return count(world.log(), "arena match over") >= 1; }, 200000);
+    const bool over =
+        accepted && ClientRun::waitUntil([&] { return count(world.log(), "arena match over") >= 1; }, 200000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;

@@ -33,7 +33,9 @@ protected:
         SocialFixture::TearDown();
     }
     static void send(const Wire& w) { deliver(Cmd_Message::SUDO, w); }
-    static void append(Wire& w, const Wire& more) { w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end()); }
+    static void append(Wire& w, const Wire& more) {
+        w.bytes.insert(w.bytes.end(), more.bytes.begin(), more.bytes.end());
+    }
     static Wire member(const std::string& name, int8_t role, int16_t lv = 20) {
         return Wire().t("Keeper of Knots").t(name).s(1).s(2).s(3).b(role).s(lv).t("880").b(1);
     }
@@ -257,7 +259,9 @@ TEST_F(MasterMessagesTest, TheSharedOpsActOnTheCrewExactlyAsTheCrewMessage) {
     EXPECT_TRUE(CanvasScreens::currentDialog);
     CanvasScreens::end_Dialog();
     // A crew chat line lands in the crew chat tab as with the crew message.
-    const auto chatLine = [](const std::string& text) { return Wire().b(-1).s(3).s(44).t("Orla Venn").t(text).i(0).i(0); };
+    const auto chatLine = [](const std::string& text) {
+        return Wire().b(-1).s(3).s(44).t("Orla Venn").t(text).i(0).i(0);
+    };
     Wire viaGroup = Wire().b(8);
     append(viaGroup, chatLine("rope up"));
     send(viaGroup);

@@ -79,9 +79,7 @@ TEST_F(MasterWindowTest, OpeningBuildsAHiddenWindowThatAsksForTheListAndTheOwnIn
 }
 
 TEST_F(MasterWindowTest, TheWindowHasTheCrewGeometryAndTwoTabs) {
-    const struct {
-        int sw, sh, w, wPaintTab;
-    } cases[] = {{200, 300, 200, 38}, {800, 480, 240, 48}};
+    const struct { int sw, sh, w, wPaintTab; } cases[] = {{200, 300, 200, 38}, {800, 480, 240, 48}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sw);
         canvasfake::setScreen(c.sw, c.sh);
@@ -106,9 +104,7 @@ TEST_F(MasterWindowTest, KeysStayOnTheTwoTabsAndCloseShowsTheGameScreen) {
     CanvasDisplay::isTouch = false;
     open();
     window().Show(CanvasScreens::gameScr);
-    const struct {
-        int slot, want;
-    } steps[] = {{4, 0}, {6, 1}, {6, 1}, {4, 0}};
+    const struct { int slot, want; } steps[] = {{4, 0}, {6, 1}, {6, 1}, {4, 0}};
     for (const auto& st : steps) {
         MotherCanvas::keyMyHold[st.slot] = true;
         window().updatekey();
@@ -177,8 +173,8 @@ TEST_F(MasterWindowTest, TheStripAndTheMemberRowsArePaintedAtASmallAndALargeSize
 TEST_F(MasterWindowTest, TheTextsOfARowAndOfTheInformationAreDrawn) {
     loadFonts();
     group({row("Brannoc Weir", 1, 31)});
-    Sudo_Info::vecInfoCanhan = {{T::chucDanh, T::deTu}, {T::capDoSudo, "4"}, {T::diemSudoCanhan, ""},
-                                {T::Lv, ": 31"},        {"Lanterns lit: 9", ""}};
+    Sudo_Info::vecInfoCanhan = {
+        {T::chucDanh, T::deTu}, {T::capDoSudo, "4"}, {T::diemSudoCanhan, ""}, {T::Lv, ": 31"}, {"Lanterns lit: 9", ""}};
     CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     testsupport::RecordingGraphics g;
     members().paint(g);
@@ -215,9 +211,7 @@ TEST_F(MasterWindowTest, EachInformationSectionHasItsOwnBannerRow) {
 TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
     CanvasScreens::SudoScr = std::make_shared<Sudo_Screen>(nullptr);
     auto& info = *window().info;
-    const struct {
-        int entries, hplus;
-    } cases[] = {{0, 2}, {4, 2}, {5, 2}, {6, 3}, {9, 6}};
+    const struct { int entries, hplus; } cases[] = {{0, 2}, {4, 2}, {5, 2}, {6, 3}, {9, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);
         Sudo_Info::vecInfoCanhan.assign(static_cast<size_t>(c.entries), Sudo_Info::Entry{"line", ""});
@@ -227,9 +221,7 @@ TEST_F(MasterWindowTest, TheStatisticsRowsFollowTheNumberOfInformationLines) {
     }
     // Up and down stay within the four sections.
     CanvasDisplay::isTouch = false;
-    const struct {
-        int slot, want;
-    } steps[] = {{2, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 3}, {2, 2}};
+    const struct { int slot, want; } steps[] = {{2, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 3}, {2, 2}};
     for (const auto& st : steps) {
         MotherCanvas::keyMyHold[st.slot] = true;
         info.updatekey();
@@ -416,9 +408,7 @@ TEST_F(MasterWindowTest, LeftAndRightWrapOverTheButtonsAndFirePerformsTheFocused
     auto d = std::make_shared<MsgInfoMemSudo>(row("Ysolde", 2));
     CanvasScreens::subDialog = d;
     ASSERT_EQ(d->cmdList.size(), 2);
-    const struct {
-        int slot, want;
-    } steps[] = {{4, 1}, {6, 0}, {6, 1}, {6, 0}};
+    const struct { int slot, want; } steps[] = {{4, 1}, {6, 0}, {6, 1}, {6, 0}};
     for (const auto& st : steps) {
         MotherCanvas::keyMyHold[st.slot] = true;
         d->updatekey();
@@ -454,8 +444,8 @@ TEST_F(MasterWindowTest, TheDialogIsPaintedWithTheMembersFigures) {
     testsupport::RecordingGraphics g;
     d.paint(g);
     const auto texts = g.textList();
-    for (const std::string& t : {T::info, std::string("Brannoc Weir"), T::suPhu, T::capdo + ": 27",
-                                 T::diemSudo + ": 1250"}) {
+    for (const std::string& t :
+         {T::info, std::string("Brannoc Weir"), T::suPhu, T::capdo + ": 27", T::diemSudo + ": 1250"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     }
 }

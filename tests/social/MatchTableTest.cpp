@@ -22,12 +22,15 @@ protected:
         w.b(n);
         for (int i = 0; i < n; ++i) {
             w.b(kind);
-            for (int k = 0; k < InfoMatch::nameCount(kind); ++k) w.t("Deck " + std::to_string(i) + "-" + std::to_string(k));
+            for (int k = 0; k < InfoMatch::nameCount(kind); ++k)
+                w.t("Deck " + std::to_string(i) + "-" + std::to_string(k));
             w.b(side);
         }
         return w;
     }
-    static std::shared_ptr<MsgTableMatch> table() { return std::dynamic_pointer_cast<MsgTableMatch>(CanvasScreens::subDialog); }
+    static std::shared_ptr<MsgTableMatch> table() {
+        return std::dynamic_pointer_cast<MsgTableMatch>(CanvasScreens::subDialog);
+    }
 };
 
 TEST_F(MatchTableTest, TheTableSizesItselfToItsRowsAndTheScreen) {

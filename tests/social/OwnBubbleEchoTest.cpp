@@ -22,7 +22,8 @@ class RecordingChat : public ChatTabScreen {
 public:
     void addNewChat(const std::string& name, const std::string& first, const std::string& content, int8_t type,
                     bool isFocus) override {
-        calls.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + "|" + (isFocus ? "focus" : ""));
+        calls.push_back(name + "|" + first + "|" + content + "|" + std::to_string(type) + "|" +
+                        (isFocus ? "focus" : ""));
     }
     std::vector<std::string> calls;
 };

@@ -262,8 +262,11 @@ TEST_F(PaintListScreenTest, ClosingReturnsBehindOrToTheGameScreen) {
         bool withBehind;
         int how;  // 0 the close button, 1 the right soft key, 2 keyBack
     };
-    const Case cases[] = {{"button, behind", true, 0}, {"soft key, behind", true, 1}, {"keyBack, behind", true, 2},
-                          {"button, none behind", false, 0}, {"soft key, none behind", false, 1}};
+    const Case cases[] = {{"button, behind", true, 0},
+                          {"soft key, behind", true, 1},
+                          {"keyBack, behind", true, 2},
+                          {"button, none behind", false, 0},
+                          {"soft key, none behind", false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto behind = std::make_shared<canvasfake::Screen>(log, "behind");

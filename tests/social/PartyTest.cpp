@@ -167,8 +167,7 @@ TEST_F(PartyTest, KickIsOfferedOnlyToTheLeader) {
     screen.cmdRemoveMem->perform();
     screen.cmdLeave->perform();
     screen.cmdCancelParty->perform();
-    EXPECT_EQ(partyRequests(),
-              (std::vector<requests::Bytes>{Wire().b(2).s(41), Wire().b(2).s(5), Wire().b(3)}));
+    EXPECT_EQ(partyRequests(), (std::vector<requests::Bytes>{Wire().b(2).s(41), Wire().b(2).s(5), Wire().b(3)}));
 }
 
 TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
@@ -181,7 +180,8 @@ TEST_F(PartyTest, RowsPaintNameLevelAndPlaceAtTwoSizes) {
         testsupport::RecordingGraphics g;
         PartyScreen::instance->paint(g);
         const auto texts = g.textList();
-        for (const std::string& want : {T::infoParty, std::string("Corin Saltmarsh - 17"), std::string("Ostrel Ashgrove")}) {
+        for (const std::string& want :
+             {T::infoParty, std::string("Corin Saltmarsh - 17"), std::string("Ostrel Ashgrove")}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }
         EXPECT_LE(PartyScreen::instance->wSub, 180);
@@ -228,7 +228,8 @@ TEST_F(PartyTest, TheGameCommandsOpenTheScreensAndHpUpdatesReachTheRows) {
     EXPECT_EQ(Player::vecParty.elementAt(0)->hp, 250);
 
     // The member is hit on the map: his row follows at once.
-    deliver(Cmd_Message::UPDATE_MP_HP_NEW, Wire().s(41).b(MainObject::CAT_PLAYER).i(520).i(180).i(-70).i(60).i(30).i(0));
+    deliver(Cmd_Message::UPDATE_MP_HP_NEW,
+            Wire().s(41).b(MainObject::CAT_PLAYER).i(520).i(180).i(-70).i(60).i(30).i(0));
     EXPECT_EQ(Player::vecParty.elementAt(0)->hp, 180);
     EXPECT_EQ(Player::vecParty.elementAt(0)->maxhp, 520);
     EXPECT_EQ(Player::vecParty.elementAt(1)->hp, 0) << "another member's row is left alone";

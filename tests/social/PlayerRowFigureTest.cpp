@@ -43,11 +43,20 @@ TEST_F(PlayerRowFigureTest, TheThreeUpdatesMakeKeepOrSetTheFigureAsEachPromises)
         Look look;
     };
     const Case cases[] = {
-        {"updateChar makes a new figure", [](InfoMemList& r) { r.updateChar(11, 12, 13, 14, 15, 16); }, false, true,
+        {"updateChar makes a new figure",
+         [](InfoMemList& r) { r.updateChar(11, 12, 13, 14, 15, 16); },
+         false,
+         true,
          {11, 12, 13, 14, 15, 16}},
         {"updateCharFullPart keeps the figure",
-         [](InfoMemList& r) { r.updateCharFullPart(11, 12, 13, 14, 15, 16); }, true, true, {11, 12, 13, 14, 15, 16}},
-        {"updateCharFace sets the face straight", [](InfoMemList& r) { r.updateCharFace(11, 12, 13); }, true, false,
+         [](InfoMemList& r) { r.updateCharFullPart(11, 12, 13, 14, 15, 16); },
+         true,
+         true,
+         {11, 12, 13, 14, 15, 16}},
+        {"updateCharFace sets the face straight",
+         [](InfoMemList& r) { r.updateCharFace(11, 12, 13); },
+         true,
+         false,
          {11, 12, 13, 6, 7, 8}},
     };
     for (const auto& c : cases) {

@@ -46,7 +46,8 @@ protected:
     }
     // A tap in the middle of row i of a list screen as the list base draws it.
     void tapRow(const PaintListScreen& s, int i) {
-        tap(s.xSub + 40, s.ySub + CanvasDisplay::hCommand + PaintListScreen::ROW_TOP + s.hItem * i + s.hItem / 2 - s.list.cmx);
+        tap(s.xSub + 40,
+            s.ySub + CanvasDisplay::hCommand + PaintListScreen::ROW_TOP + s.hItem * i + s.hItem / 2 - s.list.cmx);
     }
     std::vector<requests::Bytes> bodies(int8_t command) const {
         std::vector<requests::Bytes> out;

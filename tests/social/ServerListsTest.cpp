@@ -89,9 +89,9 @@ TEST_F(ServerListsTest, APlayerRankingOpensOverTheGameScreenAndPagesBothWays) {
 }
 
 TEST_F(ServerListsTest, RowMenusOfferInfoOnlyForOthersOnline) {
-    deliver(Cmd_Message::LIST_FROM_SERVER,
-            listOf(PaintListScreen::PLAYER_LIST_PVP, "Arena", 0,
-                   {playerRow(71, "Brine Halloway", 0), playerRow(72, "Ysolde", 1), playerRow(73, "Cask Murrow", 2, 0)}));
+    deliver(Cmd_Message::LIST_FROM_SERVER, listOf(PaintListScreen::PLAYER_LIST_PVP, "Arena", 0,
+                                                  {playerRow(71, "Brine Halloway", 0), playerRow(72, "Ysolde", 1),
+                                                   playerRow(73, "Cask Murrow", 2, 0)}));
     ASSERT_TRUE(CanvasScreens::menuCur);
     struct Case {
         int row;
@@ -126,10 +126,9 @@ TEST_F(ServerListsTest, CrewRankingsReadCrewRowsWithTheirIcon) {
 }
 
 TEST_F(ServerListsTest, TheCrewWarRosterIsReorderedAndSentInTheNewOrder) {
-    deliver(Cmd_Message::LIST_FROM_SERVER,
-            listOf(PaintListScreen::LIST_MEM_FIGHT_CLAN, "Roster", 0,
-                   {playerRow(301, "Brine Halloway", 0), playerRow(302, "Ysolde", 1), playerRow(303, "Cask Murrow", 2),
-                    playerRow(304, "Wend Orrin", 3)}));
+    deliver(Cmd_Message::LIST_FROM_SERVER, listOf(PaintListScreen::LIST_MEM_FIGHT_CLAN, "Roster", 0,
+                                                  {playerRow(301, "Brine Halloway", 0), playerRow(302, "Ysolde", 1),
+                                                   playerRow(303, "Cask Murrow", 2), playerRow(304, "Wend Orrin", 3)}));
     ASSERT_TRUE(PlayerListServer::instance);
     EXPECT_EQ(list().center, list().cmdPosFightClan);
     EXPECT_EQ(list().left, list().cmdSendListMem);
@@ -182,9 +181,9 @@ TEST_F(ServerListsTest, ListsArePaintedWithMedalsCellsAndSelectionAtTwoSizes) {
         AvMain::fraIconTop = std::make_shared<FrameImage>(
             tabtest::picture(24, 24 * 4, [](int, int y) { return tabtest::opaque(0x1020F0 + 0x200000 * (y / 24)); }),
             24, 24);
-        deliver(Cmd_Message::LIST_FROM_SERVER,
-                listOf(PaintListScreen::PLAYER_LIST_LV, "Top Sailors", 0,
-                       {playerRow(71, "Brine Halloway", 0), playerRow(72, "Cask Murrow", 1), playerRow(73, "Wend", 5)}));
+        deliver(Cmd_Message::LIST_FROM_SERVER, listOf(PaintListScreen::PLAYER_LIST_LV, "Top Sailors", 0,
+                                                      {playerRow(71, "Brine Halloway", 0),
+                                                       playerRow(72, "Cask Murrow", 1), playerRow(73, "Wend", 5)}));
         auto& l = list();
         l.idSelect = 1;
         l.timeShowFocus = 5;

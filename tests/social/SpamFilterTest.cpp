@@ -34,7 +34,8 @@ TEST_F(SpamFilterTest, BeforeTheDialogIsOpenedNothingIsBlocked) {
 TEST_F(SpamFilterTest, BlockAllStopsEveryInvitationAndStrangersButNotOpenConversations) {
     filter({1, 1, 1, 1, 1, 1});
     friendOf("Ostrel");
-    for (int8_t kind : {InfoMemList::ADD_FRIEND, InfoMemList::ADD_PARTY, InfoMemList::ADD_FIGHT, InfoMemList::ADD_TRADE}) {
+    for (int8_t kind :
+         {InfoMemList::ADD_FRIEND, InfoMemList::ADD_PARTY, InfoMemList::ADD_FIGHT, InfoMemList::ADD_TRADE}) {
         InfoMemList::setTypeEvent(30, kind, "Ostrel", "", 0, 0);
     }
     EXPECT_EQ(Player::vecEvent.size(), 0);
@@ -122,7 +123,10 @@ TEST_F(SpamFilterTest, TheDialogPaintsACheckMarkPerRowAtBothSizes) {
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
         // Check marks in two colours: set rows one, cleared rows another.
         AvMain::fraCheck = std::make_shared<FrameImage>(
-            tabtest::picture(10, 30, [](int, int y) { return tabtest::opaque(y < 10 ? 0 : y < 20 ? 0xD02020 : 0x20D020); }),
+            tabtest::picture(10, 30,
+                             [](int, int y) {
+                                 return tabtest::opaque(y < 10 ? 0 : y < 20 ? 0xD02020 : 0x20D020);
+                             }),
             10, 10);
         auto d = openDialog();
         ASSERT_TRUE(d);

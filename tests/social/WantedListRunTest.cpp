@@ -50,15 +50,19 @@ TEST_P(WantedListRunTest, TheSideButtonsStandOnTheColumnAndTheRowsOnThePaper) {
     const std::string file = client.dir().file("wanted.txt");
     testsupport::writeFile(file, s);
     auto live = client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds);
-    const bool opened = ClientRun::waitUntil([&] { return count(world.log(), "herald wanted opened for 1") > 0; }, 100000);
+    const bool opened =
+        ClientRun::waitUntil([&] { return count(world.log(), "herald wanted opened for 1") > 0; }, 100000);
     // A picture taken after the list opened, read once it is whole.
     const auto since = std::filesystem::file_time_type::clock::now();
     PngImage png;
-    const bool pictured = opened && ClientRun::waitUntil([&] {
-        if (!testsupport::fileExists(shot) || writtenAt(shot) <= since) return false;
-        png = testsupport::readPng(shot);
-        return !png.empty();
-    }, 60000);
+    const bool pictured = opened && ClientRun::waitUntil(
+                                        [&] {
+                                            if (!testsupport::fileExists(shot) || writtenAt(shot) <= since)
+                                                return false;
+                                            png = testsupport::readPng(shot);
+                                            return !png.empty();
+                                        },
+                                        60000);
     auto r = live.stop();
     ASSERT_TRUE(opened) << joined(world.log()) << r.diagnostics;
     ASSERT_TRUE(pictured) << "no picture after the list opened";

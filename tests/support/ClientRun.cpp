@@ -40,9 +40,10 @@ PngImage readPng(const std::string& path) {
     image.pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w),
-                    static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
-                    static_cast<size_t>(argb->w) * 4);
+        std::memcpy(
+            image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w),
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch),
+            static_cast<size_t>(argb->w) * 4);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
@@ -69,7 +70,7 @@ ClientRun::Result ClientRun::run(int frames, const std::string& script, const st
                                  int timeoutSeconds) {
     const std::string tag = std::to_string(++runs_);
     const std::string shot = dir_.file("shot" + tag + ".png");
-    std::vector<std::string> args = {"--headless", "--fast", "--data-dir", dataDir(), "--frames",
+    std::vector<std::string> args = {"--headless",           "--fast",       "--data-dir", dataDir(), "--frames",
                                      std::to_string(frames), "--screenshot", shot};
     if (!script.empty()) {
         const std::string file = dir_.file("script" + tag + ".txt");
@@ -89,9 +90,10 @@ ClientRun::Result ClientRun::runRaw(const std::vector<std::string>& args, int ti
 }
 
 ClientRun::Background ClientRun::startScripted(const std::string& listHost, const std::string& script, int frames,
-                                              int timeoutSeconds, const std::string& screenshot) {
-    std::vector<std::string> args{"--headless", "--fast", "--frames", std::to_string(frames), "--data-dir", dataDir(),
-                                  "--set", "server_list_host=" + listHost, "--set", "random_seed=17", "--script", script};
+                                               int timeoutSeconds, const std::string& screenshot) {
+    std::vector<std::string> args{"--headless", "--fast",         "--frames", std::to_string(frames),
+                                  "--data-dir", dataDir(),        "--set",    "server_list_host=" + listHost,
+                                  "--set",      "random_seed=17", "--script", script};
     if (!screenshot.empty()) {
         args.push_back("--screenshot");
         args.push_back(screenshot);

@@ -12,7 +12,9 @@
 namespace testsupport {
 
 HeadlessFrame::HeadlessFrame(int width, int height, uint32_t background)
-    : width_(width), height_(height), background_(background),
+    : width_(width),
+      height_(height),
+      background_(background),
       renderer_(platform::Renderer::createHeadless(width, height)) {
     if (!renderer_) throw std::runtime_error("no headless renderer");
     renderer_->makeCurrent();

@@ -11,8 +11,9 @@
 // Small helpers of the end-to-end runs: the logs they read and the records they seed.
 namespace testsupport {
 
-
-inline bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
+inline bool contains(const std::string& hay, const std::string& needle) {
+    return hay.find(needle) != std::string::npos;
+}
 
 // Lines holding needle.
 inline int count(const std::vector<std::string>& lines, const std::string& needle) {

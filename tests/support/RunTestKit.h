@@ -195,7 +195,8 @@ inline uint32_t opaqueColour(const PngImage& picture) {
 
 // Pixels of the box that show the colour within tolerance (HeadlessFrame::near).
 inline int countNear(const PngImage& shot, const Box& b, uint32_t rgb, int tolerance) {
-    return testsupport::countIn(shot, b, [&](uint32_t p) { return HeadlessFrame::near(p, static_cast<int>(rgb), tolerance); });
+    return testsupport::countIn(shot, b,
+                                [&](uint32_t p) { return HeadlessFrame::near(p, static_cast<int>(rgb), tolerance); });
 }
 
 // The notice band at the top of the default window: its strip's paint and a notice's white text.
@@ -234,8 +235,13 @@ inline void seedPackEveryZoom(const ClientRun& client) {
 // The arguments of a fast scripted run against the world at that window size ("1280x720").
 inline std::vector<std::string> sizedRunArgs(const ClientRun& client, const WorldServer& world, const std::string& size,
                                              const std::string& script) {
-    return {"--headless", "--fast", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
-            "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--size", size, "--script", script};
+    return {"--headless", "--fast",
+            "--frames",   std::to_string(kFrames),
+            "--data-dir", client.dataDir(),
+            "--set",      "server_list_host=" + world.listHost(),
+            "--set",      "random_seed=17",
+            "--size",     size,
+            "--script",   script};
 }
 
 // A test of runs in the still harbour of the generated pictures, at noon (the login scene is

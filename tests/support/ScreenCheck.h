@@ -44,7 +44,8 @@ struct Difference {
 };
 
 // Pixels whose channels differ by more than tolerance, outside the masked boxes.
-inline Difference compareShots(const PngImage& got, const PngImage& want, int tolerance, const std::vector<Box>& masked) {
+inline Difference compareShots(const PngImage& got, const PngImage& want, int tolerance,
+                               const std::vector<Box>& masked) {
     Difference d;
     for (int y = 0; y < want.height; ++y) {
         for (int x = 0; x < want.width; ++x) {
@@ -74,8 +75,8 @@ inline ::testing::AssertionResult shotAsStored(const std::string& shot, const st
     if (got.empty()) return ::testing::AssertionFailure() << shot << " missing";
     if (want.empty()) return ::testing::AssertionFailure() << reference << " missing";
     if (got.width != want.width || got.height != want.height) {
-        return ::testing::AssertionFailure() << got.width << "x" << got.height << " against " << want.width << "x"
-                                             << want.height << " stored";
+        return ::testing::AssertionFailure()
+               << got.width << "x" << got.height << " against " << want.width << "x" << want.height << " stored";
     }
     const auto d = compareShots(got, want, 8, {});
     if (d.differing <= d.compared / 50) return ::testing::AssertionSuccess();

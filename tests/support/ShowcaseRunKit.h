@@ -25,11 +25,24 @@ constexpr int kShotEvery = 5;
 
 // Real time, not fast: the world acts by its own clock, the effects play by the client's.
 inline std::vector<std::string> runArgs(const ClientRun& client, const WorldServer& world, const std::string& script) {
-    return {"--headless", "--frames", std::to_string(kFrames), "--data-dir", client.dataDir(), "--set",
-            "server_list_host=" + world.listHost(), "--set", "random_seed=17", "--set", "frame_rate_box=0", "--script", script};
+    return {"--headless",
+            "--frames",
+            std::to_string(kFrames),
+            "--data-dir",
+            client.dataDir(),
+            "--set",
+            "server_list_host=" + world.listHost(),
+            "--set",
+            "random_seed=17",
+            "--set",
+            "frame_rate_box=0",
+            "--script",
+            script};
 }
 
-inline std::string shotName(const ClientRun& client, int i) { return client.dir().file("shot" + std::to_string(i) + ".png"); }
+inline std::string shotName(const ClientRun& client, int i) {
+    return client.dir().file("shot" + std::to_string(i) + ".png");
+}
 
 // The script line of the pictures at tick t (every kShotEvery ticks, round the files).
 inline std::string shotAt(const ClientRun& client, int t) {
@@ -126,7 +139,8 @@ protected:
     // Places the character and starts the client on the script, written beside the run under
     // that name; false (and no client) when the world has no such map.
     bool start(int16_t map, int x, int y, const std::string& name, const std::string& script) {
-        if (!world.world().placeCharacter(runkit::kSailor, map, static_cast<int16_t>(x), static_cast<int16_t>(y))) return false;
+        if (!world.world().placeCharacter(runkit::kSailor, map, static_cast<int16_t>(x), static_cast<int16_t>(y)))
+            return false;
         const std::string file = client.dir().file(name);
         testsupport::writeFile(file, script);
         live.emplace(client.startRaw(runArgs(client, world, file), kRunLimitSeconds));

@@ -255,7 +255,8 @@ TEST_F(FramedBackgroundsTest, PaintersWithAnEmptyResourceFolderDrawNoArt) {
     };
     const std::vector<int> button(std::begin(AvMain::colorButton[1]), std::end(AvMain::colorButton[1]));
     const std::vector<Case> cases = {
-        {"panel", [&] { AvMain::paintRect(g, 20, 20, 60, 40, AvMain::BOR_WHITE, 2); },
+        {"panel",
+         [&] { AvMain::paintRect(g, 20, 20, 60, 40, AvMain::BOR_WHITE, 2); },
          {0xFAF3D4, AvMain::colorRect[2][0], AvMain::colorRect[2][1]}},
         {"outline", [&] { AvMain::paintDrawRect(g, 20, 20, 60, 40); }, {0xFAF3D4}},
         {"low panel", [&] { AvMain::paintRectLowGraphic(g, 20, 20, 60, 40, 3); }, {0xFAF3D4, AvMain::colorLow[3]}},
@@ -273,7 +274,8 @@ TEST_F(FramedBackgroundsTest, PaintersWithAnEmptyResourceFolderDrawNoArt) {
         {"notice", [&] { AvMain::paintThongThao(g, 30, 40, 200, 150); }, {0xEAE0CD}},
         {"vip chest", [&] { AvMain::paintRuongVip(g, 30, 40, 200, 150); }, {0xFEF7DF}},
         {"wanted room", [&] { AvMain::paintBG_Wanted_Room(g, 30, 40, 200, 150); }, {0xE29A4E}},
-        {"wanted list", [&] { AvMain::paintBg_WantedList(g, 60, 40, 200, 150, AvMain::TYPE_ARCHI, 80); },
+        {"wanted list",
+         [&] { AvMain::paintBg_WantedList(g, 60, 40, 200, 150, AvMain::TYPE_ARCHI, 80); },
          {0x8F5634, 0xF7E7C6}},
         {"decorated dialog", [&] { av->paintBgDialogTrangTri(g, 30, 40, 200, 150); }, {}},
         {"wanted paper", [&] { av->paintWantedPaper(g, 30, 40, 200, 150); }, {}},

@@ -95,8 +95,8 @@ TEST(GameMidletTest, NoticeAddressByLanguageAndServer) {
         int server;
         const char* expected;
     };
-    for (const Case& c : {Case{0, 0, "vi-1"}, Case{0, 1, "vi-2"}, Case{0, -1, "vi-2"}, Case{1, 0, "en"},
-                          Case{1, 3, "en"}}) {
+    for (const Case& c :
+         {Case{0, 0, "vi-1"}, Case{0, 1, "vi-2"}, Case{0, -1, "vi-2"}, Case{1, 0, "en"}, Case{1, 3, "en"}}) {
         MotherCanvas::language = c.language;
         ServerList::IndexServer = c.server;
         EXPECT_EQ(GameMidlet::getThongBao(), c.expected) << int(c.language) << "/" << c.server;
@@ -168,9 +168,9 @@ TEST(GameMidletTest, OpenUrlOpensOnlyWebLinks) {
         opened.push_back(url);
         return true;
     });
-    const std::vector<std::string> refused = {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x",
-                                              "http://", "https:///path", "http://host/a b", "http://host/\n",
-                                              "xdg-open http://host", "-http://host", "", "mailto:a@b"};
+    const std::vector<std::string> refused = {
+        "file:///etc/passwd", "javascript:alert(1)",  "ftp://host/x", "http://", "https:///path", "http://host/a b",
+        "http://host/\n",     "xdg-open http://host", "-http://host", "",        "mailto:a@b"};
     for (const auto& url : refused) GameMidlet::openUrl(url);
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(log.count(Level::Warning, "openUrl: refused"), static_cast<int>(refused.size()));
@@ -221,8 +221,8 @@ TEST_F(GameMidletRecordsTest, DelRmsRemovesTheZoomedAndTheBareFile) {
 
 TEST_F(GameMidletRecordsTest, ConstructionChoosesTheZoomReadsTheNoticesAndMakesTheCanvas) {
     testsupport::HeadlessFrame frame(1024, 550);
-    platform::CommandLine::set({"corvessa", "--set", "notice_url_en=http://127.0.0.1:1/en", "--set",
-                                "notice_url_vi_1=http://127.0.0.1:1/vi"});
+    platform::CommandLine::set(
+        {"corvessa", "--set", "notice_url_en=http://127.0.0.1:1/en", "--set", "notice_url_vi_1=http://127.0.0.1:1/vi"});
     ClientConfig::reload();
     ScaleGUI::initScaleGUI();
     mGraphics::zoomLevel = 1;

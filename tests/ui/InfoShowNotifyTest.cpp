@@ -168,8 +168,8 @@ TEST_F(InfoShowNotifyTest, QuickChatLinesAreOutlinedAndRightAligned) {
         int type;
         bool white, yellow;
     };
-    for (const Case& c : {Case{InfoShowNotify::INFO_TOWER_MEM, true, false},
-                          Case{InfoShowNotify::INFO_TOWER_CAPTION, false, true}}) {
+    for (const Case& c :
+         {Case{InfoShowNotify::INFO_TOWER_MEM, true, false}, Case{InfoShowNotify::INFO_TOWER_CAPTION, false, true}}) {
         SCOPED_TRACE(c.type);
         InfoShowNotify n("Thành viên", c.type);
         frame->clear();

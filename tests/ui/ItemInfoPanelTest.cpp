@@ -162,11 +162,8 @@ TEST_F(ItemInfoPanelTest, LockAndClassMarksStandBesideTheName) {
         int classShift;  // from the name's right end; 0 for none
     };
     const Case cases[] = {
-        {"locked", 1, 0, 4, -4, 0},
-        {"class mark", 0, 2, -4, 0, 4},
-        {"both", 1, 3, 0, -8, 8},
-        {"neither", 0, 0, 0, 0, 0},
-        {"class out of range", 0, 6, 0, 0, 0},
+        {"locked", 1, 0, 4, -4, 0}, {"class mark", 0, 2, -4, 0, 4},        {"both", 1, 3, 0, -8, 8},
+        {"neither", 0, 0, 0, 0, 0}, {"class out of range", 0, 6, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,9 +96,9 @@ protected:
     }
 
     static std::vector<std::shared_ptr<iCommand>*> quickCommands(GameScreen& g) {
-        return {&g.cmdFriendList, &g.cmdBlackList, &g.cmdSetPk,   &g.cmdSetDosat, &g.cmdChangeTouch,
-                &g.cmdParty,      &g.cmdQuickChat, &g.cmdLogOut,  &g.cmdShowWC,   &g.cmdBuyGem,
-                &g.cmdUniform,    &g.cmdDauGia,    &g.cmdSudo,    &g.cmdPet};
+        return {&g.cmdFriendList, &g.cmdBlackList, &g.cmdSetPk,  &g.cmdSetDosat, &g.cmdChangeTouch,
+                &g.cmdParty,      &g.cmdQuickChat, &g.cmdLogOut, &g.cmdShowWC,   &g.cmdBuyGem,
+                &g.cmdUniform,    &g.cmdDauGia,    &g.cmdSudo,   &g.cmdPet};
     }
 
     // n entries "Entry i" with index i reporting to the screen.

@@ -31,7 +31,6 @@ public:
     void setVecInfo(int) override {}
 };
 
-
 using dialogtest::DialogTest;
 using testsupport::HeadlessFrame;
 using dialogtest::kDown;
@@ -117,16 +116,23 @@ TEST_F(MsgDialogKindsTest, QuestTextsByState) {
     const std::vector<Case> cases = {
         {"new side quest", MainQuest::SUB, MainQuest::OFFERED, {}, T::newquest, {offer}},
         {"new main quest", MainQuest::MAIN, MainQuest::OFFERED, {}, T::newquest + T::main, {offer}},
-        {"finished, talk only", MainQuest::SUB, MainQuest::FINISHED, {goal(DataQuest::TALK, "Sam", 1, 1)},
-         T::questInfo, {"Hunt", "Clear the beach"}},
+        {"finished, talk only",
+         MainQuest::SUB,
+         MainQuest::FINISHED,
+         {goal(DataQuest::TALK, "Sam", 1, 1)},
+         T::questInfo,
+         {"Hunt", "Clear the beach"}},
         {"finished, with kills",
          MainQuest::REPEAT,
          MainQuest::FINISHED,
          {goal(DataQuest::KILL, "Crab", 10, 10), goal(DataQuest::COLLECT, "Shell", 4, 4)},
          T::questInfo,
          {"Hunt", "Clear the beach", " " + T::daHoanthanh, " " + T::traNvtai + "Old Sam"}},
-        {"running crew quest: no map hint", MainQuest::CLAN, MainQuest::RUNNING,
-         {goal(DataQuest::COLLECT, "Shell", 1, 4)}, T::questInfo,
+        {"running crew quest: no map hint",
+         MainQuest::CLAN,
+         MainQuest::RUNNING,
+         {goal(DataQuest::COLLECT, "Shell", 1, 4)},
+         T::questInfo,
          {"Hunt", "Clear the beach", " " + T::mucdoHoanthanh, "  Shell: 1/4"}},
     };
     for (const auto& c : cases) {
@@ -342,7 +348,6 @@ TEST_F(MsgDialogKindsTest, CloseIconsUseTheSmallClosePictureAndItsHitBox) {
         EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
-
 
 TEST_F(MsgDialogKindsTest, PartyBonusLinesAndItsCloseIcon) {
     MsgDialog none;

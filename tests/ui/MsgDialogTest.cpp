@@ -266,10 +266,12 @@ TEST_F(MsgDialogTest, AGivenUpLoginClosesItsConnection) {
     QuietHandler handler;
     Session_ME::gI().setHandler(&handler);
     Session_ME::gI().connect("127.0.0.1", server.port());
-    ASSERT_TRUE(Server::waitFor([] {
-        Session_ME::update();
-        return Session_ME::gI().isConnected();
-    }, 30000));
+    ASSERT_TRUE(Server::waitFor(
+        [] {
+            Session_ME::update();
+            return Session_ME::gI().isConnected();
+        },
+        30000));
 
     CanvasScreens::loginScr = std::make_shared<LoginScreen>();
     CanvasScreens::loginScr->Show();
@@ -292,10 +294,12 @@ TEST_F(MsgDialogTest, AWaitForDataThatTimesOutInTheGameKeepsTheConnection) {
     QuietHandler handler;
     Session_ME::gI().setHandler(&handler);
     Session_ME::gI().connect("127.0.0.1", server.port());
-    ASSERT_TRUE(Server::waitFor([] {
-        Session_ME::update();
-        return Session_ME::gI().isConnected();
-    }, 30000));
+    ASSERT_TRUE(Server::waitFor(
+        [] {
+            Session_ME::update();
+            return Session_ME::gI().isConnected();
+        },
+        30000));
 
     screen->Show();
     CanvasScreens::Start_Waiting_DiaLog("Please wait", false);
@@ -434,8 +438,8 @@ TEST_F(MsgDialogTest, DownloadOpensOnlyWebLinksThroughThePlatformOpener) {
         opened.push_back(url);
         return true;
     });
-    for (const std::string link : {"https://example.org/client", "file:///etc/passwd", "javascript:alert(1)",
-                                   "http://a b", "x; rm -rf /"}) {
+    for (const std::string link :
+         {"https://example.org/client", "file:///etc/passwd", "javascript:alert(1)", "http://a b", "x; rm -rf /"}) {
         auto d = std::make_shared<MsgDialog>();
         d->setinfoDownload("A new client", link);
         CanvasScreens::currentDialog = d;

@@ -72,8 +72,8 @@ protected:
     }
     // An emotion picture 24 wide, a new colour every 24 rows, in the item-other cache.
     void cacheEmotion(int id, int height) {
-        auto record = std::make_shared<MainImage>(drawtest::makeImage(
-            frame->renderer(), 24, height, [](int, int y) { return kFrameArgb[(y / 24) % 3]; }));
+        auto record = std::make_shared<MainImage>(
+            drawtest::makeImage(frame->renderer(), 24, height, [](int, int y) { return kFrameArgb[(y / 24) % 3]; }));
         ObjectData::hashImageItemOther.put(std::to_string(id), record);
     }
     // Paints until the slide-in is over.

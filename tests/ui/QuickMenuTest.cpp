@@ -105,8 +105,10 @@ TEST_F(QuickMenuTest, IconsComeFromTheirSheets) {
     for (int i = 0; i < q->menuItems->size(); ++i) {
         auto cmd = q->menuItems->elementAt(i);
         int sheetNo = cmd->indexMenu;
-        if (sheetNo == 9) sheetNo = 8;
-        else if (sheetNo == 8) sheetNo = 9;
+        if (sheetNo == 9)
+            sheetNo = 8;
+        else if (sheetNo == 8)
+            sheetNo = 9;
         EXPECT_EQ(cmd->fraImgCaption, QuickMenu::fraQuickMenu[static_cast<size_t>(sheetNo)]) << cmd->indexMenu;
         EXPECT_EQ(cmd->nframe, 2);
     }

@@ -130,9 +130,8 @@ TEST(ScrollGestureTest, TapIsAReleaseLessThanTwentyPixelsFromThePressAndTheLastS
         bool tapped;  // the canvas's tap flag
         bool tap;
     } cases[] = {
-        {19, 0, true, true},   {20, 0, true, false},  {-19, 0, true, true}, {-20, 0, true, false},
-        {0, 19, true, true},   {0, 20, true, false},  {0, -20, true, false}, {10, 9, true, true},
-        {10, 10, true, false}, {0, 0, false, false},
+        {19, 0, true, true},  {20, 0, true, false},  {-19, 0, true, true}, {-20, 0, true, false}, {0, 19, true, true},
+        {0, 20, true, false}, {0, -20, true, false}, {10, 9, true, true},  {10, 10, true, false}, {0, 0, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.moved << " " << c.release << " " << c.tapped);

@@ -361,6 +361,7 @@ protected:
         ScaleGUI::WIDTH = 0;
         ScaleGUI::HEIGHT = 0;
         // Other tests of this program paint without fonts.
+        // clang-format off
         for (auto* font :
              {&mFont::gI, &mFont::tahoma_7b_red, &mFont::tahoma_7b_blue, &mFont::tahoma_7b_white,
               &mFont::tahoma_7b_yellow, &mFont::tahoma_7b_black, &mFont::tahoma_7b_green, &mFont::tahoma_7b_violet,
@@ -371,6 +372,7 @@ protected:
               &mFont::bigNumber_yellow, &mFont::bigNumber_green, &mFont::bigNumber_While, &mFont::bigNumber_blue,
               &mFont::bigNumber_orange, &mFont::fontBigBorder, &mFont::font_f12_White, &mFont::tahoma_7_white_Border,
               &mFont::tahoma_7b_yellow_Border, &mFont::nameFontRed, &mFont::nameFontYellow, &mFont::nameFontGreen}) {
+            // clang-format on
             font->reset();
         }
     }
@@ -390,12 +392,15 @@ TEST_F(TextPaintersTest, FontsOfTheColourIds) {
         std::shared_ptr<mFont> bold, regular;
     };
     const Case cases[] = {
+        // clang-format off
         {0, mFont::tahoma_7b_white, mFont::tahoma_7_white},   {1, mFont::tahoma_7b_green, mFont::tahoma_7_green},
         {2, mFont::tahoma_7b_violet, mFont::tahoma_7_violet}, {3, mFont::tahoma_7b_orange, mFont::tahoma_7_orange},
         {4, mFont::tahoma_7b_blue, mFont::tahoma_7_blue},     {5, mFont::tahoma_7b_yellow, mFont::tahoma_7_yellow},
         {6, mFont::tahoma_7b_red, mFont::tahoma_7_red},       {7, mFont::tahoma_7b_black, mFont::tahoma_7_black},
+        // clang-format on
         // No regular brown: white.
-        {8, mFont::tahoma_7b_brown, mFont::tahoma_7_white},   {9, mFont::tahoma_7b_white, mFont::tahoma_7_white},
+        {8, mFont::tahoma_7b_brown, mFont::tahoma_7_white},
+        {9, mFont::tahoma_7b_white, mFont::tahoma_7_white},
         {-1, mFont::tahoma_7b_white, mFont::tahoma_7_white},
     };
     for (const Case& c : cases) {
@@ -438,8 +443,7 @@ TEST_F(TextPaintersTest, RainbowTextStepsThroughSevenColoursEvery7Ticks) {
         const Pixels plain = shot([&] { AvMain::setTextColorName(c.color)->drawString(g, kText, x, y, 0); });
         ASSERT_GT(frame.litCount(), 0);
         EXPECT_EQ(shot([&] { AvMain::FontSevenColor(g, kText, x, y, 0, -2); }), plain);
-        const Pixels outlined =
-            shot([&] { AvMain::FontBorderColor(g, kText, x, y, 0, c.color, AvMain::COLOR_BLUE); });
+        const Pixels outlined = shot([&] { AvMain::FontBorderColor(g, kText, x, y, 0, c.color, AvMain::COLOR_BLUE); });
         EXPECT_EQ(shot([&] { AvMain::FontSevenColor(g, kText, x, y, 0, AvMain::COLOR_BLUE); }), outlined);
     }
     // Border -1 is a black shadow at (x + 1, y + 1), drawn first.

@@ -50,7 +50,7 @@ TEST_F(MultiTapTest, RepeatedPressesCycleThroughTheKeysString) {
 }
 
 TEST_F(MultiTapTest, KeyStringsOfTheTable) {
-    const std::vector<std::pair<int, int>> lengths = {{0, 2}, {1, 36}, {2, 22}, {3, 17}, {4, 10}, {5, 4},
+    const std::vector<std::pair<int, int>> lengths = {{0, 2},  {1, 36}, {2, 22}, {3, 17}, {4, 10}, {5, 4},
                                                       {6, 22}, {7, 5},  {8, 16}, {9, 11}, {10, 1}, {11, 1}};
     for (const auto& [key, n] : lengths) {
         auto f = field();

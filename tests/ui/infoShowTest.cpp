@@ -20,8 +20,8 @@ protected:
             e->ispercent = kind;
             return e;
         };
-        MainItem::mNameAttributes = {entry("Tấn công", 0), entry("Chí mạng", 1), entry("Né", 2),
-                                     entry("Hồi chiêu", 10), entry("Lạ", 7), nullptr};
+        MainItem::mNameAttributes = {entry("Tấn công", 0),   entry("Chí mạng", 1), entry("Né", 2),
+                                     entry("Hồi chiêu", 10), entry("Lạ", 7),       nullptr};
     }
     void TearDown() override { MainItem::mNameAttributes.clear(); }
 };

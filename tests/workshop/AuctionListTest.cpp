@@ -138,8 +138,7 @@ TEST_F(AuctionListTest, HostileListsAreDroppedAndBidsWithoutAListDoNothing) {
         EXPECT_FALSE(AuctionScreen::instance);
         EXPECT_EQ(CanvasScreens::currentScreen, CanvasScreens::gameScr);
     }
-    EXPECT_TRUE(log.has(testsupport::LogCapture::Level::Warning,
-                        "Auction list: a negative row count -3 was refused"));
+    EXPECT_TRUE(log.has(testsupport::LogCapture::Level::Warning, "Auction list: a negative row count -3 was refused"));
     EXPECT_GE(log.count("Dropped server command -91"), 1);
     deliver(Cmd_Message::DAU_GIA, Wire().b(7).b(1));
     EXPECT_FALSE(AuctionScreen::instance) << "other ops do nothing";
@@ -240,15 +239,17 @@ TEST_F(AuctionListTest, RowsPaintTheirStateAtTwoSizes) {
         for (const std::string& want : {T::tenVatPham, T::thoiGianCon, std::string("1.200")}) {
             EXPECT_GE(count(want), 1) << want << " at " << size.first;
         }
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Tarred", 0) == 0; }))
-            << "the name lines on touch screens";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.rfind("Tarred", 0) == 0;
+        })) << "the name lines on touch screens";
         EXPECT_EQ(count(T::chuaMo), 1) << "one lot not opened yet";
         EXPECT_EQ(count("---"), 2) << "two lots without a buy-out";
         // Two buy-out buttons are drawn (lots 11 and 14); a button draws its caption k times.
         const auto perButton = count(T::cmdBuy) / 2;
         EXPECT_GE(perButton, 1);
         EXPECT_EQ(count(T::nhanQuest), perButton) << "only the ended own lot offers its claim";
-        const auto stamps = std::count_if(g.calls.begin(), g.calls.end(), [](const auto& c) { return c.image == "complete"; });
+        const auto stamps =
+            std::count_if(g.calls.begin(), g.calls.end(), [](const auto& c) { return c.image == "complete"; });
         EXPECT_EQ(stamps, 2) << "the two ended lots are stamped";
         // The time column's title stands 5 pixels left of the middle between its edge and the
         // box's right edge.

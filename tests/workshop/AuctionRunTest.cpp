@@ -78,11 +78,13 @@ TEST_P(AuctionRunTest, TheLotsReadOnTheirRowsInsideTheBox) {
     const auto since = std::filesystem::file_time_type::clock::now();
     auto live = client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds);
     PngImage png;
-    const bool pictured = ClientRun::waitUntil([&] {
-        if (!testsupport::fileExists(shot) || writtenAt(shot) <= since) return false;
-        png = testsupport::readPng(shot);
-        return !png.empty();
-    }, 100000);
+    const bool pictured = ClientRun::waitUntil(
+        [&] {
+            if (!testsupport::fileExists(shot) || writtenAt(shot) <= since) return false;
+            png = testsupport::readPng(shot);
+            return !png.empty();
+        },
+        100000);
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(pictured) << joined(log) << r.diagnostics;

@@ -31,7 +31,6 @@ using requests::RequestCapture;
 using requests::Wire;
 using G = GlobalService;
 
-
 struct Row {
     int8_t color;
     int8_t id;
@@ -210,7 +209,8 @@ protected:
         Player::vecInventory = std::make_shared<mVector<std::shared_ptr<MainItem>>>();
     }
     static void bagHolds(int id, int count) {
-        Player::vecInventory->addElement(std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, 200 + id, count, 0, 0));
+        Player::vecInventory->addElement(
+            std::make_shared<MainItem>(MainObject::CAT_POTION_MATERIAL, id, 200 + id, count, 0, 0));
     }
     static void mainItem(int8_t lv, int8_t color) {
         ScreenUpgrade::mItemUpgrade.assign(5, nullptr);

@@ -92,18 +92,19 @@ std::string craftScript(const std::string& dir) {
     for (int i = 0; i < kBenchCount; ++i) {
         const Bench& b = kBenches[i];
         const int t = 100 + i * kSlot;
-        s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) + scriptline::awaitColour(t + 1, kDialogX, kDialogY, kDialogBrown);
+        s += scriptline::tap(t, kCraftswomanX, kPeopleFeetY) +
+             scriptline::awaitColour(t + 1, kDialogX, kDialogY, kDialogBrown);
         s += scriptline::tap(t + 20, kTalkX, kTalkY) + scriptline::awaitColour(t + 21, kMenuX, kMenuY, kPaper);
         s += scriptline::press(t + 40, 512, listRowY(4, b.group));
         s += scriptline::press(t + 160, 512, listRowY(b.entries, b.entry));
         s += scriptline::awaitColour(t + 164, b.shownX, b.shownY, b.shownColour);
         if (b.work == Work::PutPiece) {
-            for (int k : {200, 220})
-                s += scriptline::tap(t + k, kPieceX, kPieceY);
+            for (int k : {200, 220}) s += scriptline::tap(t + k, kPieceX, kPieceY);
         }
         s += scriptline::screenshot(t + 260, shotOf(dir, b.name));
         // The join's result comes in a dialog of its own, closed before the bench.
-        if (b.work == Work::Merge) s += scriptline::tap(t + 280, kJoinX, kJoinY) + scriptline::keyStroke(t + 380, "Escape");
+        if (b.work == Work::Merge)
+            s += scriptline::tap(t + 280, kJoinX, kJoinY) + scriptline::keyStroke(t + 380, "Escape");
         s += b.closeX ? scriptline::tap(t + 420, b.closeX, b.closeY) : scriptline::keyStroke(t + 420, "Escape");
     }
     const int t = 100 + kBenchCount * kSlot;
@@ -151,9 +152,11 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
         SCOPED_TRACE(b.name);
         const auto shot = testsupport::readPng(shotOf(dir, b.name));
         ASSERT_FALSE(shot.empty());
-        EXPECT_GT(countNear(shot, b.box, b.colour, 6), static_cast<int>(b.box.w * b.box.h * b.share)) << "its panel on the screen";
+        EXPECT_GT(countNear(shot, b.box, b.colour, 6), static_cast<int>(b.box.w * b.box.h * b.share))
+            << "its panel on the screen";
         if (b.work == Work::PutPiece) {
-            EXPECT_GT(countNear(shot, kSlotBox, kPieceGreen, 6), kSlotBox.w * kSlotBox.h / 6) << "the piece in the centre slot";
+            EXPECT_GT(countNear(shot, kSlotBox, kPieceGreen, 6), kSlotBox.w * kSlotBox.h / 6)
+                << "the piece in the centre slot";
         }
     }
     // Nothing spent yet: the first bar, the chosen one, shows its lit track and no fill at 0/10.
@@ -165,7 +168,8 @@ TEST_F(CraftswomanRunTest, EveryBenchOfTheCraftswomanAndTheAuctionHouseOpenAndSh
     EXPECT_GT(countNear(lots, kLotsBox, kLotRow, 6), kLotsBox.w * kLotsBox.h / 2) << "the lots' rows";
     const auto detail = testsupport::readPng(shotOf(dir, "lot"));
     ASSERT_FALSE(detail.empty());
-    EXPECT_GT(countNear(detail, kDetailBox, kDetailFrame, 6), kDetailBox.w * kDetailBox.h / 2) << "the first lot's detail box";
+    EXPECT_GT(countNear(detail, kDetailBox, kDetailFrame, 6), kDetailBox.w * kDetailBox.h / 2)
+        << "the first lot's detail box";
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ using worldbodies::loginBody, worldbodies::of;
 
 constexpr int16_t kCraftswoman = 19;
 constexpr int16_t kCape = 3;
-constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, COMPASS = -94, TRANSFER = -77,
-                 REBUILD = -67;
+constexpr int8_t FRUIT = 45, MASTERY = 49, SUPER = 66, JOURNEY = 79, COMPASS = -94, TRANSFER = -77, REBUILD = -67;
 constexpr int16_t kCudgel = 301, kHook = 302, kTwine = 2, kLantern = 8, kGem = 470;
 
 struct Bench {
     int group, entry;
 };
 constexpr Bench SUPER_BENCH{0, 0}, COMPASS_BENCH{0, 1}, MERGE_BENCH{0, 2}, COSTUME_BENCH{0, 3}, FRUIT_BENCH{0, 4},
-    SPLIT_BENCH{1, 0}, REBUILD_BENCH{1, 1}, TRANSFER_BENCH{1, 2}, MAP_BENCH{2, 0}, STONES_BENCH{2, 1}, MASTERY_BENCH{2, 2};
+    SPLIT_BENCH{1, 0}, REBUILD_BENCH{1, 1}, TRANSFER_BENCH{1, 2}, MAP_BENCH{2, 0}, STONES_BENCH{2, 1},
+    MASTERY_BENCH{2, 2};
 
 class CraftswomanWorldTest : public tabtest::TabFixture {
 protected:
@@ -120,7 +120,8 @@ protected:
 };
 
 TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
-    const auto talk = one(world.handle(0, ws::cmd::SHOP_NPC, BodyWriter().shortv(kCraftswoman).take()), ws::cmd::DYNAMIC_MENU);
+    const auto talk =
+        one(world.handle(0, ws::cmd::SHOP_NPC, BodyWriter().shortv(kCraftswoman).take()), ws::cmd::DYNAMIC_MENU);
     ASSERT_FALSE(talk.empty());
     EXPECT_EQ(talk[0], 0) << "a list menu";
 
@@ -130,17 +131,22 @@ TEST_F(CraftswomanWorldTest, HerMenusOpenEveryBenchOnTheClient) {
         std::function<bool()> shown;
     };
     const std::vector<Case> cases = {
-        {SUPER_BENCH, "super", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_SUPER; }},
-        {COMPASS_BENCH, "compass", [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_COMPASS; }},
+        {SUPER_BENCH, "super",
+         [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_SUPER; }},
+        {COMPASS_BENCH, "compass",
+         [] { return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_COMPASS; }},
         {MERGE_BENCH, "multiMerge",
          [] {
-             return ScreenUpgrade::instance && ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_MULTI_MERGE &&
+             return ScreenUpgrade::instance &&
+                    ScreenUpgrade::instance->typeRebuild == ScreenUpgrade::KIND_MULTI_MERGE &&
                     ScreenUpgrade::mItemUpgrade.size() == 3;
          }},
         {COSTUME_BENCH, "costume", [] { return SkinUpgradeScreen::instance != nullptr; }},
         {FRUIT_BENCH, "fruit", [] { return ScreenUpgradeSkillFruit::instance != nullptr; }},
-        {SPLIT_BENCH, "split", [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_SPLIT; }},
-        {REBUILD_BENCH, "rebuild", [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_KHAM; }},
+        {SPLIT_BENCH, "split",
+         [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_SPLIT; }},
+        {REBUILD_BENCH, "rebuild",
+         [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_KHAM; }},
         {TRANSFER_BENCH, "transfer",
          [] { return SplitScreen::instance && SplitScreen::instance->typeRebuild == SplitScreen::RE_CHUYEN_HOA; }},
         {MAP_BENCH, "journeyMap", [] { return HanhTrinhScreen::instance != nullptr; }},
@@ -180,7 +186,9 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
         EXPECT_EQ(one(request(1, kCudgel, 0), command)[0], 1) << "the price question";
     }
     // The super bench is paid in gold: attempts until one succeeds raise the piece a level.
-    const auto attempt = [&](int currency) { return send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(currency).byte(0)); };
+    const auto attempt = [&](int currency) {
+        return send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(currency).byte(0));
+    };
     const int before = upgradeOf(kCudgel);
     const int64_t goldBefore = goldOf();
     EXPECT_EQ(one(attempt(2), SUPER)[0], 0) << "rubies are not taken";
@@ -192,7 +200,8 @@ TEST_F(CraftswomanWorldTest, TheSuperAndCompassUpgradesPlacePriceAndTryAPiece) {
         const ws::Bytes step = one(out, SUPER);
         ASSERT_FALSE(step.empty());
         raised = step[0] == 2;
-        EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u) << "the money, and the pieces when raised";
+        EXPECT_EQ(of(out, ws::cmd::UPDATE_INVENTORY).size(), raised ? 2u : 1u)
+            << "the money, and the pieces when raised";
     }
     EXPECT_TRUE(raised);
     EXPECT_EQ(upgradeOf(kCudgel), before + 1);
@@ -244,7 +253,8 @@ TEST_F(CraftswomanWorldTest, TheCompassAttemptIsPaidInGoldAndRubiesAndRefusedFor
         int gems;
         const char* reason;
     };
-    for (const Case& k : {Case{"rubies short", 100000, 0, "Không đủ ruby"}, Case{"gold short", 0, 100, "Không đủ vàng."}}) {
+    for (const Case& k :
+         {Case{"rubies short", 100000, 0, "Không đủ ruby"}, Case{"gold short", 0, 100, "Không đủ vàng."}}) {
         SCOPED_TRACE(k.purse);
         ASSERT_TRUE(world.setPurse(1, k.gold, k.gems));
         CanvasScreens::currentDialog = nullptr;
@@ -284,7 +294,8 @@ TEST_F(CraftswomanWorldTest, TheMultiMergeTakesItsIngredientsOrNothing) {
     EXPECT_EQ(failed[0], 21);
     EXPECT_EQ(failed[1], 0);
     EXPECT_TRUE(of(shortOf, ws::cmd::UPDATE_INVENTORY).empty());
-    EXPECT_EQ(one(send(FRUIT, BodyWriter().byte(20).shortv(kTwine).byte(7).shortv(0)), FRUIT)[0], 11) << "no such recipe";
+    EXPECT_EQ(one(send(FRUIT, BodyWriter().byte(20).shortv(kTwine).byte(7).shortv(0)), FRUIT)[0], 11)
+        << "no such recipe";
 }
 
 TEST_F(CraftswomanWorldTest, TheFruitBenchTakesOnlyTheCharactersSkills) {
@@ -314,7 +325,8 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     EXPECT_EQ(split(0, 77, 7, 1)[1], 2) << "a stack not carried";
 
     const auto rebuild = [&](int action, int16_t id, int category) {
-        return one(send(REBUILD, BodyWriter().byte(1).byte(action).shortv(id).byte(category).shortv(1).shortv(-1)), REBUILD);
+        return one(send(REBUILD, BodyWriter().byte(1).byte(action).shortv(id).byte(category).shortv(1).shortv(-1)),
+                   REBUILD);
     };
     EXPECT_EQ(rebuild(1, kCudgel, 3)[0], 3) << "no bench open yet";
     toClient(open(REBUILD_BENCH));
@@ -327,7 +339,8 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
     // piece with no level above the second's is refused with what would be lost.
     ASSERT_EQ(upgradeOf(kHook), 0);
     // The cudgel raised to +1 at the super bench first.
-    for (int i = 0; i < 20 && upgradeOf(kCudgel) == 0; ++i) send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(1).byte(0));
+    for (int i = 0; i < 20 && upgradeOf(kCudgel) == 0; ++i)
+        send(SUPER, BodyWriter().byte(2).shortv(kCudgel).byte(1).byte(0));
     ASSERT_EQ(upgradeOf(kCudgel), 1);
     const int gems = gemsOf();
     ASSERT_GE(gems, 20);
@@ -371,8 +384,10 @@ TEST_F(CraftswomanWorldTest, SplitRebuildAndTransferAnswerTheirSteps) {
 // entry opens its bench on the client, and the bench's steps set, take out, combine and drill.
 TEST_F(CraftswomanWorldTest, TheSocketMenuOpensEachBenchAndItsStepsWorkOnTheBag) {
     const auto menu = [&](int type) { return send(ws::cmd::UPGRADE_ITEM, BodyWriter().byte(type).shortv(0).byte(0)); };
-    for (const auto& [type, kind] : std::vector<std::pair<int, int>>{
-             {9, SplitScreen::RE_KHAM}, {10, SplitScreen::RE_DUT}, {12, SplitScreen::RE_NANGCAPDA}, {13, SplitScreen::RE_LAY}}) {
+    for (const auto& [type, kind] : std::vector<std::pair<int, int>>{{9, SplitScreen::RE_KHAM},
+                                                                     {10, SplitScreen::RE_DUT},
+                                                                     {12, SplitScreen::RE_NANGCAPDA},
+                                                                     {13, SplitScreen::RE_LAY}}) {
         SCOPED_TRACE(type);
         const auto opened = menu(type);
         EXPECT_EQ(one(opened, REBUILD), (ws::Bytes{0, static_cast<uint8_t>(kind)}));
@@ -474,7 +489,8 @@ TEST_F(CraftswomanWorldTest, TheCostumeBenchPlacesAsksAndTriesTheCoat) {
         const auto coat = set(105, 0, 0, true);
         ASSERT_EQ(of(coat, SKIN).size(), 1u);
         toClient(coat);
-        ASSERT_TRUE(ScreenUpgrade::mItemUpgrade.size() == 6 && ScreenUpgrade::mItemUpgrade[0]) << "the coat in its slot";
+        ASSERT_TRUE(ScreenUpgrade::mItemUpgrade.size() == 6 && ScreenUpgrade::mItemUpgrade[0])
+            << "the coat in its slot";
         toClient(set(7, kTwine, 1, true));
         EXPECT_EQ(ScreenUpgrade::valueTile, 50);
         const ws::Bytes ask = one(send(SKIN, BodyWriter().byte(4).shortv(0)), SKIN);
@@ -495,11 +511,13 @@ TEST_F(CraftswomanWorldTest, TheCostumeBenchPlacesAsksAndTriesTheCoat) {
         EXPECT_EQ(goldOf(), gold - 300);
         toClient(tried);
         EXPECT_EQ(SkinUpgradeScreen::instance->Step, done[1] == 0 ? 1 : 2);
-        if (done[1] == 0) level = SkinUpgradeScreen::vecSkin.size() == 0 ? -1 : SkinUpgradeScreen::vecSkin.elementAt(0)->LvUpgrade;
+        if (done[1] == 0)
+            level = SkinUpgradeScreen::vecSkin.size() == 0 ? -1 : SkinUpgradeScreen::vecSkin.elementAt(0)->LvUpgrade;
         SkinUpgradeScreen::instance->Step = 0;
     }
     EXPECT_EQ(level, 1) << "a success in eight tries at one in two";
-    const ws::Bytes luck = one(send(SKIN, BodyWriter().byte(6).shortv(0).byte(4).shortv(1).shortv(1).shortv(1).shortv(1)), SKIN);
+    const ws::Bytes luck =
+        one(send(SKIN, BodyWriter().byte(6).shortv(0).byte(4).shortv(1).shortv(1).shortv(1).shortv(1)), SKIN);
     EXPECT_EQ(luck, (ws::Bytes{6, 0}));
     EXPECT_TRUE(noted("costume type=6 of 1 luck=0"));
 }
@@ -534,9 +552,11 @@ TEST_F(CraftswomanWorldTest, JourneyStonesAreSetAndTakenOutAndMasteryPointsSpent
 
 TEST_F(CraftswomanWorldTest, BenchesAnswerNoOneOutOfTheGame) {
     ws::World fresh(ws::makeContent(), 7, pictures);
+    // clang-format off
     for (const auto& [command, body] : std::vector<std::pair<int8_t, ws::Bytes>>{
              {SUPER, {4, 1, 0x2D, 0, 0}}, {COMPASS, {4, 1, 0x2D, 0, 0}}, {FRUIT, {20, 0, 8, 7, 0, 0}}, {REBUILD, {1, 1, 1, 0x2D, 3, 0, 1, 0xFF, 0xFF}},
              {TRANSFER, {1, 1, 0x2D}}, {JOURNEY, {2, 2, 0x59}}, {MASTERY, {0, 0, 0}}}) {
+        // clang-format on
         SCOPED_TRACE(int(command));
         EXPECT_TRUE(fresh.handle(0, command, body).empty());
     }

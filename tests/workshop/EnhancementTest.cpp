@@ -98,7 +98,9 @@ protected:
     std::vector<std::string> sentOn(int8_t command) const { return workshoptest::sentSince(requests, mark_, command); }
     void clearSent() { mark_ = requests.sent().size(); }
     static std::string dialogText() { return workshoptest::dialogText(); }
-    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
+    static std::shared_ptr<MsgDialog> dialog() {
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
+    }
 
     // The frames a merge step takes with slots 1 to 4 filled: one slot flies every 5 frames,
     // the result waits for the last flight, then the end step takes 20.
@@ -178,7 +180,8 @@ TEST_F(EnhancementTest, ANormalEnhancementRunsFromOpeningToTheRefreshFrameByFram
     EXPECT_EQ(screen().Step, 0);
     EXPECT_EQ(dialogText(), "Plus three");
     // The refresh, then the star and the shell put in again.
-    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM), (std::vector<std::string>{"04 01 F5 00", "05 00 1E 01", "06 00 1F 01"}));
+    EXPECT_EQ(sentOn(Cmd_Message::UPGRADE_ITEM),
+              (std::vector<std::string>{"04 01 F5 00", "05 00 1E 01", "06 00 1F 01"}));
 }
 
 TEST_F(EnhancementTest, TheAutomaticLoopRepaysAfterTheDelayUntilTheResultCodeSaysSuccess) {
@@ -215,8 +218,7 @@ TEST_F(EnhancementTest, TheAutomaticLoopStops) {
         std::string dialog;
     };
     const std::vector<Case> cases = {
-        {"an error step",
-         [] { deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_LOI).t("No gold")); },
+        {"an error step", [] { deliver(Cmd_Message::UPGRADE_ITEM, Wire().b(UM::UPGRADE_STEP_LOI).t("No gold")); },
          "No gold"},
         {"the star ran out",
          [this] {
@@ -387,7 +389,8 @@ TEST_F(EnhancementTest, EveryCommandOfEachKindSendsItsBytes) {
         {SU::KIND_COMPASS, SU::CMD_COMPASS_UPGRADE, 0, -1, true, D, "01 01 F5 00 00"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.kind) + " command " + std::to_string(c.index) + " bag " + std::to_string(c.bagIndex));
+        SCOPED_TRACE(std::to_string(c.kind) + " command " + std::to_string(c.index) + " bag " +
+                     std::to_string(c.bagIndex));
         const int8_t opener = c.kind == SU::KIND_UPGRADE ? N : c.kind == SU::KIND_SUPER ? S : D;
         deliver(opener, Wire().b(UM::UPGRADE_STEP_OPEN_UPGRADE));
         auto& s = screen();
@@ -413,10 +416,12 @@ TEST_F(EnhancementTest, TheCountDialogReadsAWholeNumberAndSendsItUpTo127) {
         const char* text;
         int8_t count;
     };
+    // clang-format off
     for (const Case& c : std::vector<Case>{
              {"", 1}, {"abc", 1}, {"0", 0}, {"-5", 1}, {"-0", 0}, {"5", 5}, {"0005", 5}, {" 7", 7}, {"+5", 5},
              {"8 ", 8}, {"+", 1}, {"5 5", 1}, {"127", 127}, {"128", 127}, {"300", 127}, {"99999999999", 127},
              {"1e3", 1}}) {
+        // clang-format on
         EXPECT_EQ(SU::countOfText(c.text), c.count) << '"' << c.text << '"';
     }
 
@@ -463,8 +468,8 @@ TEST_F(EnhancementTest, RingsPutSlotOneWhereEachKindWantsIt) {
         int8_t kind;
         int dx, dy;  // sign of slot 1 against the centre
     };
-    for (const Case& c : std::vector<Case>{{SU::KIND_UPGRADE, 0, -1}, {SU::KIND_SUPER, 0, -1}, {SU::KIND_SKIN, 0, -1},
-                                           {SU::KIND_COMPASS, -1, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {SU::KIND_UPGRADE, 0, -1}, {SU::KIND_SUPER, 0, -1}, {SU::KIND_SKIN, 0, -1}, {SU::KIND_COMPASS, -1, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         SU s(c.kind, -1);
         auto sign = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };

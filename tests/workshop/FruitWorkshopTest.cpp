@@ -86,7 +86,8 @@ protected:
         for (const auto& i : {blade, seed, brine}) Player::vecInventory->addElement(i);
     }
     void TearDown() override {
-        for (MainScreen* s : std::vector<MainScreen*>{SF::instance.get(), SU::instance.get(), SplitScreen::instance.get()})
+        for (MainScreen* s :
+             std::vector<MainScreen*>{SF::instance.get(), SU::instance.get(), SplitScreen::instance.get()})
             if (s) s->lastScreen.reset();
         CanvasScreens::currentDialog = nullptr;
         resetWorkshops();
@@ -152,7 +153,8 @@ TEST_F(FruitWorkshopTest, EachOpOfTheFruitMessageDoesItsPart) {
         EXPECT_FALSE(SU::slot(0));
         EXPECT_FALSE(SU::slot(1));
     };
-    const auto slotIs = [](int i, int8_t category, int16_t id, int16_t icon, int16_t count, int8_t colour, int8_t level) {
+    const auto slotIs = [](int i, int8_t category, int16_t id, int16_t icon, int16_t count, int8_t colour,
+                           int8_t level) {
         const auto s = SU::slot(i);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->typeObject, category);
@@ -201,8 +203,8 @@ TEST_F(FruitWorkshopTest, EachOpOfTheFruitMessageDoesItsPart) {
         {"op 9 cut short changes nothing", withMarks, Wire().b(FM::RE_FRUIT_SKILL_SET).b(0).s(kTide), slotsAreMarks},
         {"op 14 copies equipment with its rarity colour and level", withMarks,
          Wire().b(FM::RE_FRUIT_ITEM_SET).b(1).s(kBlade).b(3).s(2), [&] { slotIs(1, 3, kBlade, 10, 2, 4, 6); }},
-        {"op 14 shows other categories in colour 5", withMarks, Wire().b(FM::RE_FRUIT_ITEM_SET).b(0).s(kBrine).b(7).s(3),
-         [&] { slotIs(0, 7, kBrine, 71, 3, 5, 0); }},
+        {"op 14 shows other categories in colour 5", withMarks,
+         Wire().b(FM::RE_FRUIT_ITEM_SET).b(0).s(kBrine).b(7).s(3), [&] { slotIs(0, 7, kBrine, 71, 3, 5, 0); }},
         {"op 14 for an item the bag lacks leaves the slot", withMarks,
          Wire().b(FM::RE_FRUIT_ITEM_SET).b(0).s(kBlade).b(7).s(1), slotsAreMarks},
         {"op 14 naming a slot past the layout ends the message", withMarks,
@@ -426,7 +428,8 @@ TEST_F(FruitWorkshopTest, TheSkillWorkshopPaintsItsListAndAFixedRateAtTwoSizes) 
         frame = std::make_unique<tabtest::HeadlessFrame>(size.w, size.h);
         // Enough rows to run past the list box.
         for (int i = 0; i < 4; ++i)
-            Player::vecListSkill.addElement(skill(static_cast<int16_t>(60 + i), Skill_Info::SKILL_ACTIVE, 0, "Spray " + std::to_string(i)));
+            Player::vecListSkill.addElement(
+                skill(static_cast<int16_t>(60 + i), Skill_Info::SKILL_ACTIVE, 0, "Spray " + std::to_string(i)));
         openFruit();
         // The rate the server sends does not reach the line.
         deliver(kFruit, Wire().b(FM::RE_FRUIT_SKILL_TI_LE).b(90));
@@ -450,7 +453,9 @@ TEST_F(FruitWorkshopTest, TheSkillWorkshopPaintsItsListAndAFixedRateAtTwoSizes) 
         testsupport::RecordingGraphics g;
         s.paint(g);
         const auto texts = g.textList();
-        const auto has = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        const auto has = [&texts](const std::string& t) {
+            return std::find(texts.begin(), texts.end(), t) != texts.end();
+        };
         EXPECT_TRUE(has(T::tile + "50%"));
         EXPECT_TRUE(has(T::upgradeFruitSkill));
         EXPECT_TRUE(has("Tidebreaker"));

@@ -34,7 +34,9 @@ struct Wearer final : MainItem::Owner {
     bool present() override { return true; }
     int level() override { return 30; }
     int8_t charClass() override { return 1; }
-    std::shared_ptr<MainItem> worn(int8_t slot) override { return slot == MsgUpdateHeart::HEART_SLOT ? heart : nullptr; }
+    std::shared_ptr<MainItem> worn(int8_t slot) override {
+        return slot == MsgUpdateHeart::HEART_SLOT ? heart : nullptr;
+    }
 };
 
 class HeartScreenTest : public tabtest::TabFixture {

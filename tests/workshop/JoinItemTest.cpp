@@ -130,8 +130,9 @@ protected:
 };
 
 TEST_F(JoinItemTest, ARecipeOpensTheScreenOverTheGameScreenWithItsEntries) {
-    deliver(Cmd_Message::SPLIT_ITEM, recipe("A lantern", {{kLantern, kMat, 1}, {kShell, kMat, 3}, {kUnknown, kMat, 4},
-                                                          {kShell, MainObject::CAT_POTION, 2}}));
+    deliver(Cmd_Message::SPLIT_ITEM,
+            recipe("A lantern",
+                   {{kLantern, kMat, 1}, {kShell, kMat, 3}, {kUnknown, kMat, 4}, {kShell, MainObject::CAT_POTION, 2}}));
     ASSERT_TRUE(SJ::instance);
     EXPECT_EQ(CanvasScreens::currentScreen, std::static_pointer_cast<MainScreen>(SJ::instance));
     EXPECT_EQ(screen().lastScreen, std::static_pointer_cast<MainScreen>(CanvasScreens::gameScr));
@@ -165,7 +166,8 @@ TEST_F(JoinItemTest, ABrokenOrEmptyRecipeLeavesTheScreenAsItWas) {
         Bytes body;
     };
     const std::vector<Case> cases = {
-        {"the body ends inside the third entry", [] {
+        {"the body ends inside the third entry",
+         [] {
              Bytes b = recipe("cut", {{kPearl, kMat, 1}, {kShell, kMat, 3}, {kKelp, kMat, 2}});
              b.resize(b.size() - 3);
              return b;
@@ -225,7 +227,8 @@ TEST_F(JoinItemTest, AResultThatIsNoKnownMaterialStartsNothing) {
         int16_t id;
         int8_t category;
     };
-    for (const Case c : {Case{"a potion", kPearl, MainObject::CAT_POTION}, Case{"a material without a template", kUnknown, kMat}}) {
+    for (const Case c :
+         {Case{"a potion", kPearl, MainObject::CAT_POTION}, Case{"a material without a template", kUnknown, kMat}}) {
         SCOPED_TRACE(c.name);
         SJ::resetStatics();
         openPearl();
@@ -318,10 +321,21 @@ TEST_F(JoinItemTest, TheCountDialogKeepsEveryNumberInsideAShort) {
         int count;
     };
     const std::vector<Case> cases = {
-        {"0", 1}, {"1", 1}, {"12", 12}, {"0007", 7}, {"32767", 32767},
+        {"0", 1},
+        {"1", 1},
+        {"12", 12},
+        {"0007", 7},
+        {"32767", 32767},
         // Cut to 16 bits these would be 4464, 0 and -31072: held at the largest instead.
-        {"70000", 32767}, {"65536", 32767}, {"100000", 32767}, {"99999999999999999999999", 32767},
-        {"", 1}, {"abc", 1}, {"-4", 1}, {"12a", 1}, {" 5", 1},
+        {"70000", 32767},
+        {"65536", 32767},
+        {"100000", 32767},
+        {"99999999999999999999999", 32767},
+        {"", 1},
+        {"abc", 1},
+        {"-4", 1},
+        {"12a", 1},
+        {" 5", 1},
     };
     openPearl();
     for (const auto& c : cases) {
@@ -355,7 +369,8 @@ TEST_F(JoinItemTest, TheDialogFollowsTheScreenWidthAndCountsOneRowPerIngredient)
             EXPECT_EQ(s.wItem, c.wItem);
             EXPECT_EQ(s.xDia, c.width / 2 - c.wDia / 2);
             const int onlyResult = s.hDia;
-            s.setInfoJoin("one", {JM::entryOf(kPearl, kMat, 1), JM::entryOf(kShell, kMat, 1), JM::entryOf(kKelp, kMat, 1)});
+            s.setInfoJoin("one",
+                          {JM::entryOf(kPearl, kMat, 1), JM::entryOf(kShell, kMat, 1), JM::entryOf(kKelp, kMat, 1)});
             EXPECT_EQ(s.hDia - onlyResult, 2 * s.hItem) << "a recipe of the result alone counts no rows";
             // Every cell and button inside the dialog.
             for (const auto& p : s.posItem) {
@@ -396,7 +411,8 @@ TEST_F(JoinItemTest, NoTwoButtonsCoverEachOtherBeforeOrAfterAJoin) {
             }
             const auto& list = screen().cmdList;
             for (int i = 0; i < list.size(); ++i) {
-                for (int j = i + 1; j < list.size(); ++j) EXPECT_FALSE(overlap(*list.elementAt(i), *list.elementAt(j))) << i << " " << j;
+                for (int j = i + 1; j < list.size(); ++j)
+                    EXPECT_FALSE(overlap(*list.elementAt(i), *list.elementAt(j))) << i << " " << j;
             }
         }
     }

@@ -54,8 +54,8 @@ TEST_F(JoinRunTest, TwoLanternsJoinedAtTheCapeShowInTheResultCell) {
     auto live = start("join.txt", joinScript(shot));
     // The join, then a picture taken after it: the one of its round, or of a later round that
     // joined again.
-    const bool joined2 = ClientRun::waitUntil([&] { return count(world.log(), "join action=1 item=8 count=2 made") >= 1; },
-                                              100000);
+    const bool joined2 =
+        ClientRun::waitUntil([&] { return count(world.log(), "join action=1 item=8 count=2 made") >= 1; }, 100000);
     std::filesystem::remove(shot);
     const bool pictured = joined2 && ClientRun::waitUntil([&] { return std::filesystem::exists(shot); }, 100000);
     auto r = live.stop();

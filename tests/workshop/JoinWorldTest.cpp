@@ -123,7 +123,8 @@ TEST_F(JoinWorldTest, EachJoinRequestGetsItsAnswer) {
     EXPECT_EQ(r.byte(), 7);
     EXPECT_EQ(r.shortv(), 3);
     // A short body is not answered.
-    EXPECT_TRUE(of(world.handle(0, ws::cmd::SPLIT_ITEM, BodyWriter().byte(1).byte(1).take()), ws::cmd::SPLIT_ITEM).empty());
+    EXPECT_TRUE(
+        of(world.handle(0, ws::cmd::SPLIT_ITEM, BodyWriter().byte(1).byte(1).take()), ws::cmd::SPLIT_ITEM).empty());
 }
 
 }  // namespace

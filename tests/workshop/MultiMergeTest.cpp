@@ -38,9 +38,9 @@ using SU = ScreenUpgrade;
 using testsupport::LogCapture;
 
 constexpr int8_t kFruit = Cmd_Message::FRUIT_UPGRADE;
-constexpr int16_t kPearl = 40;   // the bag holds 7
-constexpr int16_t kCoral = 41;   // the bag holds 2
-constexpr int16_t kAmber = 42;   // not in the bag
+constexpr int16_t kPearl = 40;  // the bag holds 7
+constexpr int16_t kCoral = 41;  // the bag holds 2
+constexpr int16_t kAmber = 42;  // not in the bag
 constexpr int16_t kResult = 200;
 
 struct Ingredient {
@@ -160,7 +160,8 @@ TEST_F(MultiMergeTest, ARecipeThatBreaksOpensNothing) {
     negative.b(FM::RE_GHEP_NHIEU_NGLIEU_THANH_1_OPEN).t("Broken").b(-2);
     Wire tooMany;
     tooMany.b(FM::RE_GHEP_NHIEU_NGLIEU_THANH_1_OPEN).t("Broken").b(100).s(kPearl).s(1).b(7).s(80);
-    for (const auto& c : std::vector<Case>{{"cut before the rate", cut}, {"a negative count", negative},
+    for (const auto& c : std::vector<Case>{{"cut before the rate", cut},
+                                           {"a negative count", negative},
                                            {"more ingredients than the body holds", tooMany}}) {
         SCOPED_TRACE(c.name);
         deliver(kFruit, recipe("Old Recipe", {{kPearl, 1, 7, 80}}));

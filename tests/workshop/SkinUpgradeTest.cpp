@@ -285,7 +285,9 @@ TEST_F(SkinUpgradeTest, TheRateAddsTheSharesLessFourPerLevelAndTheDustDoublesIt)
         int rate;
     };
     const std::vector<Case> cases = {
-        {"dust with chips of 10 and 15 on level 2", {{F, kTidecoat, 0, 0}, {M, kDust, 50, 1}, {P, kEmber, 10, 2}, {P, kMoss, 15, 3}}, 34},
+        {"dust with chips of 10 and 15 on level 2",
+         {{F, kTidecoat, 0, 0}, {M, kDust, 50, 1}, {P, kEmber, 10, 2}, {P, kMoss, 15, 3}},
+         34},
         {"chips of 10 and 15 on level 10", {{F, kGullCloak, 0, 0}, {P, kEmber, 10, 2}, {P, kMoss, 15, 3}}, 0},
         {"the costume's own share counts for nothing", {{F, kTidecoat, 90, 0}, {P, kEmber, 10, 2}}, 2},
         {"a negative share lowers it", {{F, kTidecoat, 0, 0}, {P, kEmber, 30, 2}, {P, kMoss, -5, 3}}, 17},
@@ -412,8 +414,13 @@ TEST_F(SkinUpgradeTest, EveryCommandSendsItsBytes) {
          {},
          ""},
         {"a chip before the costume", {}, listed(false, 0), 13, 1, {}, T::nullItemUpgrade},
-        {"take out from the slot that holds it", {{0, coat}, {3, light(P, kEmber)}}, listed(false, 0), 13, 0,
-         {"01 04 00 2C 03 00"}, ""},
+        {"take out from the slot that holds it",
+         {{0, coat}, {3, light(P, kEmber)}},
+         listed(false, 0),
+         13,
+         0,
+         {"01 04 00 2C 03 00"},
+         ""},
         {"take out what no slot holds", {{0, coat}}, listed(false, 0), 13, 0, {}, ""},
         {"put in with nothing current", {{0, coat}}, [] { return nullptr; }, 13, 1, {}, ""},
         {"upgrade without a costume", {}, [] { return nullptr; }, 14, 0, {}, T::nullItemUpgrade},
@@ -454,8 +461,8 @@ TEST_F(SkinUpgradeTest, TheQuestionOffersAcceptWhichSendsTheAttemptAndCloseWhich
         EXPECT_EQ(d->cmdList.elementAt(1)->caption, T::close);
         clearSent();
         d->cmdList.elementAt(accept ? 0 : 1)->perform();
-        EXPECT_EQ(sent(), accept ? std::vector<std::string>{"02 03 02 BC 69 00 2C 04 00 2D 04"}
-                                 : std::vector<std::string>{});
+        EXPECT_EQ(sent(),
+                  accept ? std::vector<std::string>{"02 03 02 BC 69 00 2C 04 00 2D 04"} : std::vector<std::string>{});
         EXPECT_FALSE(CanvasScreens::currentDialog);
     }
 }
@@ -466,7 +473,8 @@ TEST_F(SkinUpgradeTest, EachResultFliesTheStonesThenShowsTheTextAndAsksForTheCos
         int8_t code;
         bool autoOn;
     };
-    for (const Case& c : std::vector<Case>{{"success", 0, false}, {"failure", 1, false}, {"automatic success", 0, true}}) {
+    for (const Case& c :
+         std::vector<Case>{{"success", 0, false}, {"failure", 1, false}, {"automatic success", 0, true}}) {
         SCOPED_TRACE(c.name);
         resetWorkshop();
         openWithTwoChips();

@@ -37,6 +37,7 @@ TEST_F(SplitMessagesTest, RebuildOpsFillTheSlotsTheyName) {
     };
     const std::string swordSlot = "501/3/1/2/4";
     const std::vector<Case> cases = {
+        // clang-format off
         {"a potion in the socket kind goes right", SS::RE_KHAM,
          {Wire().b(SM::RE_ITEM_SET).s(kJade).b(4).s(2)}, "- 226/4/2/5/0", 0, ""},
         {"the same potion in take-out goes left", SS::RE_LAY,
@@ -52,11 +53,13 @@ TEST_F(SplitMessagesTest, RebuildOpsFillTheSlotsTheyName) {
         {"removal needs the category too", SS::RE_KHAM,
          {Wire().b(SM::RE_ITEM_SET).s(kJade).b(4).s(1), Wire().b(SM::RE_ITEM_REMOVE).s(kJade).b(3)}, "- 226/4/1/5/0",
          0, ""},
+        // clang-format on
         {"socket result", SS::RE_KHAM, {Wire().b(SM::RE_ITEM_OK_KHAM).t("Set fast")}, "- -", 1, "Set fast"},
         {"perfecting failed", SS::RE_HOAN_MY, {Wire().b(SM::RE_ITEM_FAIL_HOAN_MY).t("Cracked")}, "- -", 3, "Cracked"},
         {"special attack failed", SS::RE_KICH_AN, {Wire().b(SM::RE_ITEM_FAIL_KICH_AN).t("Dull")}, "- -", 3, "Dull"},
         {"super stone failed", SS::RE_DA_SIEU_CAP, {Wire().b(SM::RE_DA_SIEU_CAP_FAIL).t("Dust")}, "- -", 3, "Dust"},
         {"forged", SS::RE_CONG_CHE_TAC, {Wire().b(SM::RE_CHE_TAC_CONG_OK).t("Tempered")}, "-", 1, "Tempered"},
+        // clang-format off
         {"stones upgraded: the made stone waits hidden in its own colour", SS::RE_NANGCAPDA,
          {Wire().b(SM::RE_ITEM_OK_UPGRADE_DA).t("Fused").s(9).s(kSword).s(2).b(3)}, "- 501/3/2/2/4h", 1, "Fused"},
         {"stones upgraded with count 0: nothing placed, the sequence still starts", SS::RE_NANGCAPDA,
@@ -67,6 +70,7 @@ TEST_F(SplitMessagesTest, RebuildOpsFillTheSlotsTheyName) {
          {Wire().b(SM::RE_DA_SIEU_SET_DA_NL).s(kStone).b(4).s(3).b(40)}, "- 45/4/3/5/0", 0, ""},
         {"unknown ops and request-only ops are ignored", SS::RE_KHAM,
          {Wire().b(SM::RE_CHE_TAC_CONG_DAP).t("x"), Wire().b(15), Wire().b(99)}, "- -", 0, ""},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,11 +187,13 @@ TEST_F(SplitMessagesTest, SplitOpsAndTheirSequence) {
     EXPECT_EQ(dialogText(), "Too few");
     CanvasScreens::currentDialog = nullptr;
     // A result about an item the bag no longer holds: the text, no sequence.
-    deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_XONG).t("Gone").s(999).b(4).s(6));
+    deliver(Cmd_Message::SPLIT_ITEM,
+            Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_XONG).t("Gone").s(999).b(4).s(6));
     EXPECT_EQ(screen().showServer, "Gone");
     EXPECT_EQ(screen().Step, 0);
 
-    deliver(Cmd_Message::SPLIT_ITEM, Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_XONG).t("Halved").s(kStone).b(4).s(6));
+    deliver(Cmd_Message::SPLIT_ITEM,
+            Wire().b(SM::SPLIT_TYPE_SPLIT).b(SM::SPLIT_ACTION_XONG).t("Halved").s(kStone).b(4).s(6));
     EXPECT_EQ(slots(), "45/4/12/5/0 45/4/6/5/0h");
     EXPECT_EQ(screen().Step, 1);
     tick(5);
@@ -326,7 +332,8 @@ TEST_F(SplitMessagesTest, HostileJourneyCountsChangeNothing) {
         Bytes body;
     };
     const std::vector<Case> cases = {
-        {"more stones than the body holds", Wire().b(SM::ACTION_OPEN).s(1).t("B").b(100).t("x").b(4).s(1).b(0).s(1).t("")},
+        {"more stones than the body holds",
+         Wire().b(SM::ACTION_OPEN).s(1).t("B").b(100).t("x").b(4).s(1).b(0).s(1).t("")},
         {"a negative stone count", Wire().b(SM::ACTION_OPEN).s(1).t("B").b(-2)},
         {"a stone cut short", Wire().b(SM::ACTION_OPEN).s(1).t("B").b(1).t("x").b(4).s(1)},
         {"more villages than the body holds", Wire().b(SM::ACTION_HANH_TRINH).t("Route").b(120).t("Lowtide").s(3)},
@@ -417,8 +424,8 @@ TEST_F(SplitMessagesTest, TheMoveSequenceHandsTheItemOverByKind) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"drill: the item moves right", SS::RE_DUT, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"), "501/3/1/2/4h 226/4/1/0/0",
-         "- 501/3/1/2/4"},
+        {"drill: the item moves right", SS::RE_DUT, Wire().b(SM::RE_ITEM_OK_DUC_LO).t("Done"),
+         "501/3/1/2/4h 226/4/1/0/0", "- 501/3/1/2/4"},
         {"stones: the made stone shows", SS::RE_NANGCAPDA,
          Wire().b(SM::RE_ITEM_OK_UPGRADE_DA).t("Done").s(0).s(kStone).s(2).b(4), "501/3/1/2/4h 45/4/2/0/0h",
          "- 45/4/2/0/0"},

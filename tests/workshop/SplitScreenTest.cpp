@@ -31,8 +31,8 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
         Fill slot0, slot1;
         int16_t charm;  // 0 none
         int8_t command;
-        std::string body;    // "" nothing sent
-        std::string refusal; // the dialog's text, "" none
+        std::string body;     // "" nothing sent
+        std::string refusal;  // the dialog's text, "" none
     };
     const int8_t R = Cmd_Message::REBUILD_ITEM;
     const int8_t X = Cmd_Message::SPLIT_ITEM, C = Cmd_Message::CHUYEN_HOA, F = Cmd_Message::FRUIT_UPGRADE;
@@ -76,7 +76,8 @@ TEST_F(SplitScreenTest, EveryButtonSendsItsBytesOrNamesTheMissingItem) {
          rebuild(15, 7, kSword, 3, 1, kHammer), ""},
         {"inlay", SS::RE_HANH_TRINH, SS::CMD_HT_KHAM, 0, STONE, NONE, 0, H, hexOf(Wire().b(2).s(kStone)), ""},
         {"inlay, empty", SS::RE_HANH_TRINH, SS::CMD_HT_KHAM, 0, NONE, NONE, 0, H, "", T::nullItem},
-        {"take the inlay out", SS::RE_HANH_TRINH, SS::CMD_HT_LAY, 0, STONE, NONE, 0, H, hexOf(Wire().b(3).s(kStone)), ""},
+        {"take the inlay out", SS::RE_HANH_TRINH, SS::CMD_HT_LAY, 0, STONE, NONE, 0, H, hexOf(Wire().b(3).s(kStone)),
+         ""},
         {"inlay outside the journey kind", SS::RE_KHAM, SS::CMD_HT_KHAM, 0, STONE, NONE, 0, H, "", ""},
     };
     auto fill = [this](Fill f) -> std::shared_ptr<MainItem> {
@@ -113,7 +114,7 @@ TEST_F(SplitScreenTest, PutInFollowsTheKind) {
         int8_t kind;
         std::function<std::shared_ptr<MainItem>()> current;
         int8_t command;
-        std::string body;  // "" nothing sent
+        std::string body;    // "" nothing sent
         int16_t charmAfter;  // 0 none
     };
     const int8_t R = Cmd_Message::REBUILD_ITEM;
@@ -125,16 +126,18 @@ TEST_F(SplitScreenTest, PutInFollowsTheKind) {
         {"drill, charm 339", SS::RE_DUT, [this] { return plain; }, R, "", SS::ID_BUA_THUONG},
         {"drill, another potion", SS::RE_DUT, [this] { return feather; }, R, "", 0},
         {"take out", SS::RE_LAY, [this] { return sword; }, R, rebuild(3, 1, kSword, 3, 1), 0},
-        {"transfer", SS::RE_CHUYEN_HOA, [this] { return sword; }, Cmd_Message::CHUYEN_HOA,
-         hexOf(Wire().b(1).s(kSword)), 0},
+        {"transfer", SS::RE_CHUYEN_HOA, [this] { return sword; }, Cmd_Message::CHUYEN_HOA, hexOf(Wire().b(1).s(kSword)),
+         0},
         {"fruit chest", SS::RE_FRUIT_CHEST, [this] { return stone; }, Cmd_Message::FRUIT_UPGRADE,
          hexOf(Wire().b(14).s(kStone).b(4).s(1)), 0},
         {"hammer drill, the hammer", SS::RE_SIEU_NANGCAPITEM, [this] { return hammer; }, R, "", kHammer},
         {"hammer drill, a potion", SS::RE_SIEU_NANGCAPITEM, [this] { return feather; }, R, "", 0},
-        {"hammer drill, equipment", SS::RE_SIEU_NANGCAPITEM, [this] { return ring; }, R, rebuild(15, 1, kRing, 3, 1), 0},
+        {"hammer drill, equipment", SS::RE_SIEU_NANGCAPITEM, [this] { return ring; }, R, rebuild(15, 1, kRing, 3, 1),
+         0},
         {"compass drill, its stone", SS::RE_DUC_LO_COMPASS, [this] { return compass; }, R, "", SS::ID_BUA_COMPASS},
         {"compass drill, charm 323", SS::RE_DUC_LO_COMPASS, [this] { return vip; }, R, "", 0},
-        {"compass drill, equipment", SS::RE_DUC_LO_COMPASS, [this] { return sword; }, R, rebuild(19, 1, kSword, 3, 1), 0},
+        {"compass drill, equipment", SS::RE_DUC_LO_COMPASS, [this] { return sword; }, R, rebuild(19, 1, kSword, 3, 1),
+         0},
         {"another kind", 16, [this] { return feather; }, R, rebuild(16, 1, kFeather, 4, 1), 0},
         {"no current item", SS::RE_KHAM, [] { return std::shared_ptr<MainItem>(); }, R, "", 0},
     };
@@ -174,8 +177,9 @@ TEST_F(SplitScreenTest, ChoosingTheCurrentCharmAgainClearsIt) {
 }
 
 TEST_F(SplitScreenTest, TheJourneyPutInOnlyFillsTheSlotAndTheInlayPlaysAtOnce) {
-    deliver(Cmd_Message::HANH_TRINH,
-            Wire().b(SM::ACTION_OPEN).s(70).t("Saltspire Badge").b(1).t("Ember stone").b(4).s(kStone).b(0).s(81).t("Warm"));
+    deliver(
+        Cmd_Message::HANH_TRINH,
+        Wire().b(SM::ACTION_OPEN).s(70).t("Saltspire Badge").b(1).t("Ember stone").b(4).s(kStone).b(0).s(81).t("Warm"));
     auto& s = screen();
     ASSERT_EQ(s.vecInventory->size(), 1);
     s.itemCur = s.vecInventory->elementAt(0);
@@ -197,9 +201,11 @@ TEST_F(SplitScreenTest, TheStoneCountDialogSendsTheTypedCountWithinTheStack) {
         const char* text;
         int count;
     };
+    // clang-format off
     for (const Count& c : std::vector<Count>{{"", 1}, {"abc", 1}, {"-4", 1}, {"-", 1}, {"0", 0}, {"7", 7},
                                             {"999", 999}, {"00012", 12}, {"32767", 32767}, {"70000", 32767},
                                             {"99999999999999", 32767}, {"1e3", 1}, {" 5", 1}}) {
+        // clang-format on
         EXPECT_EQ(SS::countOfSplitText(c.text), c.count) << '"' << c.text << '"';
     }
 
@@ -285,9 +291,12 @@ TEST_F(SplitScreenTest, ButtonsAreThisScreensOwnOnTouchAndKeys) {
         bool touch;
         bool menu;
     };
-    for (const Case& c : std::vector<Case>{{SS::RE_KHAM, true, true}, {SS::RE_DUC_LO_COMPASS, true, false},
-                                           {SS::RE_HANH_TRINH, true, false}, {SS::RE_KHAM, false, true},
-                                           {SS::RE_DUC_LO_COMPASS, false, false}, {SS::RE_HANH_TRINH, false, false}}) {
+    for (const Case& c : std::vector<Case>{{SS::RE_KHAM, true, true},
+                                           {SS::RE_DUC_LO_COMPASS, true, false},
+                                           {SS::RE_HANH_TRINH, true, false},
+                                           {SS::RE_KHAM, false, true},
+                                           {SS::RE_DUC_LO_COMPASS, false, false},
+                                           {SS::RE_HANH_TRINH, false, false}}) {
         SCOPED_TRACE(std::to_string(c.kind) + (c.touch ? " touch" : " keys"));
         CanvasDisplay::isTouch = c.touch;
         Player::vecInventory->removeAllElements();
@@ -319,10 +328,12 @@ TEST_F(SplitScreenTest, TheBagCellOffersPutInOnlyForWhatTheKindTakes) {
         bool offered;
     };
     const std::vector<Offer> offers = {
+        // clang-format off
         {SS::RE_KHAM, [this] { return sword; }, true},   {SS::RE_KHAM, [this] { return jade; }, true},
         {SS::RE_DUT, [this] { return vip; }, true},      {SS::RE_DUT, [this] { return feather; }, false},
         {SS::RE_DUC_LO_COMPASS, [this] { return compass; }, true}, {SS::RE_DUC_LO_COMPASS, [this] { return plain; }, false},
         {SS::RE_LAY, [this] { return jade; }, false},    {SS::RE_LAY, [this] { return ring; }, true},
+        // clang-format on
     };
     for (const auto& o : offers) {
         SCOPED_TRACE(std::to_string(o.kind) + " item " + std::to_string(o.item()->ID));

@@ -128,7 +128,9 @@ protected:
     void clearSent() { mark_ = requests.sent().size(); }
 
     static std::string dialogText() { return workshoptest::dialogText(); }
-    static std::shared_ptr<MsgDialog> dialog() { return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog); }
+    static std::shared_ptr<MsgDialog> dialog() {
+        return std::dynamic_pointer_cast<MsgDialog>(CanvasScreens::currentDialog);
+    }
 
     // Ticks until the screen's step is back to 0; false when it never gets there.
     bool runToIdle(int limit = 2000) {

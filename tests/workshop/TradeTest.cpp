@@ -45,7 +45,6 @@ Wire offered(int side, const Wire& record, int category) {
 Wire removal(int side, int category, int id) { return Wire().b(1).b(side).b(category).b(0).s(id); }
 Wire money(int side, int amount) { return Wire().b(1).b(side).b(6).i(amount); }
 
-
 class TradeTest : public SocialFixture {
 protected:
     void SetUp() override {
@@ -80,7 +79,8 @@ protected:
     }
     static std::vector<std::string> offerNames(int side) {
         std::vector<std::string> out;
-        for (const auto& i : side == 0 ? screen().objMain->vecTrade : screen().objTrade->vecTrade) out.push_back(i->name);
+        for (const auto& i : side == 0 ? screen().objMain->vecTrade : screen().objTrade->vecTrade)
+            out.push_back(i->name);
         return out;
     }
     std::shared_ptr<mVector<std::shared_ptr<MainItem>>> bag;
@@ -134,9 +134,9 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     typeAndConfirm("1500", 0);
     s.cmdTradeMoney->perform();
     typeAndConfirm("99999999999", 0);
-    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{
-                            Wire().b(1).s(301).b(3).i(1), Wire().b(1).s(2).b(4).i(7), Wire().b(1).s(2).b(4).i(0),
-                            Wire().b(1).s(2).b(4).i(0), Wire().b(1).s(0).b(6).i(1500), Wire().b(1).s(0).b(6).i(0)}));
+    EXPECT_EQ(trades(), (std::vector<requests::Bytes>{Wire().b(1).s(301).b(3).i(1), Wire().b(1).s(2).b(4).i(7),
+                                                      Wire().b(1).s(2).b(4).i(0), Wire().b(1).s(2).b(4).i(0),
+                                                      Wire().b(1).s(0).b(6).i(1500), Wire().b(1).s(0).b(6).i(0)}));
     EXPECT_FALSE(CanvasScreens::currentDialog);
 
     // Nothing changed until the server reports it; then an offered bag item takes out at once.
@@ -162,12 +162,13 @@ TEST_F(TradeTest, PuttingInSendsCountsAndTheServerFillsBothOffers) {
     EXPECT_EQ(offerNames(1).size(), 1u);
 
     // A server that keeps adding to one side is cut off at the cap.
-    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i) deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), MainObject::CAT_POTION));
+    for (int i = 0; i < TradeScreen::MAX_OFFERED + 5; ++i)
+        deliver(Cmd_Message::TRADE, offered(0, Wire().s(2).s(1), MainObject::CAT_POTION));
     EXPECT_EQ(s.objMain->vecTrade.size(), TradeScreen::MAX_OFFERED);
 
     // Money replaces; side 2 changes neither amount.
     for (const auto& [w, own, theirs] : {std::tuple{money(0, 250), 250, 0}, std::tuple{money(1, 900), 250, 900},
-                                        std::tuple{money(0, 100), 100, 900}, std::tuple{money(2, 77), 100, 900}}) {
+                                         std::tuple{money(0, 100), 100, 900}, std::tuple{money(2, 77), 100, 900}}) {
         deliver(Cmd_Message::TRADE, w);
         EXPECT_EQ(s.objMain->coin, own);
         EXPECT_EQ(s.objTrade->coin, theirs);
@@ -275,7 +276,8 @@ TEST_F(TradeTest, NamesAreCutByCharactersAndTheCellsFitTheWorkshopFrameOnSmallSc
         EXPECT_EQ(TradeScreen::shownName(c.name), c.shown) << c.name;
     }
     GameScreenState::player->name = "Ysolde Brightwater";
-    for (auto [touch, width, cell] : {std::tuple{true, 240, 26}, std::tuple{true, 480, 28}, std::tuple{false, 480, 24}}) {
+    for (auto [touch, width, cell] :
+         {std::tuple{true, 240, 26}, std::tuple{true, 480, 28}, std::tuple{false, 480, 24}}) {
         SCOPED_TRACE(width);
         CanvasDisplay::isTouch = touch;
         canvasfake::setScreen(width, 320);
@@ -306,8 +308,8 @@ TEST_F(TradeTest, TheWindowPaintsBothSidesAtTwoSizes) {
         testsupport::RecordingGraphics g;
         screen().paint(g);
         const auto texts = g.textList();
-        for (const std::string& want : {T::trade, std::string("Corin Saltmarsh"), std::string("Ysolde"),
-                                        AvMain::getDotNumber(1234567)}) {
+        for (const std::string& want :
+             {T::trade, std::string("Corin Saltmarsh"), std::string("Ysolde"), AvMain::getDotNumber(1234567)}) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " at " << size.first;
         }
         EXPECT_GE(screen().x, 0);
@@ -488,15 +490,18 @@ TEST_F(TradeTest, TheBagScrollsAndASecondTapPutsInMaterialsAndTheNamedPotions) {
                                               0, int16_t{0}, int8_t{0});
     };
     const std::vector<std::shared_ptr<MainItem>> asks = {
-        material(31, MainMaterial::MATERIAL_LUCKY),      material(32, MainMaterial::MATERIAL_LUCKY_VIP),
-        material(33, MainMaterial::MATERIAL_PROTECT),    material(34, MainMaterial::MATERIAL_PROTECT_VER_2),
+        material(31, MainMaterial::MATERIAL_LUCKY),
+        material(32, MainMaterial::MATERIAL_LUCKY_VIP),
+        material(33, MainMaterial::MATERIAL_PROTECT),
+        material(34, MainMaterial::MATERIAL_PROTECT_VER_2),
         std::make_shared<MainItem>(MainObject::CAT_POTION, 323, 6, "Glint draught", 0),
         std::make_shared<MainItem>(MainObject::CAT_POTION, 339, 6, "Reef draught", 0),
         std::make_shared<MainItem>(MainObject::CAT_POTION, 457, 6, "Squall draught", 0)};
     for (const auto& item : asks) bag->addElement(item);
     const auto tonic = std::make_shared<MainItem>(MainObject::CAT_POTION, 2, 6, "Kelp Tonic", 0);
     bag->addElement(tonic);
-    for (int i = 0; i < 40; ++i) bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 500 + i, 5, "Hook", 0));
+    for (int i = 0; i < 40; ++i)
+        bag->addElement(std::make_shared<MainItem>(MainObject::CAT_ITEM, 500 + i, 5, "Hook", 0));
     deliver(Cmd_Message::TRADE, Wire().b(0).b(0).t("Corin Saltmarsh"));
     auto& s = screen();
     ASSERT_GT(s.list.cmxLim, 0) << "sixty cells are more than the box shows";

@@ -109,7 +109,8 @@ const std::vector<Workshop>& workshops() {
         {"super stone", [] { return std::make_shared<SS>(SS::RE_DA_SIEU_CAP, -1); }},
         {"journey", [] { return std::make_shared<SS>(SS::RE_HANH_TRINH, -1); }},
         {"trade", [] { return std::make_shared<TradeScreen>(SU::KIND_TRADE, 1); }},
-        {"costume", [] {
+        {"costume",
+         [] {
              return std::make_shared<SkinUpgradeScreen>(SU::KIND_SKIN, -1, SkinUpgradeScreen::ItemList(),
                                                         SkinUpgradeScreen::ItemList());
          }},

@@ -34,8 +34,7 @@ std::string smithScript(const std::string& shot) {
     for (int t = 300; t + kRound < kFrames; t += kRound) {
         s += scriptline::tap(t, kSmithX, kPeopleFeetY);
         s += scriptline::tap(t + 40, kTalkX, kTalkY);
-        for (int k : {80, 100})
-            s += scriptline::tap(t + k, kPieceX, kPieceY);
+        for (int k : {80, 100}) s += scriptline::tap(t + k, kPieceX, kPieceY);
         s += scriptline::tap(t + 130, kStartX, kStartY);
         s += scriptline::keyStroke(t + 170, "Return");
         s += scriptline::keyStroke(t + 450, "Return");
@@ -86,7 +85,8 @@ TEST_F(WorkshopRunTest, APieceEnhancedAtTheSmithComesBackWithItsNewLevel) {
     EXPECT_TRUE(HeadlessFrame::near(r.screenshot.at(kPlateX, kPlateY), kPlate, 8)) << "the workshop is open";
     int green = 0;
     for (int y = kSlotY; y < kSlotY + kSlotH; ++y) {
-        for (int x = kSlotX; x < kSlotX + kSlotW; ++x) green += HeadlessFrame::near(r.screenshot.at(x, y), kPieceGreen, 6);
+        for (int x = kSlotX; x < kSlotX + kSlotW; ++x)
+            green += HeadlessFrame::near(r.screenshot.at(x, y), kPieceGreen, 6);
     }
     EXPECT_GT(green, kSlotW * kSlotH / 3) << "the refreshed piece in the centre slot";
 }

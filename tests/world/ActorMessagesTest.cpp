@@ -85,11 +85,8 @@ TEST_F(ActorMessagesTest, PetCreateMakesOneAndChangesItAfterwards) {
 TEST_F(ActorMessagesTest, PetMessagesThatChangeNothing) {
     placed(7, MainObject::CAT_PLAYER, 100, 80);
     const Body ignored[] = {
-        Body().b(ActorMessages::PET_USE_SKILL).s(1),
-        Body().b(9),
-        petCreate(300, 7, 41, 1).cut(5),
-        Body().b(ActorMessages::PET_REMOVE).s(0).s(8),
-        Body(),
+        Body().b(ActorMessages::PET_USE_SKILL).s(1),   Body().b(9), petCreate(300, 7, 41, 1).cut(5),
+        Body().b(ActorMessages::PET_REMOVE).s(0).s(8), Body(),
     };
     for (const auto& b : ignored) deliver(Cmd_Message::PET, b);
     EXPECT_EQ(petCount(), 0);
@@ -199,11 +196,8 @@ TEST_F(ActorMessagesTest, ParkedBoatsLeaveOutTheOwnSailingShip) {
     GameScreenState::player = own;
     own->boatSea = std::make_shared<Boat>(4, 60, 60, 0, MainObject::DIR_RIGHT);
     // Boat 4 (the own one) with two parts, boat 9 with none, boat 11 with one; y out of order.
-    deliver(Cmd_Message::BOAT_IN_MAP, Body()
-                                          .b(3)
-                                          .s(4).s(30).s(120).b(2).s(5).s(6)
-                                          .s(9).s(50).s(130).b(0)
-                                          .s(11).s(70).s(90).b(1).s(8));
+    deliver(Cmd_Message::BOAT_IN_MAP,
+            Body().b(3).s(4).s(30).s(120).b(2).s(5).s(6).s(9).s(50).s(130).b(0).s(11).s(70).s(90).b(1).s(8));
     ASSERT_EQ(GameScreen::vecBoat.size(), 2);
     EXPECT_EQ(GameScreen::vecBoat.elementAt(0)->ID, 9);
     EXPECT_EQ(GameScreen::vecBoat.elementAt(0)->mPartImage, (std::vector<int16_t>{0, 1, 2, 3}));
@@ -242,7 +236,19 @@ TEST_F(ActorMessagesTest, BoatPartsReachTheOwnSailingBoatOnly) {
 
 // One strip NPC record.
 Body& stripNpc(Body& b, int id, const std::string& name, int isPerson, int image, int frames) {
-    return b.s(id).t(name).t("Nói chuyện").t("Chào bạn").s(48).s(72).b(isPerson).b(-1).b(0).b(0).b(0).b(image).b(frames);
+    return b.s(id)
+        .t(name)
+        .t("Nói chuyện")
+        .t("Chào bạn")
+        .s(48)
+        .s(72)
+        .b(isPerson)
+        .b(-1)
+        .b(0)
+        .b(0)
+        .b(0)
+        .b(image)
+        .b(frames);
 }
 
 TEST_F(ActorMessagesTest, NpcListReplacesTheNpcsOfTheMap) {

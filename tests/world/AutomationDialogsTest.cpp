@@ -57,7 +57,8 @@ protected:
         for (const auto& sent : capture.sent()) {
             if (sent.command != Cmd_Message::SAVE_RMS || sent.body.size() < 4 || sent.body[0] != 1) continue;
             std::string line = std::to_string(sent.body[1]) + ":";
-            for (size_t i = 4; i < sent.body.size(); ++i) line += " " + std::to_string(static_cast<int8_t>(sent.body[i]));
+            for (size_t i = 4; i < sent.body.size(); ++i)
+                line += " " + std::to_string(static_cast<int8_t>(sent.body[i]));
             out.push_back(line);
         }
         return out;

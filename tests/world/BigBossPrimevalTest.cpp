@@ -138,9 +138,8 @@ TEST_F(BigBossPrimevalTest, PartsAreDrawnAtTheirScreenColumnsWhateverTheCamera) 
     mGraphics::zoomLevel = 1;
     testsupport::RecordingGraphics g;
     for (int id = 0; id < 14; ++id) {
-        auto img = std::make_shared<MainImage>(drawtest::makeImage(frame.renderer(), 8, 8, [](int, int) {
-            return 0xFF2040A0u;
-        }));
+        auto img = std::make_shared<MainImage>(
+            drawtest::makeImage(frame.renderer(), 8, 8, [](int, int) { return 0xFF2040A0u; }));
         ObjectData::HashImageOtherNew.put(std::to_string(id), img);
         g.name(img->img, "part" + std::to_string(id));
     }
@@ -163,8 +162,8 @@ TEST_F(BigBossPrimevalTest, AGiantsBlowFlashesOnTheOtherGiantAtItsScreenColumn) 
     mGraphics::zoomLevel = 1;
     MotherCanvas::hw = 60;
     constexpr uint32_t kFlash = 0xFFFF2020;
-    ObjectData::HashImageEffClient.put(
-        "144", std::make_shared<MainImage>(drawtest::makeImage(frame.renderer(), 37, 55, [](int, int) { return kFlash; })));
+    ObjectData::HashImageEffClient.put("144", std::make_shared<MainImage>(drawtest::makeImage(
+                                                  frame.renderer(), 37, 55, [](int, int) { return kFlash; })));
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(0).i(5000).i(800));
     deliver(Body().b(MonsterMessages::LITTLE_CREATE_BOSS).b(1).i(6000).i(900));
     deliver(Body().b(MonsterMessages::LITTLE_BOSS_FIGHT).b(0).i(77));

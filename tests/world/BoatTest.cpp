@@ -99,14 +99,12 @@ TEST_F(BoatTest, ThreeLayersWithTheWakeBehindAndInFront) {
     b.addEffSea(60, 100, Boat::EFF_SONG_DAU_THUYEN_MOVE, 2, 0);
     for (int i = 0; i < 3; ++i) b.updateBoat();  // bow wave and trail on their second frame
     const std::vector<DrawCall> want = {
-        {"trail", 0, 4, 8, 4, 72, 108, 2, 3},      // water trail, behind the hull
-        {"part 0:0", 0, 0, 0, 0, 72, 100, 2, 0},   // hull
-        {"part 1:1", 0, 0, 0, 0, 72, 100, 2, 0},   // sails
-        {"part 2:2", 0, 0, 0, 0, 72, 100, 2, 0},
-        {"part 102:0", 0, 0, 0, 0, 72, 100, 2, 0},  // black flag
-        {"part 3:3", 0, 0, 0, 0, 72, 100, 2, 0},   // front piece
-        {"foam day", 0, 0, 78, 12, 72, 114, 2, 3},
-        {"bow", 0, 4, 8, 4, 109, 109, 2, 3},       // bow wave ahead of the bow
+        {"trail", 0, 4, 8, 4, 72, 108, 2, 3},     // water trail, behind the hull
+        {"part 0:0", 0, 0, 0, 0, 72, 100, 2, 0},  // hull
+        {"part 1:1", 0, 0, 0, 0, 72, 100, 2, 0},  // sails
+        {"part 2:2", 0, 0, 0, 0, 72, 100, 2, 0},   {"part 102:0", 0, 0, 0, 0, 72, 100, 2, 0},  // black flag
+        {"part 3:3", 0, 0, 0, 0, 72, 100, 2, 0},                                               // front piece
+        {"foam day", 0, 0, 78, 12, 72, 114, 2, 3}, {"bow", 0, 4, 8, 4, 109, 109, 2, 3},  // bow wave ahead of the bow
     };
     EXPECT_EQ(paint(b), want);
     // At night the foam changes and the front wake is not drawn; the back one still is.
@@ -165,8 +163,8 @@ TEST_F(BoatTest, SailingCharacterStandsBetweenTheBoatsLayers) {
     g.calls.clear();
     sailor->paintCharAllPart(g, 0);
     // No ground shadow at sea; the bobbing lifts the body by dySea / 10.
-    const std::vector<std::string> want = {"part 0:0", "part 1:1", "part 2:2", "part 102:0", "body", "part 3:3",
-                                           "foam day"};
+    const std::vector<std::string> want = {"part 0:0", "part 1:1", "part 2:2", "part 102:0",
+                                           "body",     "part 3:3", "foam day"};
     std::vector<std::string> got;
     for (const auto& c : g.calls) got.push_back(c.image);
     EXPECT_EQ(got, want);

@@ -119,13 +119,13 @@ TEST_F(BodyCompositingTest, RunningFacingRightIsMirroredWithTheWeaponFirst) {
     ch->indexEye = 2;
     ch->eye = 1;
     const std::vector<DrawCall> want = {
-        right("p201", 118, 182),          // leg
-        right("p301", 111, 169),          // body
-        right("p401", 118, 158),          // weapon
-        right("p100", 110, 159),          // head
+        right("p201", 118, 182),               // leg
+        right("p301", 111, 169),               // body
+        right("p401", 118, 158),               // weapon
+        right("p100", 110, 159),               // head
         {"eye", 10, 5, 5, 5, 101, 165, 2, 0},  // eyes at x − 8 − dxEye
-        right("p600", 114, 158),          // hair
-        right("p500", 115, 158),          // hat
+        right("p600", 114, 158),               // hair
+        right("p500", 115, 158),               // hat
     };
     EXPECT_EQ(paint(2, 2, true), want);
 }
@@ -136,13 +136,8 @@ TEST_F(BodyCompositingTest, BigBodyLiftsTheHeadAndShiftsTheWeapon) {
     ch->indexEye = 0;
     ch->eye = 0;
     const std::vector<DrawCall> want = {
-        left("p200", 89, 182),
-        left("p300", 92, 170),
-        left("p100", 96, 151),
-        {"eye", 0, 0, 5, 5, 99, 157, 0, 0},
-        left("p600", 92, 150),
-        left("p500", 91, 150),
-        left("p400", 84, 159),  // class 3, frame 0: one left, two up
+        left("p200", 89, 182), left("p300", 92, 170), left("p100", 96, 151), {"eye", 0, 0, 5, 5, 99, 157, 0, 0},
+        left("p600", 92, 150), left("p500", 91, 150), left("p400", 84, 159),  // class 3, frame 0: one left, two up
     };
     EXPECT_EQ(paint(0, 0, true), want);
     // A head that stays in place, and a tall body that moves the hair further.
@@ -251,8 +246,10 @@ TEST_F(BodyCompositingTest, HairStripShowsItsRowsThenThePlainHair) {
     EXPECT_EQ(first[3], left("p600", 92, 156));
     EXPECT_EQ(ch->nFrameEffHair, 4);
     const std::vector<DrawCall> want = {
-        {"hair strip", 0, 0, 4, 4, 92, 156, 0, 0},  {"hair strip", 0, 4, 4, 4, 92, 156, 0, 0},
-        {"hair strip", 0, 8, 4, 4, 92, 156, 0, 0},  {"hair strip", 0, 12, 4, 4, 92, 156, 0, 0},
+        {"hair strip", 0, 0, 4, 4, 92, 156, 0, 0},
+        {"hair strip", 0, 4, 4, 4, 92, 156, 0, 0},
+        {"hair strip", 0, 8, 4, 4, 92, 156, 0, 0},
+        {"hair strip", 0, 12, 4, 4, 92, 156, 0, 0},
         left("p600", 92, 156),
     };
     for (int t = 0; t < 5; ++t) {
@@ -311,7 +308,7 @@ TEST_F(LookSettersTest, EyesFollowTheHeadAndTheHat) {
         int indexEye, dxEye, dyEye;
     };
     const std::vector<Case> cases = {
-        {0, HAT, 1, 0, 0, 0},    {573, HAT, 1, 0, 3, 0}, {573, HAT, 2, 0, 2, 0},   {768, HAT, 3, 3, 4, -2},
+        {0, HAT, 1, 0, 0, 0},    {573, HAT, 1, 0, 3, 0},  {573, HAT, 2, 0, 2, 0},   {768, HAT, 3, 3, 4, -2},
         {574, HAT, 1, 1, 1, -1}, {573, 460, 1, -1, 3, 0}, {HEAD, HAT, 1, -1, 3, 0},
     };
     for (const Case& c : cases) {
@@ -506,7 +503,7 @@ TEST_F(CharacterLayersTest, FullSetGlowBehindAndInFront) {
     }
     ch->indexFullSet = 2;
     ch->timeFullSet = 40;
-    MotherCanvas::gameTick = 5;       // back frame 1
+    MotherCanvas::gameTick = 5;        // back frame 1
     CanvasDisplay::gameTickChia4 = 2;  // front frame 2
     g.calls.clear();
     ch->paintChar(g, 100, 200);

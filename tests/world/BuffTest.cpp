@@ -249,9 +249,8 @@ TEST_F(BuffTest, TheWrenBuffsAreNeverDrawnInTheSameFrame) {
     mGraphics::zoomLevel = 1;
     // The shared strip: six 33 x 24 frames, opaque.
     ObjectData::HashImageEffClient.put(
-        "203", std::make_shared<MainImage>(drawtest::makeImage(screen.renderer(), 33, 144, [](int, int y) {
-            return drawtest::cellColor(0, y / 24);
-        })));
+        "203", std::make_shared<MainImage>(drawtest::makeImage(
+                   screen.renderer(), 33, 144, [](int, int y) { return drawtest::cellColor(0, y / 24); })));
     auto o = object(1, MO::CAT_PLAYER);
     const int ids[] = {MainBuff::BUFF_WREN_DAM, MainBuff::BUFF_WREN_DEF, MainBuff::BUFF_WREN_COMBO};
     std::vector<std::shared_ptr<MainBuff>> wrens;
@@ -283,9 +282,8 @@ TEST_F(BuffTest, ALavaRingIsCutInTwoAroundTheBody) {
     mGraphics::zoomLevel = 1;
     // Four 42 x 19 frames; every source row has its own colour.
     ObjectData::HashImageEffClient.put(
-        "249", std::make_shared<MainImage>(drawtest::makeImage(screen.renderer(), 42, 76, [](int, int y) {
-            return drawtest::cellColor(0, y);
-        })));
+        "249", std::make_shared<MainImage>(drawtest::makeImage(screen.renderer(), 42, 76,
+                                                               [](int, int y) { return drawtest::cellColor(0, y); })));
     auto lava = buff(MainBuff::BUFF_LAVA, 100000);
     lava->update();
     ++MotherCanvas::gameTick;

@@ -67,7 +67,9 @@ Wire charInfo(bool withParts = true, int16_t id = 42, const std::string& name = 
     return w;
 }
 
-Bytes cut(const Bytes& body, size_t keep) { return Bytes(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(keep)); }
+Bytes cut(const Bytes& body, size_t keep) {
+    return Bytes(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(keep));
+}
 
 // One skill record; level -1 is not learned yet.
 Wire& skill(Wire& w, int index, int id, int type, int level, int special = 0) {
@@ -130,8 +132,8 @@ protected:
             o << p->ID << " " << p->name << " " << p->maxHp << " " << p->maxMp << " " << p->Hp << " " << p->Mp << " "
               << p->Lv << " " << p->percentLv << " " << p->LvThongThao << " " << p->percentThongThao << " "
               << p->rankWanted << " " << int{p->clazz} << " " << p->isInfo << " " << p->pointPk << " "
-              << int{p->typePirate} << " " << int{p->levelPerfect} << " parts " << p->idBodybay << " "
-              << p->idLegBay << " " << p->idWeaponBay << " " << p->idHairbay;
+              << int{p->typePirate} << " " << int{p->levelPerfect} << " parts " << p->idBodybay << " " << p->idLegBay
+              << " " << p->idWeaponBay << " " << p->idHairbay;
         } else {
             o << "no player";
         }
@@ -142,7 +144,9 @@ protected:
         for (int8_t v : Player::mLvSkillPlus) o << " " << int{v};
         o << " | rows";
         for (const auto& r : Player::mAttribute) {
-            if (r) o << " " << int{r->type} << ":" << r->name << "=" << r->value << "+" << r->valuePlus << "#" << r->minfo.size();
+            if (r)
+                o << " " << int{r->type} << ":" << r->name << "=" << r->value << "+" << r->valuePlus << "#"
+                  << r->minfo.size();
         }
         o << " | info";
         if (const auto p = me()) {
@@ -279,10 +283,8 @@ TEST_F(CharMessagesTest, CutOrImpossibleRecordChangesNothing) {
         const char* name;
         Bytes body;
     } cases[] = {
-        {"cut in the name", cut(whole, 4)},
-        {"cut in the attribute rows", cut(whole, 60)},
-        {"cut in the skill levels", cut(whole, 95)},
-        {"cut in the info lines", cut(whole, whole.size() - 12)},
+        {"cut in the name", cut(whole, 4)},          {"cut in the attribute rows", cut(whole, 60)},
+        {"cut in the skill levels", cut(whole, 95)}, {"cut in the info lines", cut(whole, whole.size() - 12)},
         {"negative attribute count", negativeRows},
     };
     ASSERT_EQ(whole[47], 2) << "the fixture's row count moved";
@@ -417,7 +419,8 @@ TEST_F(CharMessagesTest, SkillListSortsByTypeAndKeepsArrivalCoolDownIndexes) {
 std::vector<requests::Sent> besidesPoses(const RequestCapture& capture) {
     std::vector<requests::Sent> out;
     for (const auto& s : capture.sent()) {
-        const bool pose = s.command == Cmd_Message::CMD_GET_TEMPLATE && !s.body.empty() && s.body[0] == MainObject::CAT_DATA_PLASH;
+        const bool pose =
+            s.command == Cmd_Message::CMD_GET_TEMPLATE && !s.body.empty() && s.body[0] == MainObject::CAT_DATA_PLASH;
         if (!pose) out.push_back(s);
     }
     return out;
@@ -510,7 +513,8 @@ TEST_F(CharMessagesTest, SkillLevelUpShowsItsLabelOverTheOwnCharacter) {
         deliver(Cmd_Message::LEARN_SKILL, add);
         std::vector<std::shared_ptr<EffectNum>> labels;
         for (const auto& e : GameScreen::VecNum) {
-            if (auto num = std::dynamic_pointer_cast<EffectNum>(e); num && num->strContent == T::lvUp) labels.push_back(num);
+            if (auto num = std::dynamic_pointer_cast<EffectNum>(e); num && num->strContent == T::lvUp)
+                labels.push_back(num);
         }
         SCOPED_TRACE("type " + std::to_string(c.type) + " level " + std::to_string(c.level));
         ASSERT_EQ(labels.size(), c.label ? 1u : 0u);
@@ -524,7 +528,8 @@ TEST_F(CharMessagesTest, SkillLevelUpShowsItsLabelOverTheOwnCharacter) {
 
 TEST_F(CharMessagesTest, DeletedSkillLeavesBothBarsAndTheList) {
     deliver(Cmd_Message::GET_DATA, skillList({{{30, 1, 1}, {31, 1, 1}}}));
-    for (int bar = 0; bar < 2; ++bar) Player::hotkeyPlayer[static_cast<size_t>(bar)][3]->setSkill(std::make_shared<MainSkill>(31, 0), 1);
+    for (int bar = 0; bar < 2; ++bar)
+        Player::hotkeyPlayer[static_cast<size_t>(bar)][3]->setSkill(std::make_shared<MainSkill>(31, 0), 1);
     Player::currentTab = 0;
     Wire del;
     del.b(CharMessages::SKILL_DEL).s(31);

@@ -78,7 +78,7 @@ TEST_F(CharPartCacheTest, ArrivedPartIsReturnedWithoutAsking) {
 
 TEST_F(CharPartCacheTest, PartsUnusedFor240SecondsAreEvicted) {
     putPart(1, 0);
-    putPart(2, 4);  // arrived, never looked up
+    putPart(2, 4);             // arrived, never looked up
     CharPartInfo::getPart(1);  // stamped at second 1000
     struct Case {
         int64_t second;

@@ -240,8 +240,8 @@ TEST_F(CombatTest, ExperienceAndArenaRanks) {
         int rank;
         int colour;
     };
-    for (const Rank r : {Rank{1, 6}, Rank{2, 1}, Rank{3, 1}, Rank{4, 4}, Rank{10, 4}, Rank{0, 4}, Rank{-3, 4},
-                         Rank{11, 0}}) {
+    for (const Rank r :
+         {Rank{1, 6}, Rank{2, 1}, Rank{3, 1}, Rank{4, 4}, Rank{10, 4}, Rank{0, 4}, Rank{-3, 4}, Rank{11, 0}}) {
         deliver(Cmd_Message::UPDATE_XP_ARENA, Body().s(1).i(900).b(r.rank));
         EXPECT_EQ(me->colorXPArena, r.colour) << r.rank;
         EXPECT_EQ(me->xpArena, 900);
@@ -283,8 +283,7 @@ TEST_F(CombatTest, TriggerSkillsMarkAndNumberTheirObjects) {
     auto a = placed(4, MainObject::CAT_PLAYER, 60, 60);
     auto b = placed(5, MainObject::CAT_MONSTER, 90, 60);
     const auto fire = [](int kind, int mark, int valueA, int valueB) {
-        deliver(Cmd_Message::EFF_KICH_AN,
-                Body().b(kind).s(3).s(4).b(0).b(0).i(valueA).s(5).b(1).b(mark).i(valueB));
+        deliver(Cmd_Message::EFF_KICH_AN, Body().b(kind).s(3).s(4).b(0).b(0).i(valueA).s(5).b(1).b(mark).i(valueB));
     };
     fire(0, 0, 30, 0);
     EXPECT_EQ(postedKinds(), (std::vector<int>{143}));
@@ -874,7 +873,8 @@ TEST_F(CombatTest, AnOwnPickUpAtTutorialStepNineMovesOnAndDropsTheQueuedDropHelp
     for (int type : {8, 3, 8}) GameScreenState::vecHelp->addElement(std::make_shared<MainHelp>(type, 0));
     GameScreenState::indexHelp = 9;
     const auto pick = [](int dropId, int picker) {
-        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
+        GameScreenState::vecPlayers.addElement(
+            std::make_shared<Item_Drop>(dropId, MainObject::CAT_ITEM, "Vỏ ốc", 140, 80, 11, 2));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(MainObject::CAT_ITEM).s(picker));
     };
     const auto types = [] {
@@ -913,16 +913,20 @@ TEST_F(CombatTest, AQuestItemPickedByTheOwnPlayerCountsForOneQuest) {
         std::vector<int> counts;
     };
     const std::vector<Case> cases = {
+        // clang-format off
         {"a side quest ends the walk", {collecting(MainQuest::SUB, 33, 0, 2), collecting(MainQuest::MAIN, 33, 0, 2)}, 1,
          MainObject::CAT_POTION_QUEST, {1, 0}},
         {"a lower kind replaces a higher one", {collecting(MainQuest::REPEAT, 33, 0, 2), collecting(MainQuest::MAIN, 33, 0, 2)},
          1, MainObject::CAT_POTION_QUEST, {0, 1}},
         {"a higher kind after a lower one is skipped", {collecting(MainQuest::MAIN, 33, 0, 2), collecting(MainQuest::REPEAT, 33, 0, 2)},
          1, MainObject::CAT_POTION_QUEST, {1, 0}},
+        // clang-format on
         {"full, finished and other items do not count",
          {collecting(MainQuest::MAIN, 33, 2, 2), collecting(MainQuest::MAIN, 33, 0, 2, MainQuest::FINISHED),
           collecting(MainQuest::MAIN, 34, 0, 2)},
-         1, MainObject::CAT_POTION_QUEST, {2, 0, 0}},
+         1,
+         MainObject::CAT_POTION_QUEST,
+         {2, 0, 0}},
         {"another picker", {collecting(MainQuest::MAIN, 33, 0, 2)}, 4, MainObject::CAT_POTION_QUEST, {0}},
         {"not a quest item", {collecting(MainQuest::MAIN, 33, 0, 2)}, 1, MainObject::CAT_ITEM, {0}},
     };
@@ -931,7 +935,8 @@ TEST_F(CombatTest, AQuestItemPickedByTheOwnPlayerCountsForOneQuest) {
         Player::vecQuest = std::make_shared<mVector<std::shared_ptr<MainQuest>>>();
         for (const auto& q : c.quests) Player::vecQuest->addElement(q);
         ++dropId;
-        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Ngọc trai", 140, 80, 33, 0));
+        GameScreenState::vecPlayers.addElement(
+            std::make_shared<Item_Drop>(dropId, c.category, "Ngọc trai", 140, 80, 33, 0));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(c.picker));
         for (size_t k = 0; k < c.quests.size(); ++k) {
             EXPECT_EQ(c.quests[k]->vecTypeQuest.elementAt(0)->numCur, c.counts[k]) << c.what << " quest " << k;
@@ -948,14 +953,15 @@ TEST_F(CombatTest, PickedDropNameFloatsInTheColourOfItsKind) {
         int8_t colour;
         int kind;
     } cases[] = {
-        {MainObject::CAT_POTION, 5, 10}, {MainObject::CAT_POTION, 3, -3}, {MainObject::CAT_ITEM, 2, -2},
+        {MainObject::CAT_POTION, 5, 10}, {MainObject::CAT_POTION, 3, -3},         {MainObject::CAT_ITEM, 2, -2},
         {MainObject::CAT_ITEM, 0, 5},    {MainObject::CAT_POTION_MATERIAL, 4, 5},
     };
     int dropId = 400;
     for (const auto& c : cases) {
         GameScreen::VecNum.removeAllElements();
         ++dropId;
-        GameScreenState::vecPlayers.addElement(std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
+        GameScreenState::vecPlayers.addElement(
+            std::make_shared<Item_Drop>(dropId, c.category, "Vỏ sò", 140, 80, 7, c.colour));
         deliver(Cmd_Message::GET_ITEM_MAP, Body().s(dropId).b(c.category).s(1));
         ASSERT_EQ(numbers().size(), 1u) << int(c.category) << "/" << int(c.colour);
         EXPECT_EQ(numbers()[0]->typeNum, c.kind) << int(c.category) << "/" << int(c.colour);

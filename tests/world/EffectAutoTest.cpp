@@ -84,7 +84,8 @@ protected:
     // A decoration of template 12 at tile (3, 4) playing the given run in that mode.
     std::shared_ptr<EffectAuto> decoration(const std::vector<int>& run, int mode, int param) {
         EffectAuto::readData(blob(12, templateData(run), testsupport::pngArray(8, 4, 0xFF00FF00)), false);
-        return std::make_shared<EffectAuto>("k", "5;12;3;4;0;-10;" + std::to_string(mode) + ";" + std::to_string(param));
+        return std::make_shared<EffectAuto>("k",
+                                            "5;12;3;4;0;-10;" + std::to_string(mode) + ";" + std::to_string(param));
     }
     // Per tick: shown or hidden, and the run position.
     static std::string play(EffectAuto& e, int n) {
@@ -116,8 +117,9 @@ TEST_F(EffectAutoTest, DescriptionIsEightWholeNumbers) {
     EXPECT_TRUE(e->isPaint);
 
     requests::RequestCapture capture;
-    for (const char* bad : {"", "5;12;3", "5;12;3;4;0;-10;1", "5;x;3;4;0;0;1;0", "5;12;3;4;0;0;1;0.5",
-                            "5;12;3;4;;0;1;0", "5;12;99999999999;4;0;0;1;0", "5;40000;3;4;0;0;1;0", "5;12;3;4;0;0;1;7z"}) {
+    for (const char* bad :
+         {"", "5;12;3", "5;12;3;4;0;-10;1", "5;x;3;4;0;0;1;0", "5;12;3;4;0;0;1;0.5", "5;12;3;4;;0;1;0",
+          "5;12;99999999999;4;0;0;1;0", "5;40000;3;4;0;0;1;0", "5;12;3;4;0;0;1;7z"}) {
         EffectAuto d("k", bad);
         EXPECT_TRUE(d.isBad) << bad;
         EXPECT_FALSE(d.isPaint) << bad;
@@ -232,13 +234,15 @@ TEST_F(EffectAutoTest, SheetsOverTheLimitsAreRefusedBeforeDecoding) {
     const auto tpl = templateData({0});
     for (int id : {20, 21, 22}) EffectAuto::loadTemEff(id);
     EXPECT_FALSE(EffectAuto::readData(blob(20, tpl, testsupport::toArray(testsupport::pngHeaderOnly(5000, 4))), true));
-    EXPECT_FALSE(EffectAuto::readData(blob(21, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE + 1, 2, 0xFF0000FF)), true));
+    EXPECT_FALSE(EffectAuto::readData(
+        blob(21, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE + 1, 2, 0xFF0000FF)), true));
     EXPECT_FALSE(EffectAuto::readData(blob(22, tpl, nullptr), true));
     // The placeholder that asked stays empty.
     const auto waiting = MainEffectAuto::hashTemEffAuto.get("21");
     EXPECT_TRUE(!waiting || !waiting->img || !waiting->img->image);
     EXPECT_FALSE(CRes::loadRMS(EffectAuto::recordName(21)));
-    EXPECT_TRUE(EffectAuto::readData(blob(23, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE, 2, 0xFF0000FF)), false));
+    EXPECT_TRUE(
+        EffectAuto::readData(blob(23, tpl, testsupport::pngArray(EffectAuto::MAX_SHEET_SIDE, 2, 0xFF0000FF)), false));
 }
 
 TEST_F(EffectAutoTest, RecordsAndRequestsByDeviceKind) {
@@ -308,7 +312,8 @@ TEST_F(EffectAutoTest, AStormOfTemplatesNobodyAskedForIsOneLineOfTheLogAndACount
     EXPECT_EQ(lines(": not asked for; dropped"), ClientDiagnostics::DroppedBurst) << file;
     EXPECT_EQ(lines("INFO Decoration template 100: not asked for; dropped\n"), 1) << file;
     EXPECT_EQ(lines("INFO Decoration template 104: not asked for; dropped\n"), 1) << file;
-    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "Decoration template"), ClientDiagnostics::DroppedBurst);
+    EXPECT_EQ(log.count(testsupport::LogCapture::Level::Warning, "Decoration template"),
+              ClientDiagnostics::DroppedBurst);
     now += 10LL * 10000000;
     const auto last = blob(900, tpl, png);
     requests::deliver(Cmd_Message::EFF_AUTO, requests::Bytes(last->begin(), last->end()));

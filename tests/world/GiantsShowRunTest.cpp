@@ -49,7 +49,7 @@ TEST_F(GiantsShowRunTest, TheTwoGiantsFightInTheSkyAndTheGiftsFlyUpToThem) {
     ASSERT_TRUE(seen) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_EQ(count(log, "sent PRIMEVAL giants=2 character=1"), 1) << "the giants are made once: " << joined(log);
-    EXPECT_GT(count(log, "sent GET_ITEM_MAP_PRIMEVAL drop=") , 0);
+    EXPECT_GT(count(log, "sent GET_ITEM_MAP_PRIMEVAL drop="), 0);
     ASSERT_GE(shots.size(), 6u);
 
     // The giants stand in the sky over the upper part of the window: the moss giant's green body

@@ -65,7 +65,8 @@ protected:
         t->mWearing.assign(8, -1);
         t->mWearing[MO::WEAR_BODY] = static_cast<int16_t>(body);
         MainMonster::hashMonsterTemplate.put("77", t);
-        auto m = std::dynamic_pointer_cast<MonsterHuman>(MainMonster::createMonster(static_cast<int16_t>(id), 60, 60, 77));
+        auto m =
+            std::dynamic_pointer_cast<MonsterHuman>(MainMonster::createMonster(static_cast<int16_t>(id), 60, 60, 77));
         if (lvThongThao > 0) {
             m->LvThongThao = lvThongThao;
             m->loadInfoAgain(t);
@@ -133,9 +134,9 @@ TEST_F(MonsterTest, KindTableSetsFramesTablesAndShadows) {
         bool fly;
     };
     const Case cases[] = {
-        {0, 5, &MonsterWalk::mMon12, -1, false},     {2, 8, &MonsterWalk::mMon2345, -1, false},
-        {12, 6, &MonsterWalk::mMon23, 0, true},      {15, 9, &MonsterWalk::mMonBrawler, 1, false},
-        {16, 6, &MonsterWalk::mMon1232, 3, false},   {19, 2, &MonsterWalk::mMonTru, 0, false},
+        {0, 5, &MonsterWalk::mMon12, -1, false},      {2, 8, &MonsterWalk::mMon2345, -1, false},
+        {12, 6, &MonsterWalk::mMon23, 0, true},       {15, 9, &MonsterWalk::mMonBrawler, 1, false},
+        {16, 6, &MonsterWalk::mMon1232, 3, false},    {19, 2, &MonsterWalk::mMonTru, 0, false},
         {20, 1, &MonsterWalk::mMonBanhKem, 2, false}, {21, 5, &Pet::mDog, 1, false},
     };
     for (const auto& c : cases) {
@@ -163,8 +164,7 @@ TEST_F(MonsterTest, PicturesAndTemplatesWithSettingsOfTheirOwn) {
         {603, 14, 59, 1, -1, -4, 0},  // other bingo picture
         {75, 0, 40, 2, -12, -4, 0},   // fixed template settings, kept by a plain kind
         {114, 18, 40, 0, -1, 0, 0},   // overridden by the kind
-        {98, 17, 40, 0, -1, 0, 2},
-        {121, 18, 40, 2, -6, 0, 0},
+        {98, 17, 40, 0, -1, 0, 2},   {121, 18, 40, 2, -6, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idTemplate);
@@ -327,9 +327,8 @@ TEST_F(MonsterTest, TheStripBlinksBeforeItVanishesAndFramesAreCutFromTheStrip) {
     testsupport::HeadlessFrame frame(kScreenW, kScreenH);
     mGraphics::zoomLevel = 1;
     // Five 30 x 20 frames.
-    auto strip = std::make_shared<MainImage>(drawtest::makeImage(frame.renderer(), 30, 100, [](int, int) {
-        return 0xFF808080u;
-    }));
+    auto strip = std::make_shared<MainImage>(
+        drawtest::makeImage(frame.renderer(), 30, 100, [](int, int) { return 0xFF808080u; }));
     ObjectData::HashImageMonster.put("40", strip);
     auto m = walker(1, 0);
     testsupport::RecordingGraphics g;
@@ -411,7 +410,9 @@ TEST_F(MonsterTest, TwoMonstersFightingEachOtherLetGoOfEachOtherOnceTheirBlowsAr
         a->Skilldefault = b->Skilldefault = std::make_shared<MainSkill>(0, 1);
         a->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(b));
         b->addSkillFire(std::make_shared<MainSkill>(3, 12), targetsOf(a));
-        for (int i = 0; i < 60 && (a->skillCurrent || b->skillCurrent || a->vecSkillFires.size() || b->vecSkillFires.size()); ++i) {
+        for (int i = 0;
+             i < 60 && (a->skillCurrent || b->skillCurrent || a->vecSkillFires.size() || b->vecSkillFires.size());
+             ++i) {
             tick();
             a->update();
             b->update();

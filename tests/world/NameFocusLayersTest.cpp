@@ -43,7 +43,8 @@ public:
 
 class LoggedSpec : public Effect_Spec {
 public:
-    LoggedSpec(RecordingGraphics& g, std::string n, int level) : Effect_Spec(nullptr, 1, 100), log(g), what(std::move(n)) {
+    LoggedSpec(RecordingGraphics& g, std::string n, int level)
+        : Effect_Spec(nullptr, 1, 100), log(g), what(std::move(n)) {
         levelPaint = level;
     }
     void paint(mGraphics&) override { log.calls.push_back({what}); }
@@ -139,7 +140,11 @@ TEST_F(NameFocusLayersTest, EmblemsBesideTheNameAndTheNameShift) {
     };
     const int h = half();
     const std::vector<Case> cases = {
-        {"crew and wanted", true, 5, {{"wanted", 0, 128, 16, 16, 100 + h + 10, 136, 0, 3}, {"emblem", 0, 0, 14, 14, 100 - h - 10, 136, 0, 3}}, 100},
+        {"crew and wanted",
+         true,
+         5,
+         {{"wanted", 0, 128, 16, 16, 100 + h + 10, 136, 0, 3}, {"emblem", 0, 0, 14, 14, 100 - h - 10, 136, 0, 3}},
+         100},
         {"wanted only", false, 5, {{"wanted", 0, 128, 16, 16, 100 + h, 136, 0, 3}}, 90},
         {"crew only", true, -1, {{"emblem", 0, 0, 14, 14, 100 - h, 136, 0, 3}}, 110},
         {"neither", false, -1, {}, 100},

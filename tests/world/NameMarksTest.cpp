@@ -73,7 +73,10 @@ TEST_F(NameMarksTest, MarkRowIsCentredOnTheCharacter) {
         {"nothing", -1, -1, 0, {}},
         {"pirate and mode", 1, 2, 0, {mark("pirate", 1, 92, 123), mark("pk", 6, 108, 124)}},
         {"world-war side", -1, 12, 0, {mark("pk2", 3, 99, 122)}},
-        {"pirate, mode, shield", 0, 0, 30,
+        {"pirate, mode, shield",
+         0,
+         0,
+         30,
          {mark("pirate", 0, 84, 123), mark("pk", 0, 100, 124), {"safe", 0, 0, 12, 12, 116, 123, 0, 3}}},
     };
     for (const Case& c : cases) {

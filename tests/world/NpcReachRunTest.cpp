@@ -42,7 +42,8 @@ protected:
         world.world().setMonstersWander(false);
         std::string s = "# a tap on the NPC, then its talk box's first button\n";
         for (int t = 300; t + 300 < kFrames; t += 300) {
-            s += scriptline::tap(t, x, y) + scriptline::keyStroke(t + 80, "Return") + scriptline::keyStroke(t + 200, "Escape");
+            s += scriptline::tap(t, x, y) + scriptline::keyStroke(t + 80, "Return") +
+                 scriptline::keyStroke(t + 200, "Escape");
         }
         const std::string file = client.dir().file("reach.txt");
         testsupport::writeFile(file, s);

@@ -122,7 +122,8 @@ TEST_F(OtherPlayerTrainTest, AnIndexPastAShorterListStartsAtItsFirstSkill) {
 
 TEST_F(OtherPlayerTrainTest, ItSetsOffTowardATrainingSpotOnlyWhileASkillStartRunsAndNotInItsCastPose) {
     MainObject::mPosMapTrain = {{5, 1}, {8, 3}, {2, 4}};
-    const std::set<std::pair<int, int>> centres = {{5 * 24 + 12, 36}, {8 * 24 + 12, 3 * 24 + 12}, {2 * 24 + 12, 4 * 24 + 12}};
+    const std::set<std::pair<int, int>> centres = {
+        {5 * 24 + 12, 36}, {8 * 24 + 12, 3 * 24 + 12}, {2 * 24 + 12, 4 * 24 + 12}};
     walker->mSkillMapTrain.clear();
     walker->tickMapTrain = 5;
     struct Case {

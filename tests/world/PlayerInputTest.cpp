@@ -62,10 +62,10 @@ TEST_F(PlayerInputTest, AKeyScriptWalksCyclesTheFocusAndFiresAHotkey) {
     Player::isSendMove = false;
     RequestCapture cap;
     const Script script = {
-        {2, 'd'},           {12, 'd' + kRelease},                                       // ten frames right
-        {40, kRightSoft},   {41, kRightSoft + kRelease}, {45, kRightSoft}, {46, kRightSoft + kRelease},
-        {50, kRightSoft},   {51, kRightSoft + kRelease},                                // m2, the player, m1 again
-        {55, '1'},          {56, '1' + kRelease},                                       // hotkey 0 on m1
+        {2, 'd'},         {12, 'd' + kRelease},  // ten frames right
+        {40, kRightSoft}, {41, kRightSoft + kRelease}, {45, kRightSoft}, {46, kRightSoft + kRelease},
+        {50, kRightSoft}, {51, kRightSoft + kRelease},  // m2, the player, m1 again
+        {55, '1'},        {56, '1' + kRelease},         // hotkey 0 on m1
     };
     play(script, 120);
 
@@ -75,10 +75,8 @@ TEST_F(PlayerInputTest, AKeyScriptWalksCyclesTheFocusAndFiresAHotkey) {
     // at 50 runs out.
     EXPECT_EQ(me->x, 106);
     const std::vector<std::pair<int, Bytes>> expected = {
-        {Cmd_Message::OBJ_MOVE, move(92, 36)},
-        {Cmd_Message::OBJ_MOVE, move(106, 36)},
-        {Cmd_Message::OBJ_MOVE, move(106, 36)},
-        {Cmd_Message::PLAYER_FIRE, Wire().s(7).b(1).b(2).s(21).s(22)},
+        {Cmd_Message::OBJ_MOVE, move(92, 36)},  {Cmd_Message::OBJ_MOVE, move(106, 36)},
+        {Cmd_Message::OBJ_MOVE, move(106, 36)}, {Cmd_Message::PLAYER_FIRE, Wire().s(7).b(1).b(2).s(21).s(22)},
         {Cmd_Message::OBJ_MOVE, move(106, 36)},
     };
     std::vector<std::pair<int, Bytes>> got;

@@ -91,16 +91,18 @@ protected:
 TEST_F(PlayerLaunchEdgesTest, TheFirstStepLaunchesOnlyInRangeAndInLine) {
     struct Case {
         const char* name;
-        int angle;      // of the player as seen from the target; -1: straight left at `distance`
+        int angle;  // of the player as seen from the target; -1: straight left at `distance`
         int distance;
         bool launches;
     };
     const Case cases[] = {
+        // clang-format off
         {"exactly the range away", -1, 60, false}, {"one pixel inside the range", -1, 59, true},
         {"45 degrees", 45, 0, true},               {"46 degrees", 46, 0, false},
         {"134 degrees", 134, 0, false},            {"135 degrees", 135, 0, true},
         {"225 degrees", 225, 0, true},             {"226 degrees", 226, 0, false},
         {"314 degrees", 314, 0, false},            {"315 degrees", 315, 0, true},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +206,8 @@ TEST_F(PlayerLaunchEdgesTest, AMeleeAttackerStepsAroundItsTargetUpToItsReach) {
             const auto t = standOff(36, 36, c.tx, c.ty);
             // At sea only the sea skills go.
             const auto used = c.map == LoadMap::MAP_SEA ? learn(8, Skill_Info::SKILL_ACTIVE_SEA, 1, 1) : skill;
-            ASSERT_EQ(me->getDistance(t->x, t->y) <= 32 || (c.clazz == MainObject::CLASS_GUNNER && me->getDistance(t->x, t->y) <= 48),
+            ASSERT_EQ(me->getDistance(t->x, t->y) <= 32 ||
+                          (c.clazz == MainObject::CLASS_GUNNER && me->getDistance(t->x, t->y) <= 48),
                       c.steps || c.map == LoadMap::MAP_SEA);
             ASSERT_TRUE(me->beginPlayerFire(used));
             ASSERT_EQ(fires(), 1);

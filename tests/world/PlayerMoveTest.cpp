@@ -442,7 +442,8 @@ TEST_F(PlayerSheetTest, TheGameScreenInAVillageStoresWhatThePlayerChose) {
     };
     const int16_t village = 41;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "setting " << int(c.setting) << (c.village ? " in a village" : " elsewhere"));
+        SCOPED_TRACE(testing::Message() << "setting " << int(c.setting)
+                                        << (c.village ? " in a village" : " elsewhere"));
         LoadMap::mMapLang = {village};
         LoadMap::idMap = c.village ? village : 42;
         Player::isAutoMaterial = c.setting;
@@ -580,6 +581,5 @@ TEST_F(PlayerMoveTest, AKillListReachesTheLiveListInTheNextFrameEvenWhenEmpty) {
     EXPECT_TRUE(Player::mSatnhan.empty());
     EXPECT_FALSE(Player::msattam);
 }
-
 
 }  // namespace

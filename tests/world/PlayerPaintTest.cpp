@@ -61,7 +61,8 @@ protected:
     }
     bool saysName() const {
         const auto t = g.textList();
-        return std::any_of(t.begin(), t.end(), [](const std::string& s) { return s.find("Teodor") != std::string::npos; });
+        return std::any_of(t.begin(), t.end(),
+                           [](const std::string& s) { return s.find("Teodor") != std::string::npos; });
     }
     void paint() {
         g.clear();

@@ -97,7 +97,8 @@ TEST_F(PlayerSkillTest, FightingRules) {
     const Case cases[] = {
         {"an NPC", MainObject::CAT_NPC, 0, 0, -1, -1, false},
         {"a monster", MainObject::CAT_MONSTER, -1, -1, -1, -1, true},
-        {"a monster on a village map", MainObject::CAT_MONSTER, -1, -1, -1, -1, false, 0, 0, -1, -1, false, false, true},
+        {"a monster on a village map", MainObject::CAT_MONSTER, -1, -1, -1, -1, false, 0, 0, -1, -1, false, false,
+         true},
         {"a tower of the own side", MainObject::CAT_MONSTER, 4, 4, -1, -1, false, 0, 0, -1, -1, false, true},
         {"a tower of another side", MainObject::CAT_MONSTER, 4, 5, -1, -1, true, 0, 0, -1, -1, false, true},
         {"own PK 0 attacks any player", 0, 0, -1, -1, -1, true},

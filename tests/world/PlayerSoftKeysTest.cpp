@@ -86,8 +86,8 @@ TEST_F(PlayerSoftKeysTest, EachStateGivesItsSoftKeys) {
         {"touch, dead in a dungeon", true, LoadMap::MAP_PHO_BANG, true, 0, true, "none", "none", "none", "none"},
         {"keys, training map", false, LoadMap::MAP_TRAIN, false, 0, true, "none", "getXp", "leaveTraining", "none"},
         {"touch, training map", true, LoadMap::MAP_TRAIN, false, 0, true, "none", "getXp", "leaveTraining", "none"},
-        {"keys, dead on the training map", false, LoadMap::MAP_TRAIN, true, 0, true, "none", "getXp",
-         "leaveTraining", "none"},
+        {"keys, dead on the training map", false, LoadMap::MAP_TRAIN, true, 0, true, "none", "getXp", "leaveTraining",
+         "none"},
         {"keys, spectator", false, LoadMap::MAP_NORMAL, false, 1, true, "other", "settings", "leaveView", "none"},
         {"touch, spectator on another screen", true, LoadMap::MAP_NORMAL, false, 1, false, "other", "settings",
          "leaveView", "none"},
@@ -179,7 +179,6 @@ TEST_F(PlayerSoftKeysTest, TheLeftKeyAsksForThePkPointsAndTheRightOneCyclesTheTa
     ASSERT_EQ(capture.sent().size(), 1u);
     EXPECT_EQ(capture.sent()[0].command, Cmd_Message::UPDATE_PK_POINT);
 }
-
 
 // The bar-switch key starts the HUD's slide, outside a village and only with a target; the
 // menu key of a touch device opens the quick menu.

@@ -74,9 +74,9 @@ TEST_F(ServerNumberEdgesTest, ACoinChangeAcrossTheWholeRangeIsShownExactlyAndCou
         int64_t before, after;
         const char* shown;
     };
-    for (const Case c : {Case{kLongMax, kLongMin, "-18446744073709551615"},
-                         Case{kLongMin, kLongMax, "+18446744073709551615"},
-                         Case{5, kLongMin, "-9223372036854775813"}}) {
+    for (const Case c :
+         {Case{kLongMax, kLongMin, "-18446744073709551615"}, Case{kLongMin, kLongMax, "+18446744073709551615"},
+          Case{5, kLongMin, "-9223372036854775813"}}) {
         CanvasScreens::currentScreen = screen;
         GameScreen::VecNum.removeAllElements();
         me->coin = c.before;
@@ -134,8 +134,9 @@ TEST_F(ServerNumberEdgesTest, AFloodOfAttacksPlaysOutInsteadOfWaitingForMinutes)
     auto crab = add(10, MainObject::CAT_MONSTER, 80, 60);
     LoadMapScreen::isNextMap = true;
     for (int n = 0; n < 3000; ++n) {
-        requests::deliver(Cmd_Message::PLAYER_FIRE,
-                          worldserver::msg::playerFire(21, 0, 800, 400, static_cast<int16_t>(n % 280), {{10, 1, 5, 90}}));
+        requests::deliver(
+            Cmd_Message::PLAYER_FIRE,
+            worldserver::msg::playerFire(21, 0, 800, 400, static_cast<int16_t>(n % 280), {{10, 1, 5, 90}}));
         if (n % 100 == 0) frame();
     }
     // The frame reads the attacks that came since the last one.
@@ -154,7 +155,8 @@ TEST_F(ServerNumberEdgesTest, AnEndlessNameIsCutToItsFirstFortyCharacters) {
     const std::string forty = "Bảo Ngư " + std::string(32, 'x');
     requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, forty, 1, 7, 240, 240));
     EXPECT_EQ(tomas->name, forty) << "forty characters stay whole";
-    requests::deliver(Cmd_Message::CHAR_INFO, worldserver::msg::charInfo(21, forty + std::string(30000, 'y'), 1, 7, 240, 240));
+    requests::deliver(Cmd_Message::CHAR_INFO,
+                      worldserver::msg::charInfo(21, forty + std::string(30000, 'y'), 1, 7, 240, 240));
     EXPECT_EQ(tomas->name, forty);
     EXPECT_LT(tomas->wNameNPC, 400);
 }

@@ -33,7 +33,9 @@ protected:
         }
         return out;
     }
-    std::vector<Outgoing> key(int8_t type, int8_t k) { return world.handle(0, RAMPART, BodyWriter().byte(type).byte(k).take()); }
+    std::vector<Outgoing> key(int8_t type, int8_t k) {
+        return world.handle(0, RAMPART, BodyWriter().byte(type).byte(k).take());
+    }
 
     World world{makeContent(), 1, Pictures()};
 };
@@ -53,10 +55,13 @@ TEST_F(ShowcaseWorldTest, TheFerrymanNamesEveryShowcaseMapAndRowsToTheOneChosen)
     EXPECT_EQ(entries, showcases);
     EXPECT_EQ(r.utf(), "Sân Võ Gió Lộng") << "the drill yard first";
     // The second entry, the isle of chiefs; the map change names it.
-    const auto crossing = of(world.handle(0, cmd::DYNAMIC_MENU, BodyWriter().shortv(30).byte(30).byte(1).take()), cmd::CHANGE_MAP);
+    const auto crossing =
+        of(world.handle(0, cmd::DYNAMIC_MENU, BodyWriter().shortv(30).byte(30).byte(1).take()), cmd::CHANGE_MAP);
     ASSERT_EQ(crossing.size(), 1u);
     EXPECT_EQ((crossing[0].body[0] << 8) | crossing[0].body[1], showcase::kChiefIsle);
-    EXPECT_TRUE(of(world.handle(0, cmd::DYNAMIC_MENU, BodyWriter().shortv(30).byte(30).byte(99).take()), cmd::CHANGE_MAP).empty());
+    EXPECT_TRUE(
+        of(world.handle(0, cmd::DYNAMIC_MENU, BodyWriter().shortv(30).byte(30).byte(99).take()), cmd::CHANGE_MAP)
+            .empty());
 }
 
 // Each passage: its kind's prompts, the keys of its request type, its fail and finish orders,
@@ -116,11 +121,14 @@ TEST_F(ShowcaseWorldTest, APassagesPromptsAnsweredInOrderFinishItAndItsEndRowsTh
         partsRead.byte();
         EXPECT_EQ(partsRead.byte(), 4) << "hull, two sails and the rail";
         // A lone passenger rides the journeys as the leader of a party of one.
-        EXPECT_EQ(parties(sent), p.partyBoat ? std::vector<std::string>{"op 5 member 1 leads"} : std::vector<std::string>{});
+        EXPECT_EQ(parties(sent),
+                  p.partyBoat ? std::vector<std::string>{"op 5 member 1 leads"} : std::vector<std::string>{});
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_EQ(prompts[0].body[0], p.prompts);
         EXPECT_EQ(prompts[0].body[1], 4) << "four of them";
-        auto press = [&](int8_t k) { return of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(k).take()), RAMPART); };
+        auto press = [&](int8_t k) {
+            return of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(k).take()), RAMPART);
+        };
         EXPECT_TRUE(press(1).empty());
         EXPECT_TRUE(press(2).empty());
         EXPECT_TRUE(press(3).empty());
@@ -128,11 +136,14 @@ TEST_F(ShowcaseWorldTest, APassagesPromptsAnsweredInOrderFinishItAndItsEndRowsTh
         ASSERT_EQ(finish.size(), 1u);
         EXPECT_EQ(finish[0].body, Bytes{static_cast<uint8_t>(p.finish)});
         EXPECT_TRUE(press(1).empty()) << "nothing more to answer";
-        std::vector<Outgoing> back = p.partyBoat ? std::vector<Outgoing>{} : passage.handle(0, RAMPART, BodyWriter().byte(2).byte(0).take());
+        std::vector<Outgoing> back =
+            p.partyBoat ? std::vector<Outgoing>{} : passage.handle(0, RAMPART, BodyWriter().byte(2).byte(0).take());
         for (int i = 0; i < 60 && of(back, cmd::CHANGE_MAP).empty(); ++i) back = passage.tick();
         ASSERT_EQ(of(back, cmd::CHANGE_MAP).size(), 1u);
-        EXPECT_EQ((of(back, cmd::CHANGE_MAP)[0].body[0] << 8) | of(back, cmd::CHANGE_MAP)[0].body[1], 3) << "back at the cape";
-        EXPECT_EQ(parties(back), p.partyBoat ? std::vector<std::string>{"op 3"} : std::vector<std::string>{}) << "the party of one ends";
+        EXPECT_EQ((of(back, cmd::CHANGE_MAP)[0].body[0] << 8) | of(back, cmd::CHANGE_MAP)[0].body[1], 3)
+            << "back at the cape";
+        EXPECT_EQ(parties(back), p.partyBoat ? std::vector<std::string>{"op 3"} : std::vector<std::string>{})
+            << "the party of one ends";
     }
 }
 
@@ -207,7 +218,8 @@ TEST_F(ShowcaseWorldTest, TheShrinePassagesPromptsAreArrowsPointingTheirKeys) {
         const auto picture = testsupport::readPng(file);
         ASSERT_FALSE(picture.empty()) << "prompt " << i << " decodes";
         // An arrow: narrow at its tip, widest where the head meets the shaft, the shaft narrower.
-        const int tip = across(picture, keys[i], 2), head = across(picture, keys[i], 8), shaft = across(picture, keys[i], 15);
+        const int tip = across(picture, keys[i], 2), head = across(picture, keys[i], 8),
+                  shaft = across(picture, keys[i], 15);
         EXPECT_LT(tip, head) << "prompt " << i << " points to key " << int(keys[i]);
         EXPECT_LT(shaft, head) << "prompt " << i;
         EXPECT_GT(shaft, 0) << "prompt " << i;

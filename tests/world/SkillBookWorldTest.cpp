@@ -46,13 +46,17 @@ TEST_F(SkillBookWorldTest, EachClassesBookHoldsItsFourSkillsWithTheirFirstBandsE
         int8_t clazz;
         int16_t effects[4];
     };
-    const Row rows[] = {{1, {21, 34, 1, 133}}, {2, {38, 41, 121, 42}}, {3, {14, 47, 49, 136}},
-                        {4, {16, 9, 31, 11}},  {5, {57, 64, 67, 7}}};
+    const Row rows[] = {{1, {21, 34, 1, 133}},
+                        {2, {38, 41, 121, 42}},
+                        {3, {14, 47, 49, 136}},
+                        {4, {16, 9, 31, 11}},
+                        {5, {57, 64, 67, 7}}};
     for (const Row& row : rows) {
         Character c;
         c.clazz = row.clazz;
-        requests::deliver(Cmd_Message::GET_DATA,
-                          msg::getData(GlobalService::DATA_SKILL, skillbook::book(c, skillbook::kClassEffects, Language::English)));
+        requests::deliver(
+            Cmd_Message::GET_DATA,
+            msg::getData(GlobalService::DATA_SKILL, skillbook::book(c, skillbook::kClassEffects, Language::English)));
         ASSERT_EQ(Player::vecListSkill.size(), 4) << int(row.clazz);
         for (int slot = 1; slot <= 4; ++slot) {
             const auto s = inBook((row.clazz - 1) * 10 + slot);
@@ -104,7 +108,8 @@ TEST_F(SkillBookWorldTest, ASkillUseIsAnsweredWithItsBandsEffectAndTheSecondValu
     world.setMonstersWander(false);
     worldbodies::enterHarbour(world);
     auto fire = [&](int16_t skill) {
-        const auto out = world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(skill).byte(1).byte(1).shortv(101).take());
+        const auto out =
+            world.handle(0, cmd::PLAYER_FIRE, BodyWriter().shortv(skill).byte(1).byte(1).shortv(101).take());
         const auto answers = of(out, cmd::FIRE_NEW);
         EXPECT_EQ(answers.size(), 1u);
         return answers.empty() ? Bytes{} : answers[0].body;

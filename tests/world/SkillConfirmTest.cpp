@@ -260,7 +260,11 @@ TEST_F(SkillConfirmTest, ShownAtOnceTheNumbersTakeTheirColoursAndAKilledTargetDi
         {"an own hit", 40, 60, {}, Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y},
         {"a miss", 0, 100, {Effect_Skill::EFF_SPEC_CRI}, Effect_Skill::COLOR_BIG_MISS},
         {"a critical hit", 500, 10, {1013, Effect_Skill::EFF_SPEC_CRI}, Effect_Skill::COLOR_BIG_CRI},
-        {"a crit code on a hit of 1 is no crit", 1, 99, {Effect_Skill::EFF_SPEC_CRI}, Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y},
+        {"a crit code on a hit of 1 is no crit",
+         1,
+         99,
+         {Effect_Skill::EFF_SPEC_CRI},
+         Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y},
         {"the killing hit", 100, 0, {}, Effect_Skill::COLOR_BIG_NUMBER_SMALL_Y},
     };
     for (const Case& c : cases) {
@@ -383,7 +387,6 @@ TEST_F(SkillConfirmTest, ATimedBuffShowsItsIconWhileItsSweepRunsAndASecondOneRep
     me->updateDelay();
     EXPECT_EQ(strip(), std::vector<std::string>{"other"}) << "the icon goes when its sweep has run out";
 }
-
 
 TEST_F(SkillConfirmTest, TheTutorialMovesOnFromItsHotkeyStepOnly) {
     for (const int step : {1, 2, 3}) {

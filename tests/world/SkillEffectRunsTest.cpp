@@ -244,9 +244,8 @@ TEST_F(SkillEffectRunsTest, TheSeaKicksFlashOnTheChefsFeetAtTheirTicks) {
         int id;
         std::vector<int> puff, streak;
     };
-    const Case cases[] = {{136, {4, 10, 14}, {1, 3, 11, 13}},
-                          {137, {2, 14, 18}, {3, 12, 19}},
-                          {138, {2, 14, 18}, {3, 12, 19}}};
+    const Case cases[] = {
+        {136, {4, 10, 14}, {1, 3, 11, 13}}, {137, {2, 14, 18}, {3, 12, 19}}, {138, {2, 14, 18}, {3, 12, 19}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         GameScreen::vecEffect.removeAllElements();

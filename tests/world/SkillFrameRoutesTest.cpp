@@ -73,9 +73,8 @@ TEST_F(SkillFrameRoutesTest, AnAreaUseFacesAndAimsWhereTheServerSentIt) {
         bool attackerTurns;
     };
     const Case cases[] = {
-        {10001, 2, 2, false}, {10001, 0, 0, false}, {10002, 2, 2, false}, {10008, 2, 2, true},
-        {10008, 1, 0, true},  {10009, 2, 2, true},  {10012, 2, 2, false}, {10015, 2, 2, false},
-        {10019, 2, 2, true},
+        {10001, 2, 2, false}, {10001, 0, 0, false}, {10002, 2, 2, false}, {10008, 2, 2, true}, {10008, 1, 0, true},
+        {10009, 2, 2, true},  {10012, 2, 2, false}, {10015, 2, 2, false}, {10019, 2, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + ", facing mode " + std::to_string(c.facingMode));
@@ -209,8 +208,19 @@ TEST_F(SkillFrameRoutesTest, ABurstOfFireMessagesInLowGraphicsNeverCullsANearAtt
     DeviceKind::DEVICE = DeviceKind::JAVA;
     const auto rival = gladiator(50, me->x + 60, me->y);
     for (int i = 0; i < 40; ++i) {
-        requests::deliver(Cmd_Message::PLAYER_FIRE,
-                          Wire().s(50).b(MainObject::CAT_PLAYER).i(500).i(100).s(21).b(1).s(me->ID).b(me->typeObject).i(1).i(me->Hp).b(0).bytes);
+        requests::deliver(Cmd_Message::PLAYER_FIRE, Wire()
+                                                        .s(50)
+                                                        .b(MainObject::CAT_PLAYER)
+                                                        .i(500)
+                                                        .i(100)
+                                                        .s(21)
+                                                        .b(1)
+                                                        .s(me->ID)
+                                                        .b(me->typeObject)
+                                                        .i(1)
+                                                        .i(me->Hp)
+                                                        .b(0)
+                                                        .bytes);
     }
     EXPECT_EQ(GameScreen::vecObjFire.size(), GameScreen::MAX_FIRE_QUEUE_LOW);
     const auto e = runUntilLive(21);

@@ -93,9 +93,11 @@ TEST_F(UniformTest, StoringTakesWhatIsWornAndMarksOnlyThisSetAsLast) {
     // Saved as setting 6: both sets, in list order.
     ASSERT_EQ(capture.sent().size(), 1u);
     EXPECT_EQ(capture.sent()[0].command, Cmd_Message::SAVE_RMS);
+    // clang-format off
     EXPECT_EQ(hexOf(capture.sent()[0].body),
               hexOf(Wire().b(1).b(6).s(37).b(2).b(0).b(0).s(1).s(2).s(3).s(4).s(5).s(6).s(7).s(8).b(1).b(1)
                         .s(301).s(-1).s(-1).s(302).s(-1).s(-1).s(-1).s(-1)));
+    // clang-format on
     // Storing set 1 again reuses it.
     TabEquip::chooseUniform(1);
     EXPECT_EQ(Player::vecUniform.size(), 2);

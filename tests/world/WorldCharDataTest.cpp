@@ -35,7 +35,8 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     c.maxMp = 300;
     c.mp = 120;
     requests::RequestCapture capture;
-    requests::deliver(Cmd_Message::MAIN_CHAR_INFO, worldserver::msg::mainCharInfo(c, worldserver::Language::Vietnamese));
+    requests::deliver(Cmd_Message::MAIN_CHAR_INFO,
+                      worldserver::msg::mainCharInfo(c, worldserver::Language::Vietnamese));
     const auto me = CharMessages::ownPlayer();
     ASSERT_TRUE(me);
     EXPECT_EQ(me->ID, 7);
@@ -57,9 +58,9 @@ TEST(WorldCharDataTest, TheTestWorldsRecordAndSkillsFillTheSheet) {
     EXPECT_EQ(asked, 10);
 
     requests::deliver(Cmd_Message::GET_DATA,
-                      worldserver::msg::getData(GlobalService::DATA_SKILL,
-                                                worldserver::msg::skillList({{21, 210, "Chém Gió", 1, 60, 12, 2, 1000,
-                                                                              "Một nhát gió"}})));
+                      worldserver::msg::getData(
+                          GlobalService::DATA_SKILL,
+                          worldserver::msg::skillList({{21, 210, "Chém Gió", 1, 60, 12, 2, 1000, "Một nhát gió"}})));
     ASSERT_EQ(Player::vecListSkill.size(), 1);
     const auto s = Player::vecListSkill.elementAt(0);
     EXPECT_EQ(s->ID, 21);

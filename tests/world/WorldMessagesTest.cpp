@@ -133,7 +133,9 @@ TEST_F(WorldMessagesTest, CharWearingOptionalPartsAndExtraSlots) {
         {"two parts, the rest -1", {21}, {301, 302}, {12, 13, 21, -1, -1, 301, 302, -1, -1}},
         {"no slots: all -1", {}, {-1, -1, -1, 309}, {12, 13, -1, -1, -1, -1, -1, -1, 309}},
         // Slots past the eighth are read and dropped; the parts after them still count.
-        {"eleven slots", {21, 0, 0, 24, 0, 26, 0, 0, 91, 92, 93}, {303, 304, 305, 306},
+        {"eleven slots",
+         {21, 0, 0, 24, 0, 26, 0, 0, 91, 92, 93},
+         {303, 304, 305, 306},
          {12, 13, 21, 24, 26, 303, 304, 305, 306}},
     };
     for (const auto& c : cases) {
@@ -243,11 +245,11 @@ TEST_F(WorldMessagesTest, RemoveCharIgnoresWhatItMustNotTouch) {
     auto tomas = placed(2, MainObject::CAT_PLAYER);
     auto crab = placed(3, MainObject::CAT_MONSTER);
     const Body ignored[] = {
-        Body().s(2),                        // only the id
-        Body().s(1).b(1),                   // own player
-        Body().s(3).b(1),                   // no player with that id
-        Body().s(44).b(1),                  // unknown id
-        Body().b(2),                        // cut id
+        Body().s(2),        // only the id
+        Body().s(1).b(1),   // own player
+        Body().s(3).b(1),   // no player with that id
+        Body().s(44).b(1),  // unknown id
+        Body().b(2),        // cut id
     };
     for (const auto& b : ignored) deliver(Cmd_Message::REMOVE_CHAR, b);
     EXPECT_FALSE(own->isRemove || tomas->isRemove || crab->isRemove);

@@ -73,7 +73,8 @@ protected:
         MainMonster::resetStatics();
         GlobalMessageHandler::gI().resetReportsForTests();
         LoadMapScreen::isNextMap = true;
-        MainMonster::hashMonsterTemplate.put("12", std::make_shared<CatalogyMonster>(12, 3, 100, 0, "Cua Nhỏ", 0, 20, 0));
+        MainMonster::hashMonsterTemplate.put("12",
+                                             std::make_shared<CatalogyMonster>(12, 3, 100, 0, "Cua Nhỏ", 0, 20, 0));
         Session_ME::connectTimeoutMs = 1000;
         Session_ME::gI().close();
     }

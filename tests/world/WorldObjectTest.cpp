@@ -56,10 +56,9 @@ TEST_F(WorldObjectTest, ObjectsAreCulledAtTheScreenEdgesWithTheirSize) {
     };
     // wOne 20, hOne 30: x from 80 to 320, y from 10 to 40 + 120 + 45.
     const Case cases[] = {
-        {"left margin", 80, 60, true},        {"one past the left", 79, 60, false},
-        {"right margin", 320, 60, true},      {"one past the right", 321, 60, false},
-        {"top margin", 150, 10, true},        {"one above", 150, 9, false},
-        {"bottom margin", 150, 205, true},    {"one below", 150, 206, false},
+        {"left margin", 80, 60, true},          {"one past the left", 79, 60, false}, {"right margin", 320, 60, true},
+        {"one past the right", 321, 60, false}, {"top margin", 150, 10, true},        {"one above", 150, 9, false},
+        {"bottom margin", 150, 205, true},      {"one below", 150, 206, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

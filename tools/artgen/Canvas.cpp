@@ -24,7 +24,10 @@ Colour mix(Colour a, Colour b, double t) {
 }
 
 Canvas::Canvas(int logicalW, int logicalH, int zoom)
-    : w_(logicalW * zoom), h_(logicalH * zoom), zoom_(zoom), px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0) {}
+    : w_(logicalW * zoom),
+      h_(logicalH * zoom),
+      zoom_(zoom),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0) {}
 
 void Canvas::blend(int x, int y, Colour c) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
@@ -63,7 +66,8 @@ void Canvas::shape(double x0, double y0, double x1, double y1, const std::functi
 }
 
 void Canvas::fill(double x, double y, double w, double h, Colour c) {
-    shape(x, y, x + w, y + h, [&](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; }, c);
+    shape(
+        x, y, x + w, y + h, [&](double px, double py) { return px >= x && px < x + w && py >= y && py < y + h; }, c);
 }
 
 void Canvas::frameRect(double x, double y, double w, double h, double t, Colour c) {
@@ -77,21 +81,23 @@ void Canvas::disc(double cx, double cy, double r, Colour c) { ellipse(cx, cy, r,
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
-    shape(cx - rx, cy - ry, cx + rx, cy + ry,
-          [&](double px, double py) {
-              const double dx = (px - cx) / rx, dy = (py - cy) / ry;
-              return dx * dx + dy * dy <= 1.0;
-          },
-          c);
+    shape(
+        cx - rx, cy - ry, cx + rx, cy + ry,
+        [&](double px, double py) {
+            const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+            return dx * dx + dy * dy <= 1.0;
+        },
+        c);
 }
 
 void Canvas::ring(double cx, double cy, double r, double t, Colour c) {
-    shape(cx - r, cy - r, cx + r, cy + r,
-          [&](double px, double py) {
-              const double d = std::hypot(px - cx, py - cy);
-              return d <= r && d >= r - t;
-          },
-          c);
+    shape(
+        cx - r, cy - r, cx + r, cy + r,
+        [&](double px, double py) {
+            const double d = std::hypot(px - cx, py - cy);
+            return d <= r && d >= r - t;
+        },
+        c);
 }
 
 bool Canvas::inRound(double px, double py, double x, double y, double w, double h, double r) {
@@ -140,12 +146,14 @@ void Canvas::overlay(const Canvas& layer, Colour ink, double weight) {
         }
     }
     for (int y = fy0; y < fy1; ++y) {
-        for (int x = fx0; x < fx1; ++x) blend(x, y, layer.px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]);
+        for (int x = fx0; x < fx1; ++x)
+            blend(x, y, layer.px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]);
     }
 }
 
 void Canvas::roundRect(double x, double y, double w, double h, double r, Colour c) {
-    shape(x, y, x + w, y + h, [&](double px, double py) { return inRound(px, py, x, y, w, h, r); }, c);
+    shape(
+        x, y, x + w, y + h, [&](double px, double py) { return inRound(px, py, x, y, w, h, r); }, c);
 }
 
 void Canvas::panel(double x, double y, double w, double h, double r, Colour body, Colour outline, double t) {
@@ -153,21 +161,23 @@ void Canvas::panel(double x, double y, double w, double h, double r, Colour body
     roundRect(x + t, y + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t), body);
     // A light rim along the top reads as a raised surface.
     const Colour rim = shade(body, 1.35);
-    shape(x + t, y + t, x + w - t, y + t + 1,
-          [&](double px, double py) { return inRound(px, py, x + t, y + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t)); },
-          rim);
+    shape(
+        x + t, y + t, x + w - t, y + t + 1,
+        [&](double px, double py) { return inRound(px, py, x + t, y + t, w - 2 * t, h - 2 * t, std::max(0.0, r - t)); },
+        rim);
 }
 
 void Canvas::line(double x0, double y0, double x1, double y1, double width, Colour c) {
     const double hw = width / 2;
     const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
-    shape(std::min(x0, x1) - hw, std::min(y0, y1) - hw, std::max(x0, x1) + hw, std::max(y0, y1) + hw,
-          [&](double px, double py) {
-              double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0;
-              t = std::clamp(t, 0.0, 1.0);
-              return std::hypot(px - (x0 + t * dx), py - (y0 + t * dy)) <= hw;
-          },
-          c);
+    shape(
+        std::min(x0, x1) - hw, std::min(y0, y1) - hw, std::max(x0, x1) + hw, std::max(y0, y1) + hw,
+        [&](double px, double py) {
+            double t = len2 > 0 ? ((px - x0) * dx + (py - y0) * dy) / len2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            return std::hypot(px - (x0 + t * dx), py - (y0 + t * dy)) <= hw;
+        },
+        c);
 }
 
 void Canvas::polygon(const std::vector<std::pair<double, double>>& pts, Colour c) {
@@ -179,19 +189,20 @@ void Canvas::polygon(const std::vector<std::pair<double, double>>& pts, Colour c
         y0 = std::min(y0, py);
         y1 = std::max(y1, py);
     }
-    shape(x0, y0, x1, y1,
-          [&](double px, double py) {
-              bool in = false;
-              for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                  const auto& a = pts[i];
-                  const auto& b = pts[j];
-                  if ((a.second > py) != (b.second > py) &&
-                      px < (b.first - a.first) * (py - a.second) / (b.second - a.second) + a.first)
-                      in = !in;
-              }
-              return in;
-          },
-          c);
+    shape(
+        x0, y0, x1, y1,
+        [&](double px, double py) {
+            bool in = false;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                const auto& a = pts[i];
+                const auto& b = pts[j];
+                if ((a.second > py) != (b.second > py) &&
+                    px < (b.first - a.first) * (py - a.second) / (b.second - a.second) + a.first)
+                    in = !in;
+            }
+            return in;
+        },
+        c);
 }
 
 void Canvas::vgradient(double x, double y, double w, double h, Colour top, Colour bottom) {
@@ -205,8 +216,9 @@ void Canvas::roundGradient(double x, double y, double w, double h, double r, Col
         const double t = rows > 1 ? static_cast<double>(i) / (rows - 1) : 0.0;
         const double ry = y + i / z;
         const Colour c = mix(top, bottom, t);
-        shape(x, ry, x + w, ry + 1 / z,
-              [&](double px, double py) { return py >= ry && py < ry + 1 / z && inRound(px, py, x, y, w, h, r); }, c);
+        shape(
+            x, ry, x + w, ry + 1 / z,
+            [&](double px, double py) { return py >= ry && py < ry + 1 / z && inRound(px, py, x, y, w, h, r); }, c);
     }
 }
 

@@ -11,7 +11,7 @@ using Colour = uint32_t;
 
 constexpr Colour rgb(uint32_t v) { return 0xFF000000u | v; }
 constexpr Colour withAlpha(Colour c, uint32_t a) { return (c & 0x00FFFFFFu) | (a << 24); }
-Colour shade(Colour c, double f);   // f < 1 darker, f > 1 lighter, alpha kept
+Colour shade(Colour c, double f);  // f < 1 darker, f > 1 lighter, alpha kept
 Colour mix(Colour a, Colour b, double t);
 
 // An RGBA picture drawn in logical units: every coordinate is multiplied by the zoom level,
@@ -22,7 +22,7 @@ public:
     Canvas(int logicalW, int logicalH, int zoom);
 
     int zoom() const { return zoom_; }
-    int width() const { return w_; }    // real pixels
+    int width() const { return w_; }  // real pixels
     int height() const { return h_; }
     const std::vector<uint32_t>& pixels() const { return px_; }
 
@@ -50,8 +50,7 @@ public:
     static bool inRound(double px, double py, double x, double y, double w, double h, double r);
 
     // Every pixel whose logical centre passes the test gets the colour (blended by alpha).
-    void shape(double x0, double y0, double x1, double y1, const std::function<bool(double, double)>& inside,
-               Colour c);
+    void shape(double x0, double y0, double x1, double y1, const std::function<bool(double, double)>& inside, Colour c);
     void fill(double x, double y, double w, double h, Colour c);
     void frameRect(double x, double y, double w, double h, double t, Colour c);
     void disc(double cx, double cy, double r, Colour c);

@@ -77,9 +77,7 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.fill(X(-0.7), Y(-0.2), 0.9 * h, 0.4 * h, fg);
                 k.polygon({{X(0.1), Y(-0.6)}, {X(0.8), Y(0)}, {X(0.1), Y(0.6)}}, fg);
                 break;
-            case Glyph::ArrowDown:
-                k.polygon({{X(-0.7), Y(-0.5)}, {X(0.7), Y(-0.5)}, {X(0), Y(0.7)}}, fg);
-                break;
+            case Glyph::ArrowDown: k.polygon({{X(-0.7), Y(-0.5)}, {X(0.7), Y(-0.5)}, {X(0), Y(0.7)}}, fg); break;
             case Glyph::Star: k.polygon(star(cx, cy + 0.05 * h, 0.9 * h, 0.45, 5), fg); break;
             case Glyph::Coin:
                 k.disc(cx, cy, 0.8 * h, tone(Gold));
@@ -143,12 +141,13 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 break;
             case Glyph::Question:
                 // The hook: the ring but for its lower left quarter.
-                k.shape(X(-0.6), Y(-0.9), X(0.6), Y(0.3),
-                        [&](double px, double py) {
-                            const double d = std::hypot(px - cx, py - Y(-0.3));
-                            return d <= 0.5 * h && d >= 0.22 * h && !(px < cx && py > Y(-0.3));
-                        },
-                        fg);
+                k.shape(
+                    X(-0.6), Y(-0.9), X(0.6), Y(0.3),
+                    [&](double px, double py) {
+                        const double d = std::hypot(px - cx, py - Y(-0.3));
+                        return d <= 0.5 * h && d >= 0.22 * h && !(px < cx && py > Y(-0.3));
+                    },
+                    fg);
                 k.fill(X(-0.15), Y(0.0), 0.3 * h, 0.35 * h, fg);
                 k.disc(cx, Y(0.65), 0.18 * h, fg);
                 break;
@@ -213,13 +212,22 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.line(X(0.7), Y(0.25), X(0.1), Y(0.75), lw * 0.8, fg);
                 break;
             case Glyph::Fire:
-                k.polygon({{X(0), Y(-0.9)}, {X(0.6), Y(0)}, {X(0.5), Y(0.6)}, {X(0), Y(0.85)}, {X(-0.5), Y(0.6)},
-                           {X(-0.6), Y(0)}, {X(-0.25), Y(-0.3)}},
+                k.polygon({{X(0), Y(-0.9)},
+                           {X(0.6), Y(0)},
+                           {X(0.5), Y(0.6)},
+                           {X(0), Y(0.85)},
+                           {X(-0.5), Y(0.6)},
+                           {X(-0.6), Y(0)},
+                           {X(-0.25), Y(-0.3)}},
                           tone(Orange));
                 k.polygon({{X(0), Y(-0.2)}, {X(0.3), Y(0.35)}, {X(0), Y(0.7)}, {X(-0.3), Y(0.35)}}, tone(Gold));
                 break;
             case Glyph::Bolt:
-                k.polygon({{X(0.2), Y(-0.9)}, {X(-0.5), Y(0.1)}, {X(-0.05), Y(0.1)}, {X(-0.2), Y(0.9)}, {X(0.5), Y(-0.15)},
+                k.polygon({{X(0.2), Y(-0.9)},
+                           {X(-0.5), Y(0.1)},
+                           {X(-0.05), Y(0.1)},
+                           {X(-0.2), Y(0.9)},
+                           {X(0.5), Y(-0.15)},
                            {X(0.05), Y(-0.15)}},
                           tone(Gold));
                 break;
@@ -229,8 +237,13 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.fill(X(-0.08), Y(-0.75), 0.16 * h, 1.5 * h, shade(fg, 0.7));
                 break;
             case Glyph::Crown:
-                k.polygon({{X(-0.8), Y(0.55)}, {X(-0.8), Y(-0.5)}, {X(-0.4), Y(0)}, {X(0), Y(-0.7)}, {X(0.4), Y(0)},
-                           {X(0.8), Y(-0.5)}, {X(0.8), Y(0.55)}},
+                k.polygon({{X(-0.8), Y(0.55)},
+                           {X(-0.8), Y(-0.5)},
+                           {X(-0.4), Y(0)},
+                           {X(0), Y(-0.7)},
+                           {X(0.4), Y(0)},
+                           {X(0.8), Y(-0.5)},
+                           {X(0.8), Y(0.55)}},
                           tone(Gold));
                 k.disc(cx, Y(0.25), 0.14 * h, tone(Red));
                 break;
@@ -240,8 +253,12 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.fill(X(-0.45), Y(0.5), 0.9 * h, 0.25 * h, tone(Gold));
                 break;
             case Glyph::Leaf:
-                k.polygon({{X(-0.75), Y(0.75)}, {X(-0.55), Y(-0.3)}, {X(0.1), Y(-0.75)}, {X(0.75), Y(-0.75)},
-                           {X(0.6), Y(0)}, {X(0.1), Y(0.55)}},
+                k.polygon({{X(-0.75), Y(0.75)},
+                           {X(-0.55), Y(-0.3)},
+                           {X(0.1), Y(-0.75)},
+                           {X(0.75), Y(-0.75)},
+                           {X(0.6), Y(0)},
+                           {X(0.1), Y(0.55)}},
                           tone(Green));
                 k.line(X(-0.7), Y(0.7), X(0.5), Y(-0.5), std::max(0.6, lw * 0.4), shade(tone(Green), 0.6));
                 break;
@@ -266,8 +283,8 @@ void paintGlyph(Canvas& c, Glyph g, double cx, double cy, double s, Colour fg, d
                 k.polygon(fan, fg);
                 for (int i = 1; i < 8; ++i) {
                     const double a = kPi * (0.05 + 0.9 * i / 8.0);
-                    k.line(cx, Y(0.7), cx + 0.8 * h * std::cos(a), Y(0.35) - 0.95 * h * std::sin(a), std::max(0.6, lw * 0.4),
-                           shade(fg, 0.7));
+                    k.line(cx, Y(0.7), cx + 0.8 * h * std::cos(a), Y(0.35) - 0.95 * h * std::sin(a),
+                           std::max(0.6, lw * 0.4), shade(fg, 0.7));
                 }
                 k.fill(X(-0.35), Y(0.6), 0.7 * h, 0.25 * h, shade(fg, 0.8));
                 break;
@@ -295,12 +312,14 @@ void bandTile(Canvas& c, double w, double h, int sides, Insets at, double band, 
                                std::max(0.0, radius - grow));
     };
     const Colour rim = shade(bandColour, 1.3);
+    // clang-format off
     c.shape(0, 0, w, h, [&](double px, double py) { return in(px, py, 0) && !in(px, py, kOutline); }, kInk);
     c.shape(0, 0, w, h,
             [&](double px, double py) { return in(px, py, kOutline) && !in(px, py, band - kOutline); }, bandColour);
     c.shape(0, 0, w, h, [&](double px, double py) { return in(px, py, kOutline) && !in(px, py, 2 * kOutline); }, rim);
     c.shape(0, 0, w, h, [&](double px, double py) { return in(px, py, band - kOutline) && !in(px, py, band); }, kInk);
     if ((inner >> 24) != 0) c.shape(0, 0, w, h, [&](double px, double py) { return in(px, py, band); }, inner);
+    // clang-format on
     if (rivets) {
         const double rr = std::max(0.8, band * 0.16);
         const double lx = x0 + band / 2, rx = x1 - band / 2, ty = y0 + band / 2, by = y1 - band / 2;
@@ -371,12 +390,13 @@ void frameTile(Canvas& c, const Picture& p) {
         const double big = 1000;
         const double x0 = (sides & Left) ? 8 : -big, y0 = (sides & Top) ? 8 : -big;
         const double x1 = (sides & Right) ? w - 8 : w + big, y1 = (sides & Bottom) ? h - 8 : h + big;
-        c.shape(0, 0, w, h,
-                [&](double px, double py) {
-                    return Canvas::inRound(px, py, x0, y0, x1 - x0, y1 - y0, 4) &&
-                           !Canvas::inRound(px, py, x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2, 3);
-                },
-                shade(tone(Wood), 1.1));
+        c.shape(
+            0, 0, w, h,
+            [&](double px, double py) {
+                return Canvas::inRound(px, py, x0, y0, x1 - x0, y1 - y0, 4) &&
+                       !Canvas::inRound(px, py, x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2, 3);
+            },
+            shade(tone(Wood), 1.1));
         return;
     }
     if (i >= 16 && i <= 18) {
@@ -416,9 +436,12 @@ void rectCorner(Canvas& c, const Picture& p, int f) {
         // A single corner piece, mirrored by the painter for the other three.
         const double s = p.fw;
         const Colour body = p.tone == 2 ? rgb(0x8F5634) : rgb(0xA0784E);
-        c.shape(0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 0.5; }, kInk);
-        c.shape(0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 1.5; }, shade(body, 1.3));
-        c.shape(0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 2.5; }, body);
+        c.shape(
+            0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 0.5; }, kInk);
+        c.shape(
+            0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 1.5; }, shade(body, 1.3));
+        c.shape(
+            0, 0, s, s, [&](double x, double y) { return std::hypot(x - s, y - s) <= s - 2.5; }, body);
         if (s >= 16) c.disc(s * 0.45, s * 0.45, 1.5, tone(Gold));
         return;
     }
@@ -426,21 +449,24 @@ void rectCorner(Canvas& c, const Picture& p, int f) {
     const double cx = corner < 2 ? 6 : 0, cy = (corner == 0 || corner == 2) ? 6 : 0;
     if (p.tone == 1) {
         const Colour b = rgb(kBorders[(f / 4) % 2]);
-        c.shape(0, 0, 6, 6, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 5.2; }, b);
+        c.shape(
+            0, 0, 6, 6, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 5.2; }, b);
         return;
     }
     const Colour body = rgb(kRectBody[(f / 4) % 7][0]), edge = rgb(kRectBody[(f / 4) % 7][1]);
-    c.shape(0, 0, 6, 6, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 4.2; }, body);
-    c.shape(0, 0, 6, 6,
-            [&](double x, double y) {
-                const double d = std::hypot(x - cx, y - cy);
-                if (d > 4.2 || d < 3.2) return false;
-                if (corner == 0) return true;
-                if (corner == 1) return x < cx;
-                if (corner == 2) return y < cy;
-                return false;
-            },
-            edge);
+    c.shape(
+        0, 0, 6, 6, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 4.2; }, body);
+    c.shape(
+        0, 0, 6, 6,
+        [&](double x, double y) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d > 4.2 || d < 3.2) return false;
+            if (corner == 0) return true;
+            if (corner == 1) return x < cx;
+            if (corner == 2) return y < cy;
+            return false;
+        },
+        edge);
 }
 
 // Three rows of four 5 x 5 corners: top-left, top-right, bottom-left, bottom-right.
@@ -448,14 +474,17 @@ void buttonCorner(Canvas& c, int row) {
     const Colour* S = kButton[std::clamp(row, 0, 2)];
     for (int k = 0; k < 4; ++k) {
         const double ox = (k == 1 || k == 3) ? -5 : 0, oy = k >= 2 ? -5 : 0;
-        c.shape(0, k * 5, 5, k * 5 + 5,
-                [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox, oy, 10, 10, 3.5); }, rgb(S[4]));
-        c.shape(0, k * 5, 5, k * 5 + 5,
-                [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox + 1, oy + 1, 8, 8, 2.5); },
-                rgb(k >= 2 || k == 1 ? S[1] : S[0]));
-        c.shape(0, k * 5, 5, k * 5 + 5,
-                [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox + 2, oy + 2, 6, 6, 1.5); },
-                rgb(k >= 2 ? S[3] : S[2]));
+        c.shape(
+            0, k * 5, 5, k * 5 + 5,
+            [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox, oy, 10, 10, 3.5); }, rgb(S[4]));
+        c.shape(
+            0, k * 5, 5, k * 5 + 5,
+            [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox + 1, oy + 1, 8, 8, 2.5); },
+            rgb(k >= 2 || k == 1 ? S[1] : S[0]));
+        c.shape(
+            0, k * 5, 5, k * 5 + 5,
+            [&](double x, double y) { return Canvas::inRound(x, y - k * 5, ox + 2, oy + 2, 6, 6, 1.5); },
+            rgb(k >= 2 ? S[3] : S[2]));
     }
 }
 
@@ -549,15 +578,9 @@ void scrollPiece(Canvas& c, const Picture& p) {
             c.fill(0, 2, 1, h - 2, line);
             c.fill(0, 2, w, 1, line);
             break;
-        case 6:
-            c.fill(2, 0, 1, h, line);
-            break;
-        case 7:
-            c.fill(0, 2, w, 1, line);
-            break;
-        default:
-            c.fill(0, 0, w, h, rgb(0xF8E8C0));
-            break;
+        case 6: c.fill(2, 0, 1, h, line); break;
+        case 7: c.fill(0, 2, w, 1, line); break;
+        default: c.fill(0, 0, w, h, rgb(0xF8E8C0)); break;
     }
 }
 
@@ -570,8 +593,7 @@ void squareTile(Canvas& c, const Picture& p) {
         return;
     }
     const double in = std::round(s * 0.06);
-    bandTile(c, s, s, sidesOfSquare(p.index), {in, in, in, in}, std::round(s * 0.26), s * 0.3, band, fillColour,
-             true);
+    bandTile(c, s, s, sidesOfSquare(p.index), {in, in, in, in}, std::round(s * 0.26), s * 0.3, band, fillColour, true);
 }
 
 void ringTile(Canvas& c, const Picture& p) {
@@ -632,7 +654,11 @@ void logo(Canvas& c, const Picture& p) {
     outlined(c, [&](Canvas& k) {
         k.polygon({{4, h * 0.55}, {22, h * 0.55}, {16, h * 0.72}, {22, h * 0.9}, {4, h * 0.9}, {10, h * 0.72}},
                   shade(ribbon, 0.7));
-        k.polygon({{w - 4, h * 0.55}, {w - 22, h * 0.55}, {w - 16, h * 0.72}, {w - 22, h * 0.9}, {w - 4, h * 0.9},
+        k.polygon({{w - 4, h * 0.55},
+                   {w - 22, h * 0.55},
+                   {w - 16, h * 0.72},
+                   {w - 22, h * 0.9},
+                   {w - 4, h * 0.9},
                    {w - 10, h * 0.72}},
                   shade(ribbon, 0.7));
         k.roundGradient(16, h * 0.5, w - 32, h * 0.34, 3, shade(ribbon, 1.25), shade(ribbon, 0.85));
@@ -670,12 +696,13 @@ void backdrop(Canvas& c, const Picture& p) {
         for (int row = 0; row < 4; ++row) {
             const double y0 = 5 + row * 11;
             const double phase = row * 1.7;
-            c.shape(0, 0, w, h,
-                    [&](double x, double y) {
-                        const double crest = y0 + 1.6 * std::sin(x / w * 2 * kPi * (4 + row) + phase);
-                        return y >= crest && y < crest + 1.0;
-                    },
-                    withAlpha(shade(tone(Sea), 1.6), 170 - row * 30));
+            c.shape(
+                0, 0, w, h,
+                [&](double x, double y) {
+                    const double crest = y0 + 1.6 * std::sin(x / w * 2 * kPi * (4 + row) + phase);
+                    return y >= crest && y < crest + 1.0;
+                },
+                withAlpha(shade(tone(Sea), 1.6), 170 - row * 30));
         }
         return;
     }
@@ -703,12 +730,13 @@ void wave(Canvas& c, const Picture& p, int f) {
             break;
         }
         case 1: {
-            c.shape(0, 0, w, h,
-                    [&](double x, double y) {
-                        const double crest = h / 2 + h * 0.25 * std::sin(x / w * 4 * kPi + t * 2 * kPi);
-                        return std::abs(y - crest) < std::max(1.0, h * 0.12);
-                    },
-                    foam);
+            c.shape(
+                0, 0, w, h,
+                [&](double x, double y) {
+                    const double crest = h / 2 + h * 0.25 * std::sin(x / w * 4 * kPi + t * 2 * kPi);
+                    return std::abs(y - crest) < std::max(1.0, h * 0.12);
+                },
+                foam);
             break;
         }
         default: {
@@ -738,12 +766,13 @@ void flag(Canvas& c, const Picture& p, int f) {
     const double phase = f * kPi / 2;
     outlined(c, [&](Canvas& k) {
         k.fill(1, 1, 1.5, h - 2, tone(Wood));
-        k.shape(2.5, 0, w, h,
-                [&](double x, double y) {
-                    const double off = std::sin(x / w * 2 * kPi + phase) * 1.2;
-                    return x >= 2.5 && x < w - 1 && y >= 2 + off && y < h * 0.7 + off;
-                },
-                tone(Black));
+        k.shape(
+            2.5, 0, w, h,
+            [&](double x, double y) {
+                const double off = std::sin(x / w * 2 * kPi + phase) * 1.2;
+                return x >= 2.5 && x < w - 1 && y >= 2 + off && y < h * 0.7 + off;
+            },
+            tone(Black));
     });
     const double off = std::sin(0.55 * 2 * kPi + phase) * 1.2;
     c.disc(w * 0.55, h * 0.33 + off, std::max(1.2, h * 0.13), kHighlight);
@@ -776,9 +805,11 @@ void icon(Canvas& c, const Picture& p, int f) {
     const double press = state == 1 ? 0.5 : 0.0;
     c.roundRect(0.5, 0.5 + press, w - 1, h - 1 - press, r, kInk);
     c.roundGradient(1.5, 1.5 + press, w - 3, h - 3 - press, r - 1, shade(body, 1.25), shade(body, 0.85));
+    // clang-format off
     if (state == 2) c.shape(0, 0, w, h, [&](double x, double y) {
         return Canvas::inRound(x, y, 1.5, 1.5, w - 3, h - 3, r - 1) && !Canvas::inRound(x, y, 2.5, 2.5, w - 5, h - 5, r - 2);
     }, tone(Gold));
+    // clang-format on
     Colour fg = lightTone(p.tone) ? tone(Blue) : kHighlight;
     switch (g) {
         case Glyph::Heart: fg = p.tone == Red ? kHighlight : tone(Red); break;
@@ -827,8 +858,7 @@ void banner(Canvas& c, const Picture& p, int f) {
     }
     const double notch = std::min(6.0, w * 0.12);
     outlined(c, [&](Canvas& k) {
-        k.polygon({{1, 1}, {w - 1, 1}, {w - 1 - notch, h / 2}, {w - 1, h - 1}, {1, h - 1}, {1 + notch, h / 2}},
-                  body);
+        k.polygon({{1, 1}, {w - 1, 1}, {w - 1 - notch, h / 2}, {w - 1, h - 1}, {1, h - 1}, {1 + notch, h / 2}}, body);
         k.fill(1 + notch, h * 0.2, w - 2 - 2 * notch, std::max(1.0, h * 0.12), shade(body, 1.35));
     });
     // Several glyphs: one a frame, in turn.
@@ -845,7 +875,8 @@ void spinner(Canvas& c, const Picture& p, int f) {
     for (int i = 0; i < 8; ++i) {
         const int age = (f - i + 8) % 8;
         const double a = i * kPi / 4 - kPi / 2;
-        c.disc(w / 2 + r * std::cos(a), h / 2 + r * std::sin(a), dot * (age == 0 ? 1.35 : 1.0) + 0.5, withAlpha(kInk, 180));
+        c.disc(w / 2 + r * std::cos(a), h / 2 + r * std::sin(a), dot * (age == 0 ? 1.35 : 1.0) + 0.5,
+               withAlpha(kInk, 180));
         c.disc(w / 2 + r * std::cos(a), h / 2 + r * std::sin(a), dot * (age == 0 ? 1.35 : 1.0),
                withAlpha(tone(p.tone), static_cast<uint32_t>(255 - age * 26)));
     }
@@ -880,23 +911,27 @@ void sparkle(Canvas& c, const Picture& p, int f) {
 void cooldown(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     const double left = p.frames > 1 ? 1.0 - static_cast<double>(f) / p.frames : 1.0;
-    c.shape(0, 0, w, h,
-            [&](double x, double y) {
-                double a = std::atan2(x - w / 2, -(y - h / 2));
-                if (a < 0) a += 2 * kPi;
-                return a <= left * 2 * kPi + 1e-9 && Canvas::inRound(x, y, 0, 0, w, h, 3);
-            },
-            withAlpha(rgb(0x101018), 150));
+    c.shape(
+        0, 0, w, h,
+        [&](double x, double y) {
+            double a = std::atan2(x - w / 2, -(y - h / 2));
+            if (a < 0) a += 2 * kPi;
+            return a <= left * 2 * kPi + 1e-9 && Canvas::inRound(x, y, 0, 0, w, h, 3);
+        },
+        withAlpha(rgb(0x101018), 150));
 }
 
 void shadow(Canvas& c, const Picture& p, int f) {
     const double w = p.fw, h = p.fh;
     if (p.tone == Gold) {
         c.ellipse(w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5, withAlpha(tone(Gold), f == 1 ? 230 : 170));
-        c.shape(0, 0, w, h, [&](double x, double y) {
-            const double dx = (x - w / 2) / (w / 2 - 2.5), dy = (y - h / 2) / (h / 2 - 2.5);
-            return dx * dx + dy * dy <= 1.0;
-        }, withAlpha(kInk, 60));
+        c.shape(
+            0, 0, w, h,
+            [&](double x, double y) {
+                const double dx = (x - w / 2) / (w / 2 - 2.5), dy = (y - h / 2) / (h / 2 - 2.5);
+                return dx * dx + dy * dy <= 1.0;
+            },
+            withAlpha(kInk, 60));
         return;
     }
     c.ellipse(w / 2, h / 2, w / 2, h / 2, withAlpha(kInk, 70));
@@ -911,7 +946,8 @@ void swatch(Canvas& c, const Picture& p, int f) {
     if (p.tone == 2) col = f % 2 == 0 ? tone(Gold) : tone(Violet);
     if (p.tone == 3) col = f == 0 ? tone(Wood) : tone(Gold);
     // The mastery bar: track, fill, then both again lit for the chosen row.
-    if (p.tone == kMasteryTones) col = f % 2 == 0 ? shade(tone(Wood), f == 2 ? 1.35 : 1.0) : shade(tone(Gold), f == 3 ? 1.2 : 1.0);
+    if (p.tone == kMasteryTones)
+        col = f % 2 == 0 ? shade(tone(Wood), f == 2 ? 1.35 : 1.0) : shade(tone(Gold), f == 3 ? 1.2 : 1.0);
     // Rarity squares, one per name colour id; the last a rainbow.
     if (p.tone == kRarityTones) {
         static constexpr int names[9] = {White, Green, Violet, Orange, Blue, Gold, Red, Black, Wood};
@@ -941,8 +977,10 @@ void tabSide(Canvas& c, const Picture& p) {
 
 void bubbleCorner(Canvas& c, int f) {
     const double cx = (f == 0 || f == 3) ? 3 : 0, cy = (f == 0 || f == 1) ? 3 : 0;
-    c.shape(0, 0, 3, 3, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 3.0; }, kInk);
-    c.shape(0, 0, 3, 3, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 2.0; }, kHighlight);
+    c.shape(
+        0, 0, 3, 3, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 3.0; }, kInk);
+    c.shape(
+        0, 0, 3, 3, [&](double x, double y) { return std::hypot(x - cx, y - cy) <= 2.0; }, kHighlight);
 }
 
 // Class colours of the figure parts: 0 the shared parts, 1 to 5 the classes.
@@ -990,9 +1028,10 @@ void figurePart(Canvas& c, const Picture& p) {
                 }
                 break;
             }
-            case 3:  // the class weapon
+            case 3:              // the class weapon
                 if (cls == 2) {  // a cutlass, hilt down
-                    k.polygon({{w / 2 - 1.5, h - 6}, {w / 2 + 1.5, h - 6}, {w / 2 + 1, 2}, {w / 2, 0.5}}, rgb(0xD8DEE6));
+                    k.polygon({{w / 2 - 1.5, h - 6}, {w / 2 + 1.5, h - 6}, {w / 2 + 1, 2}, {w / 2, 0.5}},
+                              rgb(0xD8DEE6));
                     k.fill(0.5, h - 6, w - 1, 1.5, tone(Gold));
                     k.fill(w / 2 - 1, h - 4.5, 2, 4, tone(Wood));
                 } else if (cls == 3) {  // a cleaver
@@ -1017,14 +1056,15 @@ void figurePart(Canvas& c, const Picture& p) {
                 break;
             default: {  // hair over the top of the head
                 // Each class its own hair, so that the creation screen's class column tells them apart.
-                static const Colour natural[6] = {rgb(0x5A3A22), rgb(0x5A3A22), rgb(0x2A2428), rgb(0xB0582A),
-                                                  rgb(0xE0B84A), rgb(0x8A2E2A)};
+                static const Colour natural[6] = {rgb(0x5A3A22), rgb(0x5A3A22), rgb(0x2A2428),
+                                                  rgb(0xB0582A), rgb(0xE0B84A), rgb(0x8A2E2A)};
                 const Colour hair = second ? shade(col, 0.55) : natural[cls];
                 k.roundRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2, hair);
                 k.fill(0.5, h / 2, 2.5, h / 2 - 0.5, hair);
                 k.fill(w - 3, h / 2, 2.5, h / 2 - 0.5, hair);
                 if (second) {
-                    for (int i = 0; i < 3; ++i) k.polygon({{3 + i * 4.0, 1}, {5 + i * 4.0, -1}, {7 + i * 4.0, 1}}, hair);
+                    for (int i = 0; i < 3; ++i)
+                        k.polygon({{3 + i * 4.0, 1}, {5 + i * 4.0, -1}, {7 + i * 4.0, 1}}, hair);
                 }
                 break;
             }
@@ -1086,13 +1126,17 @@ void monster(Canvas& c, const Picture& p, int f) {
                 break;
             }
             case 2:  // a winged thing
-                k.polygon({{w / 2, h * 0.45}, {w * 0.05, h * 0.25 + squash * 2 - step}, {w * 0.2, h * 0.6}}, shade(body, 0.8));
-                k.polygon({{w / 2, h * 0.45}, {w * 0.95, h * 0.25 + squash * 2 - step}, {w * 0.8, h * 0.6}}, shade(body, 0.8));
+                k.polygon({{w / 2, h * 0.45}, {w * 0.05, h * 0.25 + squash * 2 - step}, {w * 0.2, h * 0.6}},
+                          shade(body, 0.8));
+                k.polygon({{w / 2, h * 0.45}, {w * 0.95, h * 0.25 + squash * 2 - step}, {w * 0.8, h * 0.6}},
+                          shade(body, 0.8));
                 k.disc(w / 2 + lunge, h * 0.5, w * 0.2, body);
                 break;
             default:  // a beast with ears
-                k.polygon({{w * 0.25 + lunge, h * 0.2}, {w * 0.38 + lunge, h * 0.38}, {w * 0.2 + lunge, h * 0.42}}, body);
-                k.polygon({{w * 0.75 + lunge, h * 0.2}, {w * 0.62 + lunge, h * 0.38}, {w * 0.8 + lunge, h * 0.42}}, body);
+                k.polygon({{w * 0.25 + lunge, h * 0.2}, {w * 0.38 + lunge, h * 0.38}, {w * 0.2 + lunge, h * 0.42}},
+                          body);
+                k.polygon({{w * 0.75 + lunge, h * 0.2}, {w * 0.62 + lunge, h * 0.38}, {w * 0.8 + lunge, h * 0.42}},
+                          body);
                 k.roundRect(w * 0.18 + lunge, h * 0.32 + squash - step, w * 0.64, h * 0.55 - squash, w * 0.2, body);
                 break;
         }
@@ -1136,10 +1180,13 @@ void boatPart(Canvas& c, const Picture& p, int f) {
                 break;
             case 1:
                 k.fill(w / 2 - 1, 0.5, 2, h - 1, shade(tone(Wood), 0.8));
-                k.shape(0, 0, w, h, [&](double x, double y) {
-                    const double bulge = std::sin((y - 4) / (h - 10) * kPi) * 5;
-                    return y > 4 && y < h - 6 && x > 3 && x < w - 3 - bulge * 0.3 + bulge;
-                }, kHighlight);
+                k.shape(
+                    0, 0, w, h,
+                    [&](double x, double y) {
+                        const double bulge = std::sin((y - 4) / (h - 10) * kPi) * 5;
+                        return y > 4 && y < h - 6 && x > 3 && x < w - 3 - bulge * 0.3 + bulge;
+                    },
+                    kHighlight);
                 k.polygon({{w / 2, 0.5}, {w / 2 + 8, 3}, {w / 2, 5.5}}, tone(Red));
                 break;
             case 2: {
@@ -1148,7 +1195,8 @@ void boatPart(Canvas& c, const Picture& p, int f) {
                 break;
             }
             default:
-                k.polygon({{0.5, 0.5}, {w - 0.5, 0.5}, {w * 0.85, h - 0.5}, {w * 0.12, h - 0.5}}, shade(tone(Wood), 0.85));
+                k.polygon({{0.5, 0.5}, {w - 0.5, 0.5}, {w * 0.85, h - 0.5}, {w * 0.12, h - 0.5}},
+                          shade(tone(Wood), 0.85));
                 k.fill(2, 2.5, w - 4, 1.2, tone(Gold));
                 break;
         }
@@ -1164,9 +1212,9 @@ void potion(Canvas& c, const Picture& p) {
         k.fill(w / 2 - 2, h * 0.18, 4, h * 0.25, shade(kHighlight, 0.95));
         k.roundRect(w / 2 - 2.5, h * 0.06, 5, h * 0.14, 1, tone(Wood));
     });
-    c.shape(0, 0, w, h, [&](double x, double y) {
-        return std::hypot(x - w / 2, y - h * 0.62) < w * 0.3 && y > h * 0.5;
-    }, liquid);
+    c.shape(
+        0, 0, w, h, [&](double x, double y) { return std::hypot(x - w / 2, y - h * 0.62) < w * 0.3 && y > h * 0.5; },
+        liquid);
     c.disc(w * 0.4, h * 0.55, 1, kHighlight);
 }
 
@@ -1187,8 +1235,10 @@ void speckle(Canvas& c, double s, Colour ground, int seed, double dark, double l
     for (int y = 0; y < static_cast<int>(s); ++y) {
         for (int x = 0; x < static_cast<int>(s); ++x) {
             const double n = noise(x, y, seed);
-            if (n > 0.92) c.fill(x, y, 1, 1, shade(ground, dark));
-            else if (n < 0.05) c.fill(x, y, 1, 1, shade(ground, light));
+            if (n > 0.92)
+                c.fill(x, y, 1, 1, shade(ground, dark));
+            else if (n < 0.05)
+                c.fill(x, y, 1, 1, shade(ground, light));
         }
     }
 }
@@ -1198,10 +1248,13 @@ void waterTile(Canvas& c, double s, int k, bool phaseA) {
     c.fill(0, 0, s, s, sea);
     for (int row = 0; row < 3; ++row) {
         const double y0 = 4 + row * 8;
-        c.shape(0, 0, s, s, [&](double x, double y) {
-            const double crest = y0 + std::sin(x / s * 2 * kPi + row * 2.1 + (phaseA ? kPi : 0)) * 1.5;
-            return y >= crest && y < crest + 1;
-        }, withAlpha(shade(tone(Sea), 1.7), 150));
+        c.shape(
+            0, 0, s, s,
+            [&](double x, double y) {
+                const double crest = y0 + std::sin(x / s * 2 * kPi + row * 2.1 + (phaseA ? kPi : 0)) * 1.5;
+                return y >= crest && y < crest + 1;
+            },
+            withAlpha(shade(tone(Sea), 1.7), 150));
     }
 }
 
@@ -1292,10 +1345,13 @@ void iconColumn(Canvas& c, const Picture& p) {
 void flourish(Canvas& c, const Picture& p) {
     const double h = p.fh;
     const Colour gold = withAlpha(tone(Gold), 200);
-    c.shape(0, 0, p.fw, h, [&](double x, double y) {
-        const double r = std::hypot(x - 7, y - (h - 7));
-        return r > 4 && r < 5.5 && (x < 7 || y > h - 7);
-    }, gold);
+    c.shape(
+        0, 0, p.fw, h,
+        [&](double x, double y) {
+            const double r = std::hypot(x - 7, y - (h - 7));
+            return r > 4 && r < 5.5 && (x < 7 || y > h - 7);
+        },
+        gold);
     c.line(1, h - 2, 12, h - 2, 1, gold);
     c.line(1.5, h - 13, 1.5, h - 2, 1, gold);
 }
@@ -1373,7 +1429,8 @@ void mapItem(Canvas& c, const Picture& p) {
                 k.fill(w * 0.15, h * 0.35, w * 0.7, h * 0.2, shade(tone(Wood), 1.25));
                 break;
             case 6:  // flowers
-                for (int i = 0; i < 3; ++i) k.disc(w * (0.3 + 0.2 * i), h * (0.75 - 0.05 * (i % 2)), 2.5, tone(Pink + i % 2));
+                for (int i = 0; i < 3; ++i)
+                    k.disc(w * (0.3 + 0.2 * i), h * (0.75 - 0.05 * (i % 2)), 2.5, tone(Pink + i % 2));
                 break;
             default:  // a chest
                 k.fill(w * 0.15, h * 0.6, w * 0.7, h * 0.35, tone(Wood));
@@ -1423,7 +1480,6 @@ void pad(Canvas& c, const Picture& p) {
     padArrows(c, withAlpha(shade(tone(Stone), 1.5), 210));
 }
 
-
 void skyStrip(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
     const Colour foot = tone(p.tone);
@@ -1445,19 +1501,29 @@ void scenery(Canvas& c, const Picture& p) {
     };
     switch (p.index) {
         case 0:  // rolling hills
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.25 + ridge(x, h * 0.35, 2, 0.3); }, body);
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.6 + ridge(x, h * 0.2, 3, 1.1); }, shade(body, 0.8));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.25 + ridge(x, h * 0.35, 2, 0.3); }, body);
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.6 + ridge(x, h * 0.2, 3, 1.1); },
+                shade(body, 0.8));
             break;
         case 1:  // a far ridge, paler
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.45, 3, 0.7) + ridge(x, h * 0.1, 7, 0.2); },
-                    mix(body, tone(Sky), 0.35));
+            c.shape(
+                0, 0, w, h,
+                [&](double x, double y) {
+                    return y >= h * 0.2 + ridge(x, h * 0.45, 3, 0.7) + ridge(x, h * 0.1, 7, 0.2);
+                },
+                mix(body, tone(Sky), 0.35));
             break;
         case 2:  // shore: grass over sand
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.15 + ridge(x, h * 0.2, 2, 0.0); }, tone(Grass));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.5 + ridge(x, h * 0.15, 3, 0.9); }, body);
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.15 + ridge(x, h * 0.2, 2, 0.0); }, tone(Grass));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.5 + ridge(x, h * 0.15, 3, 0.9); }, body);
             break;
         case 3:  // palms on a green rise
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.2, 1, 0.0); }, body);
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.2, 1, 0.0); }, body);
             for (int i = 0; i < 3; ++i) {
                 const double x = w * (0.15 + 0.33 * i);
                 c.fill(x - 1.5, h * 0.3, 3, h * 0.45, tone(Wood));
@@ -1465,24 +1531,36 @@ void scenery(Canvas& c, const Picture& p) {
             }
             break;
         case 4:  // ice
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 4, 0.0); }, tone(White));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 4, 0.0); }, tone(White));
             break;
         case 5:  // dunes under the night
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); }, shade(body, 0.7));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); }, shade(body, 0.55));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.3 + ridge(x, h * 0.3, 2, 0.5); },
+                shade(body, 0.7));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.65 + ridge(x, h * 0.15, 3, 1.7); },
+                shade(body, 0.55));
             break;
         case 7: {  // the login shore: under the sea's 24 px more water, where boats sail and the
                    // character list's boat lies (about 86 px down), then the beach from about 100
             c.fill(0, 24, w, 80, shade(tone(Sea), 0.8));
             const auto beach = [&](double x) { return 100 + ridge(x, 4, 1, 0.0); };
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x); }, body);
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= beach(x) && y < beach(x) + 3; }, shade(body, 0.85));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= beach(x); }, body);
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= beach(x) && y < beach(x) + 3; }, shade(body, 0.85));
             break;
         }
         default:  // a night shore
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); }, shade(tone(Grass), 0.5));
-            c.shape(0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); }, shade(body, 0.6));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.2 + ridge(x, h * 0.2, 2, 0.0); },
+                shade(tone(Grass), 0.5));
+            c.shape(
+                0, 0, w, h, [&](double x, double y) { return y >= h * 0.55 + ridge(x, h * 0.1, 3, 0.9); },
+                shade(body, 0.6));
             break;
     }
 }
@@ -1530,7 +1608,8 @@ void decor(Canvas& c, const Picture& p, int f) {
                 const double a = f * kPi / 8;
                 for (int i = 0; i < 4; ++i) {
                     const double t = a + i * kPi / 2;
-                    k.line(w / 2, h / 2, w / 2 + std::cos(t) * w * 0.45, h / 2 + std::sin(t) * h * 0.45, std::max(1.5, w / 12), body);
+                    k.line(w / 2, h / 2, w / 2 + std::cos(t) * w * 0.45, h / 2 + std::sin(t) * h * 0.45,
+                           std::max(1.5, w / 12), body);
                 }
                 k.disc(w / 2, h / 2, std::max(1.5, w / 10), tone(Wood));
                 break;
@@ -1588,7 +1667,10 @@ void figures(Canvas& c, const Picture& p, int f) {
     outlined(c, [&](Canvas& k) {
         k.disc(w / 2, h * 0.2, std::min(w, h) * 0.16, tone(Sand));
         k.fill(w * 0.3, h * 0.32, w * 0.4, h * 0.35, shirt);
-        const double lift = p.frames == 12 ? (pose % 2) * h * 0.25 : (pose == 1 ? h * 0.15 : pose == 2 ? h * 0.25 : 0.0);
+        const double lift = p.frames == 12 ? (pose % 2) * h * 0.25
+                                           : (pose == 1   ? h * 0.15
+                                              : pose == 2 ? h * 0.25
+                                                          : 0.0);
         k.line(w * 0.3, h * 0.38, w * 0.12, h * 0.55 - lift, 1.2, tone(Sand));
         k.line(w * 0.7, h * 0.38, w * 0.88, h * 0.55 - lift, 1.2, tone(Sand));
         k.fill(w * 0.32, h * 0.67, w * 0.14, h * 0.3, tone(Blue));
@@ -1598,7 +1680,8 @@ void figures(Canvas& c, const Picture& p, int f) {
 
 void bolt(Canvas& c, const Picture& p) {
     const double w = p.fw, h = p.fh;
-    const Pts pts = {{w * 0.55, 0}, {w * 0.2, h * 0.45}, {w * 0.48, h * 0.45}, {w * 0.3, h - 1}, {w * 0.85, h * 0.38}, {w * 0.58, h * 0.38}, {w * 0.8, 0}};
+    const Pts pts = {{w * 0.55, 0},        {w * 0.2, h * 0.45},  {w * 0.48, h * 0.45}, {w * 0.3, h - 1},
+                     {w * 0.85, h * 0.38}, {w * 0.58, h * 0.38}, {w * 0.8, 0}};
     c.polygon(pts, withAlpha(tone(White), 250));
     c.line(w * 0.55, h * 0.05, w * 0.35, h * 0.9, 1.0, withAlpha(tone(p.tone), 200));
 }
@@ -1707,10 +1790,13 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
             if (f == 0) {
                 // Not in place yet: only the faint ring of its hook, so that a placed one stands out.
                 const double cx = p.fw / 2.0, cy = p.fh / 2.0, r = std::min(p.fw, p.fh) / 2.0 - 1;
-                c.shape(0, 0, p.fw, p.fh, [&](double x, double y) {
-                    const double d = std::hypot(x - cx, y - cy);
-                    return d <= r && d >= r - 1.2;
-                }, withAlpha(kInk, 120));
+                c.shape(
+                    0, 0, p.fw, p.fh,
+                    [&](double x, double y) {
+                        const double d = std::hypot(x - cx, y - cy);
+                        return d <= r && d >= r - 1.2;
+                    },
+                    withAlpha(kInk, 120));
             } else {
                 Picture q = p;
                 q.frames = 1;
@@ -1754,7 +1840,8 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::RingTile: ringTile(c, p); break;
         case Look::PosterPiece: posterPiece(c, p); break;
         case Look::Poster: poster(c, p); break;
-        case Look::Plate: c.panel(0.5, 0.5, p.fw - 1, p.fh - 1, 4, f == 1 ? tone(Gold) : tone(Wood), kInk);
+        case Look::Plate:
+            c.panel(0.5, 0.5, p.fw - 1, p.fh - 1, 4, f == 1 ? tone(Gold) : tone(Wood), kInk);
             c.roundRect(4, 4, p.fw - 8, p.fh - 8, 2, rgb(0xE4C48C));
             break;
         case Look::Logo: logo(c, p); break;
@@ -1765,7 +1852,10 @@ void paintFrame(Canvas& c, const Picture& p, int f) {
         case Look::Flag: flag(c, p, f); break;
         case Look::Tombstone: tombstone(c, p, f); break;
         case Look::TabSide: tabSide(c, p); break;
-        case Look::TabCorner: c.fill(0, 0, p.fw, p.fh, kInk); c.fill(0.5, 0.5, p.fw - 1.5, p.fh - 1, tone(Wood)); break;
+        case Look::TabCorner:
+            c.fill(0, 0, p.fw, p.fh, kInk);
+            c.fill(0.5, 0.5, p.fw - 1.5, p.fh - 1, tone(Wood));
+            break;
         case Look::BubbleCorner: bubbleCorner(c, f); break;
         case Look::BubbleTail:
             outlined(c, [&](Canvas& k) { k.polygon({{1, 0}, {p.fw - 1.0, 0}, {p.fw / 2.0, p.fh - 1.0}}, kHighlight); });

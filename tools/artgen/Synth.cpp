@@ -67,16 +67,26 @@ std::vector<float> effect(Clip clip, uint32_t seed) {
     auto add = [&](Voice v, double at = 0) { render(out, v, at, seed++); };
     switch (clip) {
         case Clip::Click: add({0.05, 1800, 1200, 0.9, 0.001, 60, 1, 0, 0.5}); break;
-        case Clip::Menu: add({0.09, 600, 900, 0.9, 0.002, 30, 2, 0, 0.6}); add({0.08, 900, 1350, 0.9, 0.002, 30, 2, 0, 0.4}, 0.05); break;
+        case Clip::Menu:
+            add({0.09, 600, 900, 0.9, 0.002, 30, 2, 0, 0.6});
+            add({0.08, 900, 1350, 0.9, 0.002, 30, 2, 0, 0.4}, 0.05);
+            break;
         case Clip::Punch: add({0.14, 160, 70, 0.3, 0.002, 25, 0, 0, 0.9}); break;
-        case Clip::PunchFast: add({0.08, 200, 90, 0.3, 0.001, 40, 0, 0, 0.8}); add({0.08, 220, 90, 0.3, 0.001, 40, 0, 0, 0.8}, 0.08); break;
-        case Clip::Combo: for (int i = 0; i < 3; ++i) add({0.09, 180.0 + i * 30, 80, 0.3, 0.001, 35, 0, 0, 0.8}, i * 0.09); break;
+        case Clip::PunchFast:
+            add({0.08, 200, 90, 0.3, 0.001, 40, 0, 0, 0.8});
+            add({0.08, 220, 90, 0.3, 0.001, 40, 0, 0, 0.8}, 0.08);
+            break;
+        case Clip::Combo:
+            for (int i = 0; i < 3; ++i) add({0.09, 180.0 + i * 30, 80, 0.3, 0.001, 35, 0, 0, 0.8}, i * 0.09);
+            break;
         case Clip::Heavy: add({0.3, 110, 40, 0.35, 0.003, 12, 0, 0, 1.0}); break;
         case Clip::Charge: add({0.45, 220, 880, 0.7, 0.05, 3, 2, 6, 0.5}); break;
         case Clip::Slash: add({0.18, 3000, 800, 0.1, 0.01, 18, 0, 0, 0.7}); break;
+        // clang-format off
         case Clip::SlashHeavy: add({0.28, 2400, 500, 0.12, 0.01, 10, 0, 0, 0.85}); add({0.2, 120, 60, 0.4, 0.002, 18, 0, 0, 0.6}, 0.05); break;
         case Clip::Spin: for (int i = 0; i < 4; ++i) add({0.12, 2600, 900, 0.1, 0.01, 20, 0, 0, 0.6}, i * 0.08); break;
         case Clip::Finish: add({0.5, 660, 330, 0.6, 0.005, 5, 1, 0, 0.5}); add({0.3, 90, 50, 0.3, 0.002, 10, 0, 0, 0.8}); break;
+        // clang-format on
         case Clip::Kick: add({0.16, 140, 60, 0.4, 0.002, 22, 0, 0, 0.9}); break;
         case Clip::Fire: add({0.5, 300, 200, 0.15, 0.03, 5, 0, 0, 0.7}); break;
         case Clip::Zap: add({0.3, 1400, 300, 0.5, 0.002, 9, 1, 30, 0.45}); break;
@@ -84,30 +94,48 @@ std::vector<float> effect(Clip clip, uint32_t seed) {
         case Clip::Hit: add({0.12, 250, 100, 0.35, 0.001, 30, 0, 0, 0.9}); break;
         case Clip::Bullet: add({0.1, 900, 200, 0.3, 0.001, 35, 1, 0, 0.6}); break;
         case Clip::Shot: add({0.22, 200, 60, 0.15, 0.001, 16, 0, 0, 1.0}); break;
-        case Clip::Wing: add({0.6, 400, 1000, 0.6, 0.05, 4, 2, 8, 0.5}); add({0.4, 1000, 1500, 0.5, 0.05, 6, 0, 0, 0.3}, 0.2); break;
+        case Clip::Wing:
+            add({0.6, 400, 1000, 0.6, 0.05, 4, 2, 8, 0.5});
+            add({0.4, 1000, 1500, 0.5, 0.05, 6, 0, 0, 0.3}, 0.2);
+            break;
         case Clip::Cannon: add({0.6, 90, 35, 0.2, 0.002, 6, 0, 0, 1.0}); break;
+        // clang-format off
         case Clip::Burst: for (int i = 0; i < 5; ++i) add({0.1, 220, 70, 0.2, 0.001, 30, 0, 0, 0.8}, i * 0.07); break;
         case Clip::Open: add({0.35, 300, 600, 0.6, 0.01, 6, 2, 0, 0.5}); add({0.3, 900, 1200, 0.8, 0.01, 8, 0, 0, 0.4}, 0.15); break;
         case Clip::Upgrade: for (int i = 0; i < 4; ++i) add({0.18, 440.0 * std::pow(1.25, i), 440.0 * std::pow(1.25, i), 0.9, 0.004, 10, 2, 0, 0.5}, i * 0.08); break;
+        // clang-format on
         case Clip::Success:
             add({0.2, 523, 523, 0.95, 0.005, 6, 2, 0, 0.5});
             add({0.2, 659, 659, 0.95, 0.005, 6, 2, 0, 0.5}, 0.12);
             add({0.45, 784, 784, 0.95, 0.005, 4, 2, 0, 0.55}, 0.24);
             break;
-        case Clip::Fail: add({0.25, 330, 300, 0.9, 0.005, 6, 1, 0, 0.4}); add({0.45, 260, 200, 0.9, 0.005, 4, 1, 0, 0.4}, 0.2); break;
+        case Clip::Fail:
+            add({0.25, 330, 300, 0.9, 0.005, 6, 1, 0, 0.4});
+            add({0.45, 260, 200, 0.9, 0.005, 4, 1, 0, 0.4}, 0.2);
+            break;
         case Clip::Step: add({0.07, 180, 120, 0.2, 0.002, 45, 0, 0, 0.5}); break;
         case Clip::Splash: add({0.45, 800, 300, 0.05, 0.01, 7, 0, 0, 0.7}); break;
         case Clip::Release: add({0.2, 700, 1500, 0.4, 0.003, 12, 0, 0, 0.6}); break;
-        case Clip::Reel: for (int i = 0; i < 6; ++i) add({0.04, 1200, 1000, 0.6, 0.001, 80, 1, 0, 0.4}, i * 0.05); break;
+        case Clip::Reel:
+            for (int i = 0; i < 6; ++i) add({0.04, 1200, 1000, 0.6, 0.001, 80, 1, 0, 0.4}, i * 0.05);
+            break;
         case Clip::Death: add({0.7, 400, 90, 0.7, 0.01, 3, 2, 5, 0.6}); break;
-        case Clip::Thunder: add({1.2, 80, 30, 0.1, 0.01, 2.5, 0, 0, 1.0}); add({0.2, 1500, 300, 0.2, 0.001, 15, 0, 0, 0.6}); break;
+        case Clip::Thunder:
+            add({1.2, 80, 30, 0.1, 0.01, 2.5, 0, 0, 1.0});
+            add({0.2, 1500, 300, 0.2, 0.001, 15, 0, 0, 0.6});
+            break;
         case Clip::Roar: add({0.7, 160, 110, 0.5, 0.05, 3, 1, 9, 0.6}); break;
-        case Clip::Glass: for (int i = 0; i < 3; ++i) add({0.3, 2000.0 + i * 700, 1800.0 + i * 600, 0.8, 0.001, 12, 0, 0, 0.35}, i * 0.03); break;
+        case Clip::Glass:
+            for (int i = 0; i < 3; ++i)
+                add({0.3, 2000.0 + i * 700, 1800.0 + i * 600, 0.8, 0.001, 12, 0, 0, 0.35}, i * 0.03);
+            break;
         case Clip::Boom: add({0.9, 70, 30, 0.15, 0.003, 4, 0, 0, 1.0}); break;
         case Clip::Teleport: add({0.5, 300, 2400, 0.8, 0.01, 3, 2, 20, 0.45}); break;
+        // clang-format off
         case Clip::Appear: add({0.3, 1000, 1600, 0.9, 0.005, 8, 0, 0, 0.45}); add({0.3, 1500, 2000, 0.9, 0.005, 8, 0, 0, 0.3}, 0.1); break;
         case Clip::Coin: add({0.08, 1320, 1320, 0.95, 0.001, 20, 1, 0, 0.35}); add({0.3, 1760, 1760, 0.95, 0.001, 9, 1, 0, 0.35}, 0.07); break;
         case Clip::Wheel: for (int i = 0; i < 10; ++i) add({0.03, 1500, 1400, 0.7, 0.001, 90, 1, 0, 0.35}, i * 0.06 + i * i * 0.004); break;
+        // clang-format on
         case Clip::Coins:
             for (int i = 0; i < 3; ++i) {
                 add({0.08, 1320, 1320, 0.95, 0.001, 20, 1, 0, 0.3}, i * 0.11);
@@ -115,7 +143,10 @@ std::vector<float> effect(Clip clip, uint32_t seed) {
             }
             break;
         case Clip::Vanish: add({0.4, 1600, 300, 0.7, 0.005, 6, 2, 0, 0.45}); break;
-        case Clip::Chest: add({0.25, 140, 90, 0.4, 0.005, 10, 0, 0, 0.7}); add({0.5, 784, 1046, 0.9, 0.01, 5, 2, 0, 0.4}, 0.2); break;
+        case Clip::Chest:
+            add({0.25, 140, 90, 0.4, 0.005, 10, 0, 0, 0.7});
+            add({0.5, 784, 1046, 0.9, 0.01, 5, 2, 0, 0.4}, 0.2);
+            break;
     }
     return out;
 }
@@ -144,9 +175,10 @@ std::vector<float> music(int piece) {
     for (int bar = 0; bar < rounds * bars; ++bar) {
         const double at = bar * barLen;
         const int root = roots[piece][bar % 4];
-        render(out, {barLen, note(root - 12) , note(root - 12), 1.0, 0.01, 1.2, 2, 0, 0.22}, at, seed++);
+        render(out, {barLen, note(root - 12), note(root - 12), 1.0, 0.01, 1.2, 2, 0, 0.22}, at, seed++);
         render(out, {beat * 2, note(root - 12), note(root - 12), 1.0, 0.01, 2.5, 2, 0, 0.16}, at + beat * 2, seed++);
-        for (int k : {0, 4, 7}) render(out, {barLen, note(root + k), note(root + k), 1.0, 0.3, 0.6, 0, 0, 0.05}, at, seed++);
+        for (int k : {0, 4, 7})
+            render(out, {barLen, note(root + k), note(root + k), 1.0, 0.3, 0.6, 0, 0, 0.05}, at, seed++);
         // The melody: eighth notes walking the scale, some rests.
         for (int step = 0; step < 8; ++step) {
             if (rng.next() < 0.25) continue;

@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
         std::printf("world server_list_host=%s\n", world.listHost().c_str());
         std::fflush(stdout);
         while (!stopRequested) {
-            struct timespec t{0, 100 * 1000 * 1000};
+            struct timespec t {
+                0, 100 * 1000 * 1000
+            };
             nanosleep(&t, nullptr);
             output.flushIdle(std::chrono::milliseconds(1000));
         }

@@ -634,22 +634,13 @@ void T::loadT() {
     noXuHanhTrinh = "Bạn không có xu hành trình";
     notEnoughXuHanhTrinh = "Xu hành trình của bạn đã hết";
     confirmChangeGraphicsPC = "Cấu hình đã được thiết lập. Hãy khởi động lại trò chơi";
-    quickPlayUnreadable = "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
+    quickPlayUnreadable =
+        "Không đọc được tài khoản chơi nhanh đã lưu trên máy này. Chọn \"Chơi mới\" để tạo tài khoản mới.";
     napTheThieu = "Vui lòng nhập đủ Số Serial và Mã Thẻ.";
     reconnecting = "Mất kết nối với máy chủ. Đang tự động kết nối lại, vui lòng chờ.";
 
     mTypePk = {
-        "Đồ sát",
-        "Sát nhân",
-        "Đấu trường",
-        "Chiến đấu",
-        "Đỏ",
-        "Lục",
-        "Lam",
-        "Vàng",
-        "Tím",
-        "Cam",
-        "Hồng",
+        "Đồ sát", "Sát nhân", "Đấu trường", "Chiến đấu", "Đỏ", "Lục", "Lam", "Vàng", "Tím", "Cam", "Hồng",
     };
     mKeyQty = {"Q", "W", "E", "R", "T", "Y"};
     mAttribute = {"Sức Mạnh", "Phòng thủ", "Thể Lực", "Tinh Thần", "Nhanh Nhẹn"};
@@ -660,17 +651,8 @@ void T::loadT() {
     mAutoGetItem = {"Vật phẩm", "Dược Phẩm", "Vàng"};
     mTacdung = {"tất cả", "Bản thân", "mình + bạn", "đối thủ"};
     mEffSpec = {
-        "Không có gì",
-        "Choáng",
-        "Chảy máu",
-        "Giảm công",
-        "Giảm thủ",
-        "Hoa mắt",
-        "Điện giật",
-        "Lửa cháy",
-        "Trói chân",
-        "Hút năng lượng",
-        "Trúng độc",
+        "Không có gì", "Choáng",   "Chảy máu",  "Giảm công",      "Giảm thủ",  "Hoa mắt",
+        "Điện giật",   "Lửa cháy", "Trói chân", "Hút năng lượng", "Trúng độc",
     };
     mTalkChar = {
         "",
@@ -688,33 +670,12 @@ void T::loadT() {
         "Dùng để khảm vào lỗ trên trang bị",
     };
     mNameClan = {
-        "Tên băng: ",
-        "Thuyền trưởng: ",
-        "Cờ hiệu: ",
-        "Cấp độ: ",
-        "Th/viên: ",
-        "Hạng: ",
-        "Ruby: ",
-        "Thông Báo",
+        "Tên băng: ", "Thuyền trưởng: ", "Cờ hiệu: ", "Cấp độ: ", "Th/viên: ", "Hạng: ", "Ruby: ", "Thông Báo",
     };
     mlevelInClan = {"Thuyền Trưởng", "Thuyền Phó", "Hoa Tiêu"};
     mQuickMenu = {
-        "Danh sách",
-        "Kẻ thù",
-        "Cài đặt",
-        "Chọn cờ",
-        "Đồ sát",
-        "Cảm ứng",
-        "Nhóm",
-        "Chat nhanh",
-        "Thoát",
-        "Loa",
-        "Bang hội",
-        "Nạp thẻ",
-        "Đổi đồ",
-        "Đấu giá",
-        "Sư đồ",
-        "Pet",
+        "Danh sách", "Kẻ thù", "Cài đặt",  "Chọn cờ", "Đồ sát", "Cảm ứng", "Nhóm",  "Chat nhanh",
+        "Thoát",     "Loa",    "Bang hội", "Nạp thẻ", "Đổi đồ", "Đấu giá", "Sư đồ", "Pet",
     };
     mHelp = {
         std::string("Chào mừng bạn đến với thế giới hải tặc Corvessa!\nMọi góp ý xin gửi về diễn đàn: ") + forumLink,
@@ -771,48 +732,21 @@ void T::loadT() {
     };
     mAutoFire = {"Tất cả chiêu thức", "Chỉ chiêu cơ bản", "Không tự động"};
     mHelpAutoFire = {
-        "Đánh tất cả chiêu thức",
-        "Chỉ đánh chiêu ",
-        "Không tự động đánh",
-        "Không dùng chiêu ",
-        "Tự động dùng chiêu ",
+        "Đánh tất cả chiêu thức", "Chỉ đánh chiêu ", "Không tự động đánh", "Không dùng chiêu ", "Tự động dùng chiêu ",
     };
     mStringDownload = {
-        "bg",
-        "Hình nền",
-        "big",
-        "Nhân vật",
-        "eff",
-        "Hiệu ứng",
-        "interface",
-        "Giao diện",
-        "map",
-        "Địa hình",
-        "mfont",
-        "Font chữ",
-        "point",
-        "Giao diện cảm ứng",
-        "hinhkhonglo",
-        "Khổng lồ",
+        "bg",  "Hình nền", "big",   "Nhân vật", "eff",   "Hiệu ứng",          "interface",   "Giao diện",
+        "map", "Địa hình", "mfont", "Font chữ", "point", "Giao diện cảm ứng", "hinhkhonglo", "Khổng lồ",
     };
     mbuygem = {"Số Serial", "Mã Thẻ"};
     registerNew = {
-        "Họ và tên",
-        "Năm sinh(ngày.tháng.năm)",
-        "Địa chỉ thường trú",
-        "Chứng minh nhân dân",
-        "Ngày cấp(ngày.tháng.năm)",
-        "Nơi cấp",
+        "Họ và tên",           "Năm sinh(ngày.tháng.năm)", "Địa chỉ thường trú",
+        "Chứng minh nhân dân", "Ngày cấp(ngày.tháng.năm)", "Nơi cấp",
         "Số điện thoại/Email",
     };
     registerDefaul = {
-        "Đào Thị Mơ",
-        "01.01.1990",
-        "123 Đường Ví Dụ, Quận Mẫu",
-        "000000000",
-        "01.01.2010",
-        "Tỉnh Ví Dụ",
-        "daothimo@example.com",
+        "Đào Thị Mơ", "01.01.1990", "123 Đường Ví Dụ, Quận Mẫu", "000000000",
+        "01.01.2010", "Tỉnh Ví Dụ", "daothimo@example.com",
     };
     registerNull = {"email/số điện thoại", "từ 6 đến 12 ký tự"};
     mtypeMarket = {"Chờ giao dịch", "Đang rao bán", "Đã bán", "Hết hạn", "Đã mua"};
@@ -829,49 +763,35 @@ void T::loadT() {
         "Cần trợ giúp!",
     };
     mChatInGame = {
-        "Ai đi phó bản không?",
-        "Cần người đi săn boss!",
-        "Băng mình đang tuyển thành viên!",
-        "Tìm nhóm cùng luyện cấp!",
-        "Ai muốn giao dịch không?",
-        "Vào nhóm mình đi!",
-        "Có ai bán đá cường hóa không?",
-        "Cảm ơn bạn nhiều!",
+        "Ai đi phó bản không?",          "Cần người đi săn boss!",   "Băng mình đang tuyển thành viên!",
+        "Tìm nhóm cùng luyện cấp!",      "Ai muốn giao dịch không?", "Vào nhóm mình đi!",
+        "Có ai bán đá cường hóa không?", "Cảm ơn bạn nhiều!",
     };
     mTiLeKichAn = {"22 -> 30", "20 -> 28", "18 -> 26", "16 -> 24", "14 -> 22", "1 -> 5", " "};
     mFullSet = {
-        "  - Trọn bộ +11: tăng 5% tấn công",
-        "  - Trọn bộ +12: tăng 5% phòng thủ",
-        "  - Trọn bộ +13: tăng 10% máu tối đa",
-        "  - Trọn bộ +14: tăng 10% chí mạng",
-        "  - Trọn bộ +15: tăng 15% sát thương",
-        "    và 10% né đòn",
+        "  - Trọn bộ +11: tăng 5% tấn công",    "  - Trọn bộ +12: tăng 5% phòng thủ",
+        "  - Trọn bộ +13: tăng 10% máu tối đa", "  - Trọn bộ +14: tăng 10% chí mạng",
+        "  - Trọn bộ +15: tăng 15% sát thương", "    và 10% né đòn",
     };
     mTitleRoom = {"", "Sơ cấp 70%", "Trung cấp 50%", "Cao cấp 30%", ""};
     mHuongdanVaoLang = {
+        // clang-format off
         "Chào mừng bạn đến Bến Sỏi!\nTại đây bạn có thể gia nhập băng hải tặc và giao dịch với người chơi khác.\nXem thêm tại bảng hướng dẫn trong làng.",
         "Chào mừng bạn đến Cảng Vỏ Ốc!\nTại đây mở chức năng cường hóa và khảm đá cho trang bị.\nXem thêm tại bảng hướng dẫn trong làng.",
         "Chào mừng bạn đến Đảo Cỏ Mặn!\nTại đây mở đấu trường PvP và phó bản cho nhóm.\nXem thêm tại bảng hướng dẫn trong làng.",
         "Chào mừng bạn đến Làng Rạn Thấp!\nTại đây mở chức năng nâng cấp trái sức mạnh và chuyển hóa.\nXem thêm tại bảng hướng dẫn trong làng.",
         "Chào mừng bạn đến Mũi Đá Xám!\nTại đây mở bảng truy nã và chiến trường giữa các băng.\nXem thêm tại bảng hướng dẫn trong làng.",
         "Chào mừng bạn đến Vịnh Lặng Gió!\nTại đây mở đấu giá và các sự kiện săn siêu boss.\nXem thêm tại bảng hướng dẫn trong làng.",
+        // clang-format on
     };
     mSpam = {
-        "Chặn tất cả",
-        "Người lạ nhắn tin",
-        "Mời kết bạn",
-        "Mời vào nhóm",
-        "Mời giao dịch",
-        "Mời thách đấu",
-        "Hiển thị lại",
+        "Chặn tất cả",   "Người lạ nhắn tin", "Mời kết bạn",  "Mời vào nhóm",
+        "Mời giao dịch", "Mời thách đấu",     "Hiển thị lại",
     };
     mHelpSpam = {
-        "Chặn mọi tin nhắn và lời mời từ người khác.",
-        "Bỏ chọn để chỉ nhận tin nhắn riêng từ bạn bè.",
-        "Bỏ chọn để không nhận lời mời kết bạn.",
-        "Bỏ chọn để không nhận lời mời vào nhóm.",
-        "Bỏ chọn để không nhận lời mời giao dịch.",
-        "Bỏ chọn để không nhận lời mời thách đấu.",
+        "Chặn mọi tin nhắn và lời mời từ người khác.", "Bỏ chọn để chỉ nhận tin nhắn riêng từ bạn bè.",
+        "Bỏ chọn để không nhận lời mời kết bạn.",      "Bỏ chọn để không nhận lời mời vào nhóm.",
+        "Bỏ chọn để không nhận lời mời giao dịch.",    "Bỏ chọn để không nhận lời mời thách đấu.",
         "Hiển thị lại các lời mời đã bị chặn.",
     };
     mInfoSpamChat = {

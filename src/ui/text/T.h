@@ -12,6 +12,7 @@
 // T_FIELDS(TEXT, LIST, LISTS) names every field once, in order; the class declares its fields from
 // it and the tests walk it. "register" and "auto" are C++ keywords, so those two fields carry a
 // trailing underscore.
+// clang-format off
 #define T_FIELDS(TEXT, LIST, LISTS) \
     TEXT(username) TEXT(password) TEXT(del) TEXT(chat) TEXT(close) TEXT(login) TEXT(back) TEXT(again) \
     TEXT(exit) TEXT(disconnect) TEXT(next) TEXT(nextNVL) TEXT(miss) TEXT(Lv) TEXT(revice) TEXT(gohome) \
@@ -123,6 +124,7 @@
     LIST(mChatInTower) LIST(mChatInGame) LIST(mTiLeKichAn) LIST(mFullSet) LIST(mTitleRoom) \
     LIST(mHuongdanVaoLang) LIST(mSpam) LIST(mHelpSpam) LIST(mInfoSpamChat) \
     LISTS(mHair) LISTS(mHelpGetItem)
+// clang-format on
 
 class T {
 public:

@@ -590,22 +590,13 @@ void T_E::loadT_E() {
     noXuHanhTrinh = "You have no voyage coins";
     notEnoughXuHanhTrinh = "You have run out of voyage coins";
     confirmChangeGraphicsPC = "Settings saved. Please restart the game";
-    quickPlayUnreadable = "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
+    quickPlayUnreadable =
+        "The quick-play account saved on this device cannot be read. Choose \"New game\" to create a new account.";
     napTheThieu = "Please enter both the card serial and the card code.";
     reconnecting = "Connection to the server lost. Reconnecting, please wait.";
 
     mTypePk = {
-        "PK",
-        "Killer",
-        "Arena",
-        "Fight",
-        "Red",
-        "Green",
-        "Lime",
-        "Yellow",
-        "Purple",
-        "Orange",
-        "Pink",
+        "PK", "Killer", "Arena", "Fight", "Red", "Green", "Lime", "Yellow", "Purple", "Orange", "Pink",
     };
     mKeyQty = {"Q", "W", "E", "R", "T", "Y"};
     mAttribute = {"Strength", "Defense", "Vitality", "Intelligence", "Agility"};
@@ -616,17 +607,7 @@ void T_E::loadT_E() {
     mAutoGetItem = {"Item", "Potion", "Gold"};
     mTacdung = {"all", "Personal", "allies", "enemies"};
     mEffSpec = {
-        "Empty",
-        "Stun",
-        "Bleeding",
-        "Damage",
-        "Defense",
-        "Confused",
-        "Shocked",
-        "Burn",
-        "Tangle",
-        "Draining",
-        "Poison",
+        "Empty", "Stun", "Bleeding", "Damage", "Defense", "Confused", "Shocked", "Burn", "Tangle", "Draining", "Poison",
     };
     mTalkChar = {
         "",
@@ -644,33 +625,12 @@ void T_E::loadT_E() {
         "Set into a socket of an item",
     };
     mNameClan = {
-        "Crew: ",
-        "Captain: ",
-        "Flag: ",
-        "Level: ",
-        "Members: ",
-        "Ranking: ",
-        "Ruby: ",
-        "Announcement",
+        "Crew: ", "Captain: ", "Flag: ", "Level: ", "Members: ", "Ranking: ", "Ruby: ", "Announcement",
     };
     mlevelInClan = {"Captain", "Officer", "Navigator"};
     mQuickMenu = {
-        "List",
-        "Enemies",
-        "Auto",
-        "PK",
-        "PK",
-        "Touch",
-        "Party",
-        "Chat",
-        "Quit",
-        "Channel",
-        "Crew",
-        "Topup",
-        "Select",
-        "Auction",
-        "Master & D",
-        "Pet",
+        "List", "Enemies", "Auto", "PK",    "PK",     "Touch",   "Party",      "Chat",
+        "Quit", "Channel", "Crew", "Topup", "Select", "Auction", "Master & D", "Pet",
     };
     mHelp = {
         std::string("Welcome to the pirate world of Corvessa!\nLearn tips and tricks on our forum: ") + forumLink,
@@ -727,99 +687,54 @@ void T_E::loadT_E() {
     };
     mAutoFire = {"All Skills", "Only Basic Skills", "Turn off automatically"};
     mHelpAutoFire = {
-        "Attack with all skills",
-        "Only attack with ",
-        "No automatic attack",
-        "Do not use ",
-        "Automatically use ",
+        "Attack with all skills", "Only attack with ", "No automatic attack", "Do not use ", "Automatically use ",
     };
     mStringDownload = {
-        "bg",
-        "Background",
-        "big",
-        "Character",
-        "eff",
-        "Effect",
-        "interface",
-        "Interface",
-        "map",
-        "Map",
-        "mfont",
-        "Font",
-        "point",
-        "Touchscreen",
-        "hinhkhonglo",
-        "Giant",
+        "bg",  "Background", "big",   "Character", "eff",   "Effect",      "interface",   "Interface",
+        "map", "Map",        "mfont", "Font",      "point", "Touchscreen", "hinhkhonglo", "Giant",
     };
     mbuygem = {"Serial No.", "PIN"};
     registerNew = {
-        "Fullname",
-        "Birth (day.month.year)",
-        "Address",
-        "Personal ID",
-        "Issued date(day.month.year)",
-        "Issued place",
+        "Fullname",    "Birth (day.month.year)",      "Address",
+        "Personal ID", "Issued date(day.month.year)", "Issued place",
         "Phone/Email",
     };
     registerDefaul = {
-        "Mira Tomas",
-        "01.01.1990",
-        "123 Example Street, Sample Town",
-        "000000000",
-        "01.01.2010",
-        "Example City",
-        "mira.tomas@example.com",
+        "Mira Tomas", "01.01.1990",   "123 Example Street, Sample Town", "000000000",
+        "01.01.2010", "Example City", "mira.tomas@example.com",
     };
     registerNull = {"email/phone", "6-12 chars"};
     mtypeMarket = {"Waiting for trade", "Selling", "Sold out", "Expired ", "Bought"};
     mColorUniform = {"Yellow uniform", "Red uniform"};
     mChatInTower = {
-        "Defend the top tower!",
-        "Defend the middle tower!",
-        "Defend the bottom tower!",
-        "Attack the top tower!",
-        "Attack the middle tower!",
-        "Attack the bottom tower!",
-        "Focus on one target!",
-        "Use your buffs!",
-        "I need help!",
+        "Defend the top tower!", "Defend the middle tower!", "Defend the bottom tower!",
+        "Attack the top tower!", "Attack the middle tower!", "Attack the bottom tower!",
+        "Focus on one target!",  "Use your buffs!",          "I need help!",
     };
     mChatInGame = {
-        "Anyone up for a dungeon?",
-        "Need people for a boss hunt!",
-        "Our crew is recruiting!",
-        "Looking for a party to level up!",
-        "Anyone want to trade?",
-        "Come and join my party!",
-        "Anyone selling upgrade stones?",
-        "Thanks a lot!",
+        "Anyone up for a dungeon?",       "Need people for a boss hunt!",
+        "Our crew is recruiting!",        "Looking for a party to level up!",
+        "Anyone want to trade?",          "Come and join my party!",
+        "Anyone selling upgrade stones?", "Thanks a lot!",
     };
     mTiLeKichAn = {"22 -> 30", "20 -> 28", "18 -> 26", "16 -> 24", "14 -> 22", "1 -> 5", " "};
     mFullSet = {
-        "  - Full set +11: 5% more attack",
-        "  - Full set +12: 5% more defense",
-        "  - Full set +13: 10% more max HP",
-        "  - Full set +14: 10% more critical",
-        "  - Full set +15: 15% more damage",
-        "    and 10% more evasion",
+        "  - Full set +11: 5% more attack",    "  - Full set +12: 5% more defense", "  - Full set +13: 10% more max HP",
+        "  - Full set +14: 10% more critical", "  - Full set +15: 15% more damage", "    and 10% more evasion",
     };
     mTitleRoom = {"", "Level 1: 70%", "Level 2: 50%", "Level 3: 30%", ""};
     mHuongdanVaoLang = {
+        // clang-format off
         "Welcome to Pebble Landing!\nHere you can join a pirate crew and trade with other players.\nRead more on the tutorial board in the village.",
         "Welcome to Whelk Harbour!\nUpgrades and socket stones for your gear open here.\nRead more on the tutorial board in the village.",
         "Welcome to Saltgrass Island!\nThe PvP arena and party dungeons open here.\nRead more on the tutorial board in the village.",
         "Welcome to Low Reef Village!\nPower-fruit upgrades and transmutation open here.\nRead more on the tutorial board in the village.",
         "Welcome to Dun Stone Cape!\nThe wanted board and crew battlefields open here.\nRead more on the tutorial board in the village.",
         "Welcome to Still Wind Bay!\nAuctions and super boss hunts open here.\nRead more on the tutorial board in the village.",
+        // clang-format on
     };
     mSpam = {
-        "Block all",
-        "Messages",
-        "Friend request",
-        "Party invites",
-        "Trade request",
-        "Challenge request",
-        "Show again",
+        "Block all", "Messages", "Friend request", "Party invites", "Trade request", "Challenge request", "Show again",
     };
     mHelpSpam = {
         "Block every message and invitation from other players.",

@@ -125,8 +125,8 @@ TEST(TextTableFields, AreDeclaredOnceInTheirOrder) {
     ASSERT_EQ(fields.size(), 626u);
 
     // Texts first, then the lists, then the lists of lists.
-    EXPECT_TRUE(std::is_sorted(fields.begin(), fields.end(),
-                               [](const Field& a, const Field& b) { return a.kind < b.kind; }));
+    EXPECT_TRUE(
+        std::is_sorted(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.kind < b.kind; }));
 
     std::set<std::string> names;
     for (const Field& f : fields) EXPECT_TRUE(names.insert(f.name).second) << f.name << " is listed twice";
@@ -209,8 +209,7 @@ TEST_P(EachLanguage, TextsAreValidUtf8WithoutStrayBraces) {
             const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
             ASSERT_NE(n, 0u) << key;
             ASSERT_LE(i + n, text.size()) << key;
-            for (size_t k = 1; k < n; ++k)
-                ASSERT_EQ(static_cast<unsigned char>(text[i + k]) >> 6, 2) << key;
+            for (size_t k = 1; k < n; ++k) ASSERT_EQ(static_cast<unsigned char>(text[i + k]) >> 6, 2) << key;
             i += n;
         }
     }
@@ -227,14 +226,14 @@ TEST(TextTables, PatternsHaveTheSamePlaceholdersInBothLanguages) {
     ASSERT_EQ(vietnamese.size(), english.size());
     for (const auto& [key, text] : vietnamese) {
         ASSERT_TRUE(english.count(key)) << key;
-        EXPECT_EQ(placeholders(text), placeholders(english.at(key))) << key << ": \"" << text << "\" / \""
-                                                                       << english.at(key) << "\"";
+        EXPECT_EQ(placeholders(text), placeholders(english.at(key)))
+            << key << ": \"" << text << "\" / \"" << english.at(key) << "\"";
     }
 
     // The patterns the callers fill, with the slots they fill.
     const std::vector<std::pair<std::string, std::multiset<int>>> patterns = {
-        {"HoiSellENG", {0, 1, 2, 3}},      {"HoiRemoveENG", {0, 1}},       {"helpQuestENG", {0}},
-        {"yeucauthachdauENG", {0, 1}},     {"yeucauthachdauENG2", {0, 1}}, {"hoidoiqua", {0, 1}},
+        {"HoiSellENG", {0, 1, 2, 3}},  {"HoiRemoveENG", {0, 1}},       {"helpQuestENG", {0}},
+        {"yeucauthachdauENG", {0, 1}}, {"yeucauthachdauENG2", {0, 1}}, {"hoidoiqua", {0, 1}},
     };
     size_t withSlots = 0;
     for (const auto& [key, text] : vietnamese) withSlots += !placeholders(text).empty();
@@ -316,14 +315,17 @@ const std::vector<Quoted> quotedTexts = {
     {&T::Clan, "Clan", "Băng", "Crew"},
     {&T::wanted, "wanted", "WANTED", "WANTED"},
     {&T::disconnect, "disconnect", "Mất kết nối với máy chủ. Vui lòng thử lại.", "Connection fail. Please try again."},
+    // clang-format off
     {&T::connectfail, "connectfail", "Không thể kết nối với máy chủ. Vui lòng kiểm tra lại mạng di động và kết nối lại.", "Can not connect to the server. Please check your GPRS/3G/Wifi connection and start the game again"},
     {&T::getdatafail, "getdatafail", "Lấy dữ liệu thất bại vui lòng thử lại.", "Downloading data fail. Please try again"},
     {&T::checkVersion, "checkVersion", "Đang kiểm tra dữ liệu trò chơi. Vui lòng chờ.", "Checking Game Data. Please wait."},
+    // clang-format on
     {&T::pleaseWaiting, "pleaseWaiting", "Vui lòng chờ.", "Please wait."},
     {&T::hoiRevice, "hoiRevice", "Bạn muốn hồi phục bằng cách?", "Do you want to revive by?"},
     {&T::hoiGoHome, "hoiGoHome", "Bạn muốn về làng để hồi phục?", "Do you want to go back to the village to revive?"},
     {&T::hoiMua, "hoiMua", "Bạn muốn mua với số lượng bao nhiêu?", "How many items you want to buy?"},
-    {&T::HoiSellENG, "HoiSellENG", "Bạn muốn bán {0} {1} Giá:\n {2} {3}?", "Do you want to sell {0} {1} with Price:\n {2} {3}?"},
+    {&T::HoiSellENG, "HoiSellENG", "Bạn muốn bán {0} {1} Giá:\n {2} {3}?",
+     "Do you want to sell {0} {1} with Price:\n {2} {3}?"},
     {&T::HoiRemoveENG, "HoiRemoveENG", "Bạn muốn vứt bỏ {0} {1}?", "Do you want to throw {0} {1} away?"},
     {&T::hoiDosat, "hoiDosat", "Bạn muốn bật chế độ đồ sát?", "Do you want to turn on PK mode?"},
     {&T::inviteParty, "inviteParty", " mời bạn vào nhóm?", " invite you to group?"},
@@ -332,9 +334,11 @@ const std::vector<Quoted> quotedTexts = {
     {&T::fullInven, "fullInven", "Hành trang đầy", "Inventory full"},
     {&T::manaLost, "manaLost", "không đủ năng lượng", "Not enough energy"},
     {&T::textrong, "textrong", "Không có ai trong danh sách.", "Friends list is empty"},
+    // clang-format off
     {&T::plus12, "plus12", "Chơi quá 180 phút mỗi ngày sẽ hại cho sức khỏe.", "For good health, please limit playing no more than 180 minutes a day."},
     {&T::helpQuestENG, "helpQuestENG", "Hãy đến gặp {0} để nhận nhiệm vụ mới.", "Let's come and see {0} for a new quest."},
     {&T::yeucauthachdauENG, "yeucauthachdauENG", "{0} thách đấu bạn vào 1 trận đấu 1vs1. Phí {1} ruby cho thông báo người thua chịu.", "{0} challenge you a PvP match. Loser will lost {1} ."},
+    // clang-format on
     {&T::newquest, "newquest", "Nhiệm vụ mới", "New Quest"},
     {&T::cancelQuest, "cancelQuest", "Hủy Nv", "Cancel"},
     {&T::mucdoHoanthanh, "mucdoHoanthanh", "Mức độ hoàn thành", "Processing"},
@@ -493,77 +497,89 @@ struct QuotedList {
 };
 
 const std::vector<QuotedList> quotedLists = {
-    {&T::mTypePk, "mTypePk",
+    {&T::mTypePk,
+     "mTypePk",
      {"Đồ sát", "Sát nhân", "Đấu trường", "Chiến đấu", "Đỏ", "Lục", "Lam", "Vàng", "Tím", "Cam", "Hồng"},
      {"PK", "Killer", "Arena", "Fight", "Red", "Green", "Lime", "Yellow", "Purple", "Orange", "Pink"}},
-    {&T::mKeyQty, "mKeyQty",
-     {"Q", "W", "E", "R", "T", "Y"},
-     {"Q", "W", "E", "R", "T", "Y"}},
-    {&T::mAttribute, "mAttribute",
+    {&T::mKeyQty, "mKeyQty", {"Q", "W", "E", "R", "T", "Y"}, {"Q", "W", "E", "R", "T", "Y"}},
+    {&T::mAttribute,
+     "mAttribute",
      {"Sức Mạnh", "Phòng thủ", "Thể Lực", "Tinh Thần", "Nhanh Nhẹn"},
      {"Strength", "Defense", "Vitality", "Intelligence", "Agility"}},
-    {&T::mClazz, "mClazz",
+    {&T::mClazz,
+     "mClazz",
      {"Tất cả", "Võ sĩ", "Kiếm khách", "Đầu bếp", "Hoa tiêu", "Xạ thủ"},
      {"All", "Fighter", "Swordman", "Chef", "Navigator", "Gunner"}},
-    {&T::mHead, "mHead",
-     {"Kiểu 1", "Kiểu 2"},
-     {"Style 1", "Style 2"}},
-    {&T::mNameShortInfo, "mNameShortInfo",
+    {&T::mHead, "mHead", {"Kiểu 1", "Kiểu 2"}, {"Style 1", "Style 2"}},
+    {&T::mNameShortInfo,
+     "mNameShortInfo",
      {"Att", "Magic", "Def", "Cri", "Cri.D", "Eva"},
      {"Att", "Magic", "Def", "Cri", "Cri.D", "Eva"}},
-    {&T::mTypeSkill, "mTypeSkill",
+    {&T::mTypeSkill,
+     "mTypeSkill",
      {"Không xác định", "Tấn công", "Hỗ trợ", "Nội tại", "Tấn công trên biển", "Lỗi type=4"},
      {"Empty", "Attack", "Support", "Aura", "Sea attack", "error_type=4"}},
-    {&T::mAutoGetItem, "mAutoGetItem",
-     {"Vật phẩm", "Dược Phẩm", "Vàng"},
-     {"Item", "Potion", "Gold"}},
-    {&T::mTacdung, "mTacdung",
+    {&T::mAutoGetItem, "mAutoGetItem", {"Vật phẩm", "Dược Phẩm", "Vàng"}, {"Item", "Potion", "Gold"}},
+    {&T::mTacdung,
+     "mTacdung",
      {"tất cả", "Bản thân", "mình + bạn", "đối thủ"},
      {"all", "Personal", "allies", "enemies"}},
-    {&T::mEffSpec, "mEffSpec",
-     {"Không có gì", "Choáng", "Chảy máu", "Giảm công", "Giảm thủ", "Hoa mắt", "Điện giật", "Lửa cháy", "Trói chân", "Hút năng lượng", "Trúng độc"},
+    {&T::mEffSpec,
+     "mEffSpec",
+     {"Không có gì", "Choáng", "Chảy máu", "Giảm công", "Giảm thủ", "Hoa mắt", "Điện giật", "Lửa cháy", "Trói chân",
+      "Hút năng lượng", "Trúng độc"},
      {"Empty", "Stun", "Bleeding", "Damage", "Defense", "Confused", "Shocked", "Burn", "Tangle", "Draining", "Poison"}},
-    {&T::mNameClan, "mNameClan",
+    {&T::mNameClan,
+     "mNameClan",
      {"Tên băng: ", "Thuyền trưởng: ", "Cờ hiệu: ", "Cấp độ: ", "Th/viên: ", "Hạng: ", "Ruby: ", "Thông Báo"},
      {"Crew: ", "Captain: ", "Flag: ", "Level: ", "Members: ", "Ranking: ", "Ruby: ", "Announcement"}},
-    {&T::mlevelInClan, "mlevelInClan",
+    {&T::mlevelInClan,
+     "mlevelInClan",
      {"Thuyền Trưởng", "Thuyền Phó", "Hoa Tiêu"},
      {"Captain", "Officer", "Navigator"}},
+    // clang-format off
     {&T::mQuickMenu, "mQuickMenu",
      {"Danh sách", "Kẻ thù", "Cài đặt", "Chọn cờ", "Đồ sát", "Cảm ứng", "Nhóm", "Chat nhanh", "Thoát", "Loa", "Bang hội", "Nạp thẻ", "Đổi đồ", "Đấu giá", "Sư đồ", "Pet"},
      {"List", "Enemies", "Auto", "PK", "PK", "Touch", "Party", "Chat", "Quit", "Channel", "Crew", "Topup", "Select", "Auction", "Master & D", "Pet"}},
     {&T::mHelpAutoMPHP, "mHelpAutoMPHP",
+     // clang-format on
      {"Dùng khi máu dưới ", "Dùng khi năng lượng dưới ", "Ưu tiên dùng dược phẩm nhỏ", "Ưu tiên dùng dược phẩm lớn"},
      {"Use when HP below ", "Use when MP below ", "Use smaller potion first", "Use bigger potion first"}},
-    {&T::mAutoFire, "mAutoFire",
+    {&T::mAutoFire,
+     "mAutoFire",
      {"Tất cả chiêu thức", "Chỉ chiêu cơ bản", "Không tự động"},
      {"All Skills", "Only Basic Skills", "Turn off automatically"}},
-    {&T::mStringDownload, "mStringDownload",
-     {"bg", "Hình nền", "big", "Nhân vật", "eff", "Hiệu ứng", "interface", "Giao diện", "map", "Địa hình", "mfont", "Font chữ", "point", "Giao diện cảm ứng", "hinhkhonglo", "Khổng lồ"},
-     {"bg", "Background", "big", "Character", "eff", "Effect", "interface", "Interface", "map", "Map", "mfont", "Font", "point", "Touchscreen", "hinhkhonglo", "Giant"}},
-    {&T::mbuygem, "mbuygem",
-     {"Số Serial", "Mã Thẻ"},
-     {"Serial No.", "PIN"}},
-    {&T::registerNew, "registerNew",
-     {"Họ và tên", "Năm sinh(ngày.tháng.năm)", "Địa chỉ thường trú", "Chứng minh nhân dân", "Ngày cấp(ngày.tháng.năm)", "Nơi cấp", "Số điện thoại/Email"},
-     {"Fullname", "Birth (day.month.year)", "Address", "Personal ID", "Issued date(day.month.year)", "Issued place", "Phone/Email"}},
-    {&T::registerNull, "registerNull",
-     {"email/số điện thoại", "từ 6 đến 12 ký tự"},
-     {"email/phone", "6-12 chars"}},
-    {&T::mtypeMarket, "mtypeMarket",
+    {&T::mStringDownload,
+     "mStringDownload",
+     {"bg", "Hình nền", "big", "Nhân vật", "eff", "Hiệu ứng", "interface", "Giao diện", "map", "Địa hình", "mfont",
+      "Font chữ", "point", "Giao diện cảm ứng", "hinhkhonglo", "Khổng lồ"},
+     {"bg", "Background", "big", "Character", "eff", "Effect", "interface", "Interface", "map", "Map", "mfont", "Font",
+      "point", "Touchscreen", "hinhkhonglo", "Giant"}},
+    {&T::mbuygem, "mbuygem", {"Số Serial", "Mã Thẻ"}, {"Serial No.", "PIN"}},
+    {&T::registerNew,
+     "registerNew",
+     {"Họ và tên", "Năm sinh(ngày.tháng.năm)", "Địa chỉ thường trú", "Chứng minh nhân dân", "Ngày cấp(ngày.tháng.năm)",
+      "Nơi cấp", "Số điện thoại/Email"},
+     {"Fullname", "Birth (day.month.year)", "Address", "Personal ID", "Issued date(day.month.year)", "Issued place",
+      "Phone/Email"}},
+    {&T::registerNull, "registerNull", {"email/số điện thoại", "từ 6 đến 12 ký tự"}, {"email/phone", "6-12 chars"}},
+    {&T::mtypeMarket,
+     "mtypeMarket",
      {"Chờ giao dịch", "Đang rao bán", "Đã bán", "Hết hạn", "Đã mua"},
      {"Waiting for trade", "Selling", "Sold out", "Expired ", "Bought"}},
-    {&T::mColorUniform, "mColorUniform",
-     {"Bộ trang bị vàng", "Bộ trang bị đỏ"},
-     {"Yellow uniform", "Red uniform"}},
-    {&T::mTiLeKichAn, "mTiLeKichAn",
+    {&T::mColorUniform, "mColorUniform", {"Bộ trang bị vàng", "Bộ trang bị đỏ"}, {"Yellow uniform", "Red uniform"}},
+    {&T::mTiLeKichAn,
+     "mTiLeKichAn",
      {"22 -> 30", "20 -> 28", "18 -> 26", "16 -> 24", "14 -> 22", "1 -> 5", " "},
      {"22 -> 30", "20 -> 28", "18 -> 26", "16 -> 24", "14 -> 22", "1 -> 5", " "}},
-    {&T::mTitleRoom, "mTitleRoom",
+    {&T::mTitleRoom,
+     "mTitleRoom",
      {"", "Sơ cấp 70%", "Trung cấp 50%", "Cao cấp 30%", ""},
      {"", "Level 1: 70%", "Level 2: 50%", "Level 3: 30%", ""}},
-    {&T::mSpam, "mSpam",
-     {"Chặn tất cả", "Người lạ nhắn tin", "Mời kết bạn", "Mời vào nhóm", "Mời giao dịch", "Mời thách đấu", "Hiển thị lại"},
+    {&T::mSpam,
+     "mSpam",
+     {"Chặn tất cả", "Người lạ nhắn tin", "Mời kết bạn", "Mời vào nhóm", "Mời giao dịch", "Mời thách đấu",
+      "Hiển thị lại"},
      {"Block all", "Messages", "Friend request", "Party invites", "Trade request", "Challenge request", "Show again"}},
 };
 

@@ -73,7 +73,8 @@ std::vector<Picture> backdropPictures() {
     const char* sets[4] = {"cloud", "cloud1", "cloud2", "cloud3"};
     const int tones[4] = {White, Grey, PaperTone, Sky};
     for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < 3; ++i) add(std::string(sets[s]) + std::to_string(i), 60 - 14 * i, 26 - 5 * i, Look::Cloud, tones[s]);
+        for (int i = 0; i < 3; ++i)
+            add(std::string(sets[s]) + std::to_string(i), 60 - 14 * i, 26 - 5 * i, Look::Cloud, tones[s]);
     add("star", 5, 5, Look::Particle, Gold, 4, 12);
     add("thunder", 41, 101, Look::Bolt, Gold);
     // Weather.

@@ -52,10 +52,10 @@ std::vector<Picture> effectStripPictures() {
     out.push_back(strip24(SHEET_MARK_DAMAGE_DOWN, Look::Glyph, Grey, 4, 1, Glyph::Sword));
     out.push_back(strip24(SHEET_MARK_POWER_DOWN, Look::Glyph, Violet, 3, 1, Glyph::Cross));
     // Damage digits, five to a column, and the badges drawn beside them.
-    const std::pair<SheetId, int> digitSheets[] = {
-        {SHEET_DIGITS_GREEN, Green}, {SHEET_DIGITS_EFFECT_BLUE, Blue}, {SHEET_DIGITS_EFFECT_RED, Red},
-        {SHEET_DIGITS_VIOLET, Violet}, {SHEET_DIGITS_RED, Red}, {SHEET_DIGITS_WHITE, White},
-        {SHEET_DIGITS_YELLOW, Gold}};
+    const std::pair<SheetId, int> digitSheets[] = {{SHEET_DIGITS_GREEN, Green},    {SHEET_DIGITS_EFFECT_BLUE, Blue},
+                                                   {SHEET_DIGITS_EFFECT_RED, Red}, {SHEET_DIGITS_VIOLET, Violet},
+                                                   {SHEET_DIGITS_RED, Red},        {SHEET_DIGITS_WHITE, White},
+                                                   {SHEET_DIGITS_YELLOW, Gold}};
     for (const auto& [sheet, tone] : digitSheets) out.push_back(strip24(sheet, Look::Digits, tone, 5, 3));
     out.push_back(strip24(SHEET_DIGITS_BIG_RED, Look::Digits, Red, 5, 3));
     out.push_back(strip24(SHEET_DIGITS_SUPER_BIG, Look::Digits, Orange, 5, 3));

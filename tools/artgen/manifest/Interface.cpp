@@ -82,9 +82,9 @@ void frameTiles(std::vector<Picture>& out) {
 
 // Interface names that also have a low-graphics copy under /w_interface.
 bool hasLowGraphicsCopy(const std::string& name) {
-    static const char* names[] = {"/backinfo.png", "/bgnum.png",     "/bgnum2.png",     "/shadow.png",
-                                  "/combo.png",    "/nenfocus.png",  "/shadowsmall.png", "/delayskill.png",
-                                  "/delayskill3.png", "/delayskill2.png", "/eff_inmap0.png", "/infonew.png"};
+    static const char* names[] = {"/backinfo.png",    "/bgnum.png",       "/bgnum2.png",      "/shadow.png",
+                                  "/combo.png",       "/nenfocus.png",    "/shadowsmall.png", "/delayskill.png",
+                                  "/delayskill3.png", "/delayskill2.png", "/eff_inmap0.png",  "/infonew.png"};
     for (const char* n : names) {
         if (name == n) return true;
     }
@@ -216,7 +216,8 @@ std::vector<Picture> interfacePictures() {
                    {G::Bubble, G::Bubble, G::Person, G::Person, G::Book, G::Book, G::Cup, G::Cup, G::Crown, G::Crown},
                    Violet));
     add(out, anim("/interface/borderclan.png", 4, 4, Look::Swatch, 4, 2));
-    add(out, icons("/interface/borderclan2.png", 20, 26, {G::Shield, G::Shield, G::Shield, G::Shield, G::Shield}, Gold));
+    add(out,
+        icons("/interface/borderclan2.png", 20, 26, {G::Shield, G::Shield, G::Shield, G::Shield, G::Shield}, Gold));
     // Seven gem colours, two blinking frames each (tone -1: a colour per frame pair).
     add(out, anim("/interface/effitem.png", 7, 7, Look::Sparkle, 14, -1));
     add(out, anim("/interface/effitem_2.png", 9, 9, Look::Sparkle, 14, -1));
@@ -241,9 +242,12 @@ std::vector<Picture> interfacePictures() {
 
     // Art that low graphics goes without.
     for (int i = 0; i < 8; ++i) {
-        add(out, piece("/interface/paper" + std::to_string(i) + ".png", kPaperW[i], kPaperH[i], Look::PaperPiece, i, 0));
-        add(out, piece("/interface/papern" + std::to_string(i) + ".png", kPaperW[i], kPaperH[i], Look::PaperPiece, i, 1));
-        add(out, piece("/interface/paper_" + std::to_string(i) + ".png", kScrollW[i], kScrollH[i], Look::ScrollPiece, i));
+        add(out,
+            piece("/interface/paper" + std::to_string(i) + ".png", kPaperW[i], kPaperH[i], Look::PaperPiece, i, 0));
+        add(out,
+            piece("/interface/papern" + std::to_string(i) + ".png", kPaperW[i], kPaperH[i], Look::PaperPiece, i, 1));
+        add(out,
+            piece("/interface/paper_" + std::to_string(i) + ".png", kScrollW[i], kScrollH[i], Look::ScrollPiece, i));
         add(out, anim("/interface/cardinal" + std::to_string(i) + ".png", 20, 20, Look::Sparkle, 1, Blue));
     }
     frameTiles(out);
@@ -273,9 +277,9 @@ std::vector<Picture> interfacePictures() {
     add(out, anim("/interface/roomw2.png", 11, 11, Look::Sparkle, 4, Gold));
     add(out, pic("/interface/roomw3.png", 50, 12, Look::Banner, {}, Red));
     add(out, anim("/interface/roomw4.png", 72, 70, Look::Swatch, 2, Gold));
-    add(out, icons("/interface/equip.png", 18, 19,
-                   {G::Sword, G::Shield, G::Crown, G::Person, G::Leaf, G::Gem, G::Star, G::Heart, G::Bag, G::Key},
-                   Stone));
+    add(out,
+        icons("/interface/equip.png", 18, 19,
+              {G::Sword, G::Shield, G::Crown, G::Person, G::Leaf, G::Gem, G::Star, G::Heart, G::Bag, G::Key}, Stone));
     add(out, pic("/interface/thong_thao.png", 89, 21, Look::Banner, {G::Book}, Blue));
     out.back().frames = 2;
     add(out, icon("/interface/banh_lai.png", 33, 33, G::Wheel, Wood, 2));
@@ -316,7 +320,8 @@ std::vector<Picture> interfacePictures() {
     add(out, piece("/point/move_0.png", 101, 101, Look::Pad, 0));
     add(out, piece("/point/move_1.png", 101, 101, Look::Pad, 1));
     for (int i = 0; i < 3; ++i) {
-        Picture b = piece("/point/fire_" + std::to_string(i) + ".png", 50, 50, Look::SkillButton, i, i == 1 ? Gold : (i == 0 ? Stone : Teal));
+        Picture b = piece("/point/fire_" + std::to_string(i) + ".png", 50, 50, Look::SkillButton, i,
+                          i == 1 ? Gold : (i == 0 ? Stone : Teal));
         b.frames = 2;
         add(out, b);
     }
@@ -328,7 +333,7 @@ std::vector<Picture> interfacePictures() {
         }
     }
     {
-        const Glyph glyphs[16] = {G::Person, G::Bag, G::Book, G::Star,  G::Swords, G::Heart, G::Flag,  G::Bubble,
+        const Glyph glyphs[16] = {G::Person, G::Bag, G::Book, G::Star,  G::Swords, G::Heart,  G::Flag,  G::Bubble,
                                   G::Gift,   G::Cup, G::Key,  G::Clock, G::Wheel,  G::Anchor, G::Crown, G::Home};
         for (int i = 0; i < 16; ++i) {
             Picture q = icon("/point/quick_" + std::to_string(i) + ".png", 30, 30, glyphs[i], i % 2 == 0 ? Wood : Sea);

@@ -22,7 +22,8 @@ std::vector<Picture> passagePictures() {
     add("/bg/eff_sky2.png", 36, 32, Look::Wave, 4, Sky, 0);
     add("/bg/eff_sky3.png", 24, 24, Look::Wave, 6, Sky, 1);
     add("/bg/eff_sky4.png", 24, 24, Look::Wave, 8, Sky, 0);
-    for (int i = 0; i < 3; ++i) add("/bg/goto" + std::to_string(i) + ".png", 60 - 10 * i, 26 - 4 * i, Look::Cloud, 1, White);
+    for (int i = 0; i < 3; ++i)
+        add("/bg/goto" + std::to_string(i) + ".png", 60 - 10 * i, 26 - 4 * i, Look::Cloud, 1, White);
     // The shrine passage's axe.
     Picture axe;
     axe.path = "/bg/axe.png";

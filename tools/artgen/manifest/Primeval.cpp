@@ -11,8 +11,8 @@ std::vector<Picture> primevalPictures() {
     struct Piece {
         int w, h;
     };
-    const Piece pieces[] = {{150, 120}, {60, 60}, {70, 56}, {64, 64}, {56, 70}, {60, 48},
-                            {150, 120}, {60, 60}, {70, 56}, {64, 64}, {56, 70}, {60, 48}, {64, 56}, {56, 64}};
+    const Piece pieces[] = {{150, 120}, {60, 60}, {70, 56}, {64, 64}, {56, 70}, {60, 48}, {150, 120},
+                            {60, 60},   {70, 56}, {64, 64}, {56, 70}, {60, 48}, {64, 56}, {56, 64}};
     std::vector<Picture> out;
     for (int i = 0; i < 14; ++i) {
         Picture p = strip("/" + std::to_string(23000 + i) + ".png", pieces[i].w, pieces[i].h, Look::Monster, 1,

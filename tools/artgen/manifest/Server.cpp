@@ -33,18 +33,18 @@ std::vector<Picture> serverPictures() {
     for (int i = 0; i < 8; ++i) out.push_back(server(i, 24, 32, Look::MapItem, Wood, i));
     for (int i = 0; i < 8; ++i) out.push_back(server(1000 + i, 40, 40, Look::Monster, Red + i % 6, i, 5));
     // Potions by icon: red for hit points, blue for mana, then the other drops.
-    const int potionTones[] = {Red,  Blue,  Green, Gold,  Violet, Orange, Teal,  Pink,   Red, Blue,
-                               Red,  Blue,  Stone, Green, Gold,   Violet, Teal,  Orange, Pink, Stone};
+    const int potionTones[] = {Red, Blue, Green, Gold,  Violet, Orange, Teal, Pink,   Red,  Blue,
+                               Red, Blue, Stone, Green, Gold,   Violet, Teal, Orange, Pink, Stone};
     for (int i = 0; i < 20; ++i) out.push_back(server(2000 + i, 20, 20, Look::Potion, potionTones[i], i));
-    const Glyph items[] = {Glyph::Sword, Glyph::Shield, Glyph::Crown, Glyph::Heart, Glyph::Drop, Glyph::Gem,
-                           Glyph::Key, Glyph::Bag};
+    const Glyph items[] = {Glyph::Sword, Glyph::Shield, Glyph::Crown, Glyph::Heart,
+                           Glyph::Drop,  Glyph::Gem,    Glyph::Key,   Glyph::Bag};
     for (int i = 0; i < 8; ++i) {
         Picture p = server(3000 + i, 20, 20, Look::Item, Stone + i % 3, i);
         p.glyphs = {items[i]};
         out.push_back(p);
     }
-    const Glyph skills[] = {Glyph::Swords, Glyph::Fire, Glyph::Bolt, Glyph::Target, Glyph::Shield, Glyph::Heart,
-                            Glyph::Wheel, Glyph::Star};
+    const Glyph skills[] = {Glyph::Swords, Glyph::Fire,  Glyph::Bolt,  Glyph::Target,
+                            Glyph::Shield, Glyph::Heart, Glyph::Wheel, Glyph::Star};
     for (int i = 0; i < 8; ++i) {
         Picture big = server(4000 + i, 24, 24, Look::Icon, Red + i % 6, i);
         big.glyphs = {skills[i]};
@@ -66,7 +66,11 @@ std::vector<Picture> serverPictures() {
         {6000, 8, 20, {Glyph::Leaf, Glyph::Key, Glyph::Flag, Glyph::Envelope}, {Green, Gold, Sand, Teal}},
         {6500, 12, 20, {Glyph::Gem, Glyph::Drop, Glyph::Star, Glyph::Shield}, {Stone, Blue, Gold, Violet, Red, Teal}},
         {7000, 6, 16, {Glyph::Anchor, Glyph::Flag, Glyph::Skull, Glyph::Crown}, {Red, Blue, Green, Gold, Violet, Teal}},
-        {22000, 6, 32, {Glyph::Anchor, Glyph::Flag, Glyph::Skull, Glyph::Crown}, {Red, Blue, Green, Gold, Violet, Teal}},
+        {22000,
+         6,
+         32,
+         {Glyph::Anchor, Glyph::Flag, Glyph::Skull, Glyph::Crown},
+         {Red, Blue, Green, Gold, Violet, Teal}},
         {9000, 10, 20, {Glyph::Gift, Glyph::Coin, Glyph::Box, Glyph::Cup, Glyph::Star}, {Gold, Orange, Wood, Pink}},
         {8500, 8, 20, {Glyph::Anchor, Glyph::Flag, Glyph::Wheel}, {Wood, Sea, Sand}},
         {20000, 6, 20, {Glyph::Person, Glyph::Crown, Glyph::Heart}, {Violet, Pink, Teal, Orange}},
@@ -86,7 +90,8 @@ std::vector<Picture> serverPictures() {
                           Glyph::Coin,  Glyph::Menu,   Glyph::Box,    Glyph::Gem,  Glyph::Crown,
                           Glyph::Heart, Glyph::Star,   Glyph::Leaf,   Glyph::Drop};
     for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) {
-        for (const auto& [base, size, tone] : {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
+        for (const auto& [base, size, tone] :
+             {std::tuple{200, 26, int(Wood)}, {230, 26, int(Gold)}, {260, 20, int(Wood)}}) {
             Picture p = server(9000 + base + i, size, size, Look::Icon, tone, i);
             p.glyphs = {tabs[i]};
             out.push_back(p);
@@ -94,7 +99,8 @@ std::vector<Picture> serverPictures() {
     }
     // The boat every character list and sea map shows: hull, mainsail, foresail, front rail.
     const int boat[4][3] = {{96, 24, 1}, {44, 50, 1}, {30, 28, 2}, {96, 18, 1}};
-    for (int i = 0; i < 4; ++i) out.push_back(server(8000 + i, boat[i][0], boat[i][1], Look::BoatPart, Wood, i, boat[i][2]));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(server(8000 + i, boat[i][0], boat[i][1], Look::BoatPart, Wood, i, boat[i][2]));
     // Character parts, picture by picture, as the local world's part records name them.
     for (int16_t part : worldserver::looks::partIds()) {
         const int8_t kind = worldserver::looks::kindOf(part);
@@ -114,7 +120,8 @@ std::vector<Picture> serverPictures() {
         }
         for (int16_t picture : worldserver::looks::picturesOf(part)) {
             const int tone = cls + (worldserver::looks::secondLook(part) ? 10 : 0);
-            out.push_back(server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
+            out.push_back(
+                server(10000 + picture, w, h, Look::FigurePart, tone, kind * 10 + worldserver::looks::poseOf(picture)));
         }
     }
     // Tile sheets of the three tilesets and of the passages' sky set (14): 40 land tiles in four

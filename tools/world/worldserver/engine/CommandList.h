@@ -4,6 +4,7 @@
 // order: the world's own writing of the wire (a request and its answer share one number). A
 // test holds it against the client's list entry by entry. It includes nothing, so that the
 // test can read both lists.
+// clang-format off
 #define WORLD_COMMANDS(X) \
     X(SUDO, -108) \
     X(DATA_LIST_SERVER, -107) \
@@ -157,6 +158,7 @@
     X(QUAY_WC, 82) \
     X(FIRE_NEW, 100) \
     X(CLAN_FIGHT, 101)
+// clang-format on
 
 namespace worldserver::cmd {
 #define WORLD_COMMAND_CONSTANT(name, number) inline constexpr signed char name = number;

@@ -27,13 +27,13 @@ struct At {
     int dx, dy;
 };
 const At kHeadShift[] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {4, 5}};
-const At kLegShift[] = {{0, 0},  {1, 3}, {-12, 2}, {-12, 4}, {-4, 3}, {-10, 1}, {-8, 2}, {-1, 2},
-                        {4, 1},  {6, 3}, {10, 7},  {4, 11},  {8, 7},  {4, 17},  {-4, 1}};
-const At kBodyShift[] = {{0, 0},   {-3, 3},   {-7, 1}, {3, 6}, {-1, 3}, {5, 1}, {3, 1}, {7, 6}, {-11, 17}, {-11, 19},
-                         {-11, 5}, {5, 1},    {1, 0},  {2, 0}, {6, 0},  {4, 5}, {9, 1}, {8, 5}, {3, 0},    {4, 0}};
-const At kWeaponShift[] = {{1, 0}, {-2, 5}, {-6, 5}, {-3, 5}, {-3, 5}, {-3, 5}, {6, 10}, {6, 4},
+const At kLegShift[] = {{0, 0}, {1, 3}, {-12, 2}, {-12, 4}, {-4, 3}, {-10, 1}, {-8, 2}, {-1, 2},
+                        {4, 1}, {6, 3}, {10, 7},  {4, 11},  {8, 7},  {4, 17},  {-4, 1}};
+const At kBodyShift[] = {{0, 0},   {-3, 3}, {-7, 1}, {3, 6}, {-1, 3}, {5, 1}, {3, 1}, {7, 6}, {-11, 17}, {-11, 19},
+                         {-11, 5}, {5, 1},  {1, 0},  {2, 0}, {6, 0},  {4, 5}, {9, 1}, {8, 5}, {3, 0},    {4, 0}};
+const At kWeaponShift[] = {{1, 0}, {-2, 5},  {-6, 5},   {-3, 5},    {-3, 5},   {-3, 5},   {6, 10},   {6, 4},
                            {6, 4}, {-1, -6}, {-21, -5}, {-23, -15}, {-10, 17}, {-15, 18}, {-25, 14}, {-24, -20},
-                           {2, 0}, {1, 0}, {9, 4}, {3, 9}, {12, 5}, {7, 10}, {10, -7}, {8, 1}};
+                           {2, 0}, {1, 0},   {9, 4},    {3, 9},     {12, 5},   {7, 10},   {10, -7},  {8, 1}};
 const At kHatShift[] = {{0, 0}, {4, 5}};
 const At kHairShift[] = {{0, 0}, {4, 5}};
 
@@ -93,7 +93,8 @@ Part part(int16_t id) {
         case HAIR: p.images = steady(id, kHairShift, imageCount(HAIR)); break;
         case LEG:
             p.images = steady(id, kLegShift, imageCount(LEG));
-            for (int i = 0; i < imageCount(LEG); ++i) p.images[static_cast<size_t>(i)].image = pictureId(id, legPicture(i));
+            for (int i = 0; i < imageCount(LEG); ++i)
+                p.images[static_cast<size_t>(i)].image = pictureId(id, legPicture(i));
             break;
         default:
             // The weapon stays in the hand of the figure, which the shifts keep together.

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-
 // How the world's characters look: the character parts it knows (each a list of pictures of
 // the character-part category, one per image the client's frame table asks of that kind) and
 // what each class wears. The art generator draws the same pictures under the same ids.

@@ -33,7 +33,8 @@ std::vector<RequestTable::Route> RequestTable::routes() const {
     std::vector<Route> out;
     for (int c = -128; c <= 127; ++c) {
         const auto command = static_cast<int8_t>(c);
-        if (handlers_[index(command)]) out.push_back({command, labels_[index(command)], handlers_[index(command)], replies_[index(command)]});
+        if (handlers_[index(command)])
+            out.push_back({command, labels_[index(command)], handlers_[index(command)], replies_[index(command)]});
     }
     return out;
 }

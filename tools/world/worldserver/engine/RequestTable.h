@@ -78,8 +78,10 @@ private:
 // shared by two goes by the registrars' names. Returns true, to initialise the line's flag.
 bool enrolSubsystem(int rank, const char* name, RequestTable::Registrar registrar);
 
+// clang-format off
 #define WORLD_SUBSYSTEM(rank, registrar) \
     [[maybe_unused]] static const bool enrolled_##registrar = ::worldserver::enrolSubsystem(rank, #registrar, &registrar)
+// clang-format on
 
 // The registrars of the subsystems, for a test that builds a world of a few of them.
 void registerAccountRequests(RequestTable& table);   // login, registration, characters

@@ -2,9 +2,7 @@
 
 namespace worldserver {
 
-const std::string& Said::in(Language language) const {
-    return language == Language::English && !en.empty() ? en : vi;
-}
+const std::string& Said::in(Language language) const { return language == Language::English && !en.empty() ? en : vi; }
 
 Language languageOf(int connection) {
     return connection >= kEnglishConnections ? Language::English : Language::Vietnamese;

@@ -138,25 +138,41 @@ WorldContent makeContent() {
     MapDef harbour = mapOf(1, harbourName, 0);
     harbour.gates = {{forestName, kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
     harbour.npcs = {
-        {1, {"Bà Lụa", "Granny Lụa"}, {"Nói chuyện", "Talk"}, {"Gió hôm nay thuận lắm, cháu ạ.", "A kind wind today, dear."},
-         static_cast<int16_t>(12 * kCell), static_cast<int16_t>(9 * kCell), 0,
+        {1,
+         {"Bà Lụa", "Granny Lụa"},
+         {"Nói chuyện", "Talk"},
+         {"Gió hôm nay thuận lắm, cháu ạ.", "A kind wind today, dear."},
+         static_cast<int16_t>(12 * kCell),
+         static_cast<int16_t>(9 * kCell),
+         0,
          {{"Hỏi đường", "Ask the way"}, {"Nghe chuyện cũ", "Hear an old tale"}, {"Tạm biệt", "Goodbye"}},
          {{"Đi qua cổng bên phải là tới Rừng Tre Gió. Cẩn thận lũ Khỉ Lửa!",
            "The gate on the right leads to the Windy Bamboo Wood. Mind the fire monkeys!"},
           {"Hồi trẻ bà từng chèo thuyền một mình ra tận Mũi Đá Xám.",
            "When I was young I rowed alone all the way to Grey Rock Cape."},
           {"Đi cẩn thận nhé.", "Take care out there."}}},
-        {2, {"Ông Tư Lưới", "Old Tư the Netter"}, {"Hỏi thăm", "Chat"},
+        {2,
+         {"Ông Tư Lưới", "Old Tư the Netter"},
+         {"Hỏi thăm", "Chat"},
          {"Lưới rách cả rồi, ai vá giúp đây.", "My nets are all torn; who will mend them?"},
-         static_cast<int16_t>(26 * kCell), static_cast<int16_t>(8 * kCell), 1,
+         static_cast<int16_t>(26 * kCell),
+         static_cast<int16_t>(8 * kCell),
+         1,
          {{"Hỏi về lũ cua", "Ask about the crabs"}, {"Tạm biệt", "Goodbye"}},
          {{"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.",
            "Sand crabs swarm the beach after rain. Beat them and pick up what they drop."},
           {"Ừ, chào cháu.", "Off you go, then."}}},
         // The smith opens the enhancement workshop; he stands out of the landing's view.
-        {5, {"Thợ Rèn Mộc", "Mộc the Smith"}, {"Rèn đồ", "Forge"},
+        {5,
+         {"Thợ Rèn Mộc", "Mộc the Smith"},
+         {"Rèn đồ", "Forge"},
          {"Lò còn đỏ, đưa đồ đây ta rèn cho.", "The forge is still hot; hand me your gear."},
-         static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell), 1, {}, {}, true},
+         static_cast<int16_t>(34 * kCell),
+         static_cast<int16_t>(8 * kCell),
+         1,
+         {},
+         {},
+         true},
     };
     harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
     // The wheel keeper and the festival host keep to the harbour's west end, clear of the
@@ -167,17 +183,18 @@ WorldContent makeContent() {
     harbour.npcs.push_back(festivalHost(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
     // The storekeeper stands above the landing, out of its view.
     harbour.npcs.push_back(storekeeper(static_cast<int16_t>(16 * kCell), static_cast<int16_t>(5 * kCell)));
-    harbour.bots.push_back(botOn(
-        901, "Tomas", 2, 7, 0, 45,
-        {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
-        {{"Có ai đi săn Khỉ Lửa không?", "Anyone hunting fire monkeys?"},
-         {"Bến Sỏi hôm nay đông vui ghê.", "Pebble Wharf is lively today."},
-         {"Mình vừa nhặt được bình máu!", "I just found a health flask!"}},
-        150));
-    harbour.bots.push_back(botOn(902, "Bảo Ngư", 3, 3, 0, 49, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
-                                 {{"Chào mọi người!", "Hello, everyone!"},
-                                  {"Ai biết đường ra Mũi Đá Xám không?", "Does anyone know the way to Grey Rock Cape?"}},
-                                 260));
+    harbour.bots.push_back(
+        botOn(901, "Tomas", 2, 7, 0, 45,
+              {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
+              {{"Có ai đi săn Khỉ Lửa không?", "Anyone hunting fire monkeys?"},
+               {"Bến Sỏi hôm nay đông vui ghê.", "Pebble Wharf is lively today."},
+               {"Mình vừa nhặt được bình máu!", "I just found a health flask!"}},
+              150));
+    harbour.bots.push_back(
+        botOn(902, "Bảo Ngư", 3, 3, 0, 49, {{16 * kCell, 11 * kCell}, {22 * kCell, 14 * kCell}},
+              {{"Chào mọi người!", "Hello, everyone!"},
+               {"Ai biết đường ra Mũi Đá Xám không?", "Does anyone know the way to Grey Rock Cape?"}},
+              260));
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
     harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
@@ -187,7 +204,8 @@ WorldContent makeContent() {
     forest.gates = {{harbourName, kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
                     {capeName, kRightGateX, kGateY, 3, kArriveLeftX, kArriveY}};
     for (int i = 0; i < 4; ++i)
-        forest.monsters.push_back(monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
+        forest.monsters.push_back(
+            monsterAt(static_cast<int16_t>(201 + i), i < 2 ? 1 : 2, 10 + i * 6, 10 + (i % 2) * 4));
     forest.bots.push_back(botOn(903, "Mira", 4, 12, 0, 53, {{6 * kCell, 9 * kCell}, {34 * kCell, 9 * kCell}},
                                 {{"Khỉ Lửa ở đây đánh đau lắm đấy.", "The fire monkeys here hit hard."},
                                  {"Cần người đi cùng tới Mũi Đá Xám!", "Looking for company to Grey Rock Cape!"}},
@@ -195,9 +213,13 @@ WorldContent makeContent() {
 
     MapDef cape = mapOf(3, capeName, 4);
     cape.gates = {{forestName, kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
-    cape.npcs = {{3, {"Cô Hạnh", "Miss Hạnh"}, {"Trò chuyện", "Talk"},
+    cape.npcs = {{3,
+                  {"Cô Hạnh", "Miss Hạnh"},
+                  {"Trò chuyện", "Talk"},
                   {"Đứng đây nhìn biển là quên hết mệt.", "Watching the sea from here, all weariness fades."},
-                  static_cast<int16_t>(20 * kCell), static_cast<int16_t>(7 * kCell), 2,
+                  static_cast<int16_t>(20 * kCell),
+                  static_cast<int16_t>(7 * kCell),
+                  2,
                   {{"Hỏi về Rùa Đá", "Ask about the stone turtles"}, {"Tạm biệt", "Goodbye"}},
                   {{"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.",
                     "Stone turtles are slow but tough; their shells take long to crack."},
@@ -218,7 +240,8 @@ WorldContent makeContent() {
     cave.idBack = cape.idBack;
     cave.gates = {{capeName, kLeftGateX, kGateY, 3, kArriveLeftX, kArriveY}};
     // Clear of the spot where the group comes in (the landing, column 20).
-    for (int i = 0; i < 4; ++i) cave.monsters.push_back(monsterAt(static_cast<int16_t>(401 + i), 3, i < 2 ? 9 + i * 5 : 26 + (i - 2) * 6, 13));
+    for (int i = 0; i < 4; ++i)
+        cave.monsters.push_back(monsterAt(static_cast<int16_t>(401 + i), 3, i < 2 ? 9 + i * 5 : 26 + (i - 2) * 6, 13));
 
     // The arena: no gate leads in or out; the queue's match brings the player and takes him back.
     MapDef arena = mapOf(kArena, Said{"Đấu Trường Sóng Bạc", "The Silver Surf Arena"}, 6);

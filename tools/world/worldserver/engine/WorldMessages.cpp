@@ -65,7 +65,13 @@ Bytes skillList(const std::vector<Skill>& skills) {
     for (size_t i = 0; i < skills.size(); ++i) {
         const Skill& s = skills[i];
         // An active attack skill on one target, learned at level 1, with no extra effects.
-        w.shortv(static_cast<int>(i)).shortv(s.id).shortv(s.icon).byte(kActiveSkill).byte(0).utf(s.name).shortv(s.effect);
+        w.shortv(static_cast<int>(i))
+            .shortv(s.id)
+            .shortv(s.icon)
+            .byte(kActiveSkill)
+            .byte(0)
+            .utf(s.name)
+            .shortv(s.effect);
         w.shortv(s.range).byte(1).shortv(0).intv(s.damage).shortv(s.mana).intv(s.cooldownMs).byte(1).utf(s.info);
         w.byte(1).shortv(0).byte(0).byte(0).byte(0).byte(0).byte(0);
     }
@@ -75,8 +81,15 @@ Bytes skillList(const std::vector<Skill>& skills) {
 Bytes monsterTemplate(const MonsterTemplate& t, Language language) {
     BodyWriter w;
     // A monster drawn from a sprite strip: its icon instead of parts.
-    w.shortv(t.id).utf(t.name.in(language)).shortv(t.level).shortv(t.hOne).intv(t.maxHp).byte(t.typeMove).byte(0).byte(0).shortv(
-        t.idIcon);
+    w.shortv(t.id)
+        .utf(t.name.in(language))
+        .shortv(t.level)
+        .shortv(t.hOne)
+        .intv(t.maxHp)
+        .byte(t.typeMove)
+        .byte(0)
+        .byte(0)
+        .shortv(t.idIcon);
     return w.take();
 }
 
@@ -205,7 +218,12 @@ Bytes listNpc(const std::vector<NpcDef>& npcs, Language language) {
     BodyWriter w;
     w.byte(static_cast<int>(npcs.size()));
     for (const auto& n : npcs) {
-        w.shortv(n.id).utf(n.name.in(language)).utf(n.talkName.in(language)).utf(n.greeting.in(language)).shortv(n.x).shortv(n.y);
+        w.shortv(n.id)
+            .utf(n.name.in(language))
+            .utf(n.talkName.in(language))
+            .utf(n.greeting.in(language))
+            .shortv(n.x)
+            .shortv(n.y);
         // A person with a plain icon, one cell wide and high, drawn from its picture strip.
         w.byte(1).byte(0).byte(1).byte(1).byte(0).byte(n.imageId).byte(2);
     }
@@ -262,8 +280,16 @@ Bytes partRecord(const looks::Part& part) {
 Bytes monsterInfo(const Monster& m, const MonsterTemplate& t) {
     BodyWriter w;
     // A revive time, so that the client expects it back; no special type.
-    w.shortv(m.id).shortv(m.templateId).shortv(m.x).shortv(m.y).shortv(t.level).intv(m.hp).intv(t.maxHp).shortv(0)
-        .shortv(10).byte(0);
+    w.shortv(m.id)
+        .shortv(m.templateId)
+        .shortv(m.x)
+        .shortv(m.y)
+        .shortv(t.level)
+        .intv(m.hp)
+        .intv(t.maxHp)
+        .shortv(0)
+        .shortv(10)
+        .byte(0);
     return w.take();
 }
 

@@ -43,7 +43,9 @@ struct Session {
     }
     // What each subsystem keeps of this connection, in a type of its own (Slots).
     template <class T>
-    T& part() { return parts.get<T>(); }
+    T& part() {
+        return parts.get<T>();
+    }
     Slots parts;
 };
 
@@ -88,9 +90,13 @@ public:
     void note(std::string line) { notes.push_back(std::move(line)); }
     // What each subsystem keeps of the whole world, in a type of its own (Slots).
     template <class T>
-    T& part() { return parts.get<T>(); }
+    T& part() {
+        return parts.get<T>();
+    }
     template <class T>
-    const T* findPart() const { return parts.find<T>(); }
+    const T* findPart() const {
+        return parts.find<T>();
+    }
 
     WorldContent content;
     const Pictures& pictures;

@@ -21,7 +21,8 @@ constexpr size_t kMaxCharacters = 3;
 bool validName(const std::string& name) {
     if (name.size() < 3 || name.size() > static_cast<size_t>(kMaxNameBytes)) return false;
     for (unsigned char ch : name) {
-        const bool ascii = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        const bool ascii =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
         if (!ascii && ch < 0x80) return false;
     }
     return true;
@@ -43,7 +44,7 @@ void onLogin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const std::string user = r.utf();
     const std::string pass = r.utf();
     const int8_t zoom = r.byte();
-    r.utf();  // version
+    r.utf();   // version
     r.byte();  // device
     const int8_t preselected = r.byte();
     if (!r.ok()) return;
@@ -98,13 +99,17 @@ void onRegister(WorldState& w, int connection, const Bytes& body, Replies& out) 
     if (!r.ok()) return;
     if (!validName(user) || pass.size() < 4) {
         add(out, connection, cmd::REGISTER,
-            msg::registerResult(0, say(connection, Said{"Tên tài khoản cần 3 đến 24 chữ hoặc số, mật khẩu ít nhất 4 ký tự.",
-                                                       "An account name takes 3 to 24 letters or digits, a password at least 4 characters."})));
+            msg::registerResult(
+                0, say(connection,
+                       Said{"Tên tài khoản cần 3 đến 24 chữ hoặc số, mật khẩu ít nhất 4 ký tự.",
+                            "An account name takes 3 to 24 letters or digits, a password at least 4 characters."})));
         return;
     }
     for (const auto& a : w.content.accounts) {
         if (a.user == user) {
-            add(out, connection, cmd::REGISTER, msg::registerResult(0, say(connection, Said{"Tên tài khoản này đã có người dùng.", "That account name is taken."})));
+            add(out, connection, cmd::REGISTER,
+                msg::registerResult(
+                    0, say(connection, Said{"Tên tài khoản này đã có người dùng.", "That account name is taken."})));
             return;
         }
     }
@@ -112,7 +117,9 @@ void onRegister(WorldState& w, int connection, const Bytes& body, Replies& out) 
     a.user = user;
     a.password = pass;
     w.content.accounts.push_back(a);
-    add(out, connection, cmd::REGISTER, msg::registerResult(0, say(connection, Said{"Đăng ký thành công, mời đăng nhập.", "Registered; please log in."})));
+    add(out, connection, cmd::REGISTER,
+        msg::registerResult(0,
+                            say(connection, Said{"Đăng ký thành công, mời đăng nhập.", "Registered; please log in."})));
 }
 
 void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -124,16 +131,23 @@ void onCreateChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Account* a = w.accountOf(w.session(connection));
     if (!r.ok() || !a) return;
     if (a->characters.size() >= kMaxCharacters) {
-        w.refuse(connection, say(connection, Said{"Mỗi tài khoản chỉ có tối đa 3 nhân vật.", "An account holds at most 3 characters."}), out);
+        w.refuse(
+            connection,
+            say(connection, Said{"Mỗi tài khoản chỉ có tối đa 3 nhân vật.", "An account holds at most 3 characters."}),
+            out);
         return;
     }
     if (!validName(name)) {
-        w.refuse(connection, say(connection, Said{"Tên nhân vật cần 3 đến 24 chữ hoặc số.", "A character name takes 3 to 24 letters or digits."}), out);
+        w.refuse(connection,
+                 say(connection, Said{"Tên nhân vật cần 3 đến 24 chữ hoặc số.",
+                                      "A character name takes 3 to 24 letters or digits."}),
+                 out);
         return;
     }
     for (const auto& c : w.content.characters) {
         if (c.name == name) {
-            w.refuse(connection, say(connection, Said{"Tên nhân vật này đã có người dùng.", "That character name is taken."}), out);
+            w.refuse(connection,
+                     say(connection, Said{"Tên nhân vật này đã có người dùng.", "That character name is taken."}), out);
             return;
         }
     }
@@ -182,7 +196,10 @@ void onSelectChar(WorldState& w, int connection, const Bytes& body, Replies& out
     Character* c = w.characterById(id);
     if (!c) return;
     if (c->state != CHAR_NORMAL) {
-        w.refuse(connection, say(connection, Said{"Nhân vật này đang chờ xóa hoặc bị khóa.", "This character is pending deletion or locked."}), out);
+        w.refuse(connection,
+                 say(connection,
+                     Said{"Nhân vật này đang chờ xóa hoặc bị khóa.", "This character is pending deletion or locked."}),
+                 out);
         return;
     }
     enterGame(w, connection, *c, out);

@@ -55,7 +55,12 @@ Bytes lotList(WorldState& w, int connection, const Character& c) {
     BodyWriter b;
     b.byte(OP_LIST).byte(static_cast<int>(open.size()));
     for (const AuctionLot* l : open) {
-        b.byte(l->id).intv(l->price).intv(secondsLeft(w, *l)).intv(l->buyOut).byte(l->category).utf(say(connection, l->name));
+        b.byte(l->id)
+            .intv(l->price)
+            .intv(secondsLeft(w, *l))
+            .intv(l->buyOut)
+            .byte(l->category)
+            .utf(say(connection, l->name));
         b.shortv(l->icon).shortv(l->count).byte(l->colour).byte(l->bidder == c.id ? 1 : 0);
     }
     return b.take();
@@ -85,7 +90,8 @@ struct LotAsk {
 void bidOn(const LotAsk& a) {
     AuctionLot& lot = a.lot;
     if (!a.open) return a.refuse("closed", {"Phiên đã kết thúc.", "The bidding is over."});
-    if (lot.bidder == a.c.id) return a.refuse("highest already", {"Bạn đang trả giá cao nhất.", "Yours is the highest bid."});
+    if (lot.bidder == a.c.id)
+        return a.refuse("highest already", {"Bạn đang trả giá cao nhất.", "Yours is the highest bid."});
     lot.price += std::max(kLeastRaise, lot.price / 10);
     lot.bidder = a.c.id;
     add(a.out, a.connection, cmd::DAU_GIA, lotBid(a.w, lot));
@@ -94,7 +100,8 @@ void bidOn(const LotAsk& a) {
 
 void buyOut(const LotAsk& a) {
     AuctionLot& lot = a.lot;
-    if (!a.open || lot.buyOut <= 0) return a.refuse("no buy-out", {"Món này không bán đứt.", "This lot has no buy-out."});
+    if (!a.open || lot.buyOut <= 0)
+        return a.refuse("no buy-out", {"Món này không bán đứt.", "This lot has no buy-out."});
     lot.price = lot.buyOut;
     lot.bidder = a.c.id;
     lot.endsAt = a.w.ticks;
@@ -107,16 +114,23 @@ void claimLot(const LotAsk& a) {
     AuctionLot& lot = a.lot;
     Character& c = a.c;
     const int connection = a.connection;
-    if (a.open || lot.bidder != c.id) return a.refuse("not won", {"Bạn chưa thắng món này.", "You have not won this lot."});
+    if (a.open || lot.bidder != c.id)
+        return a.refuse("not won", {"Bạn chưa thắng món này.", "You have not won this lot."});
     lot.claimed = true;
     if (lot.category == CAT_POTION || lot.category == CAT_POTION_MATERIAL) {
-        auto held = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == lot.category && b.id == lot.itemId; });
-        if (held != c.bag.end()) held->count = static_cast<int16_t>(held->count + lot.count);
-        else c.bag.push_back({lot.category, lot.itemId, lot.count, {}, 0, 0});
+        auto held = std::find_if(c.bag.begin(), c.bag.end(),
+                                 [&](const BagItem& b) { return b.category == lot.category && b.id == lot.itemId; });
+        if (held != c.bag.end())
+            held->count = static_cast<int16_t>(held->count + lot.count);
+        else
+            c.bag.push_back({lot.category, lot.itemId, lot.count, {}, 0, 0});
         add(a.out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, lot.category, languageOf(connection)));
     }
     add(a.out, connection, cmd::DAU_GIA, lotList(a.w, connection, c));
-    a.w.refuse(connection, say(connection, Said{"Đã nhận " + lot.name.vi + ".", "You took the " + lot.name.in(Language::English) + "."}), a.out);
+    a.w.refuse(
+        connection,
+        say(connection, Said{"Đã nhận " + lot.name.vi + ".", "You took the " + lot.name.in(Language::English) + "."}),
+        a.out);
     a.w.note(a.what + " claimed");
 }
 
@@ -142,9 +156,12 @@ void onAuction(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return w.refuse(connection, say(connection, Said{"Không có món đó.", "There is no such lot."}), out);
     }
     const LotAsk a{w, connection, out, *c, *it, secondsLeft(w, *it) > 0, what};
-    if (type == TYPE_BID) bidOn(a);
-    else if (type == TYPE_BUY_OUT) buyOut(a);
-    else claimLot(a);
+    if (type == TYPE_BID)
+        bidOn(a);
+    else if (type == TYPE_BUY_OUT)
+        buyOut(a);
+    else
+        claimLot(a);
 }
 
 // Now and then the company outbids the player on a lot still open.

@@ -40,28 +40,52 @@ struct PotionKind {
     int32_t price;
 };
 const PotionKind kPotions[] = {
+    // clang-format off
     {0, {"Nước Rong Biển", "Kelp Tonic"}, 1, 40, {"Nấu từ rong biển; hồi chút máu.", "Brewed from sea kelp; mends a little."}, 10},
     {1, {"Mực Đắng", "Squid Ink Draught"}, 2, 25, {"Đen và đắng; làm đầu óc tỉnh táo.", "Dark and bitter; clears the head."}, 10},
     {2, {"Cao Muối Biển", "Brine Salve"}, 1, 60,
      {"Bà chủ tiệm nến bán; xót một chút rồi dịu.", "Sold by the chandler; stings, then soothes."}, 10},
+    // clang-format on
     {3, {"Bình Máu Lớn", "Large Health Flask"}, 1, 200, {"Hồi nhiều máu một lúc.", "Mends a great deal at once."}, 45},
-    {4, {"Bình Năng Lượng Lớn", "Large Energy Flask"}, 2, 120, {"Hồi nhiều năng lượng.", "Restores a great deal of energy."}, 45},
+    {4,
+     {"Bình Năng Lượng Lớn", "Large Energy Flask"},
+     2,
+     120,
+     {"Hồi nhiều năng lượng.", "Restores a great deal of energy."},
+     45},
     // Not in the starting bag: the wheel keeper hands these out.
-    {232, {"Vé Vòng Quay", "Wheel Ticket"}, 0, 0,
-     {"Vé của dì giữ vòng quay: một lượt quay thưởng.", "The wheel keeper's ticket: one turn of her prize wheel."}, 0},
+    {232,
+     {"Vé Vòng Quay", "Wheel Ticket"},
+     0,
+     0,
+     {"Vé của dì giữ vòng quay: một lượt quay thưởng.", "The wheel keeper's ticket: one turn of her prize wheel."},
+     0},
     // The festival host hands these out: a turn of her shell wheel.
-    {441, {"Vé Ốc Biển", "Shell Ticket"}, 0, 0,
-     {"Vé của cô chủ hội: một lượt vòng ốc biển.", "The fair-keeper's ticket: one turn of her shell wheel."}, 0},
+    {441,
+     {"Vé Ốc Biển", "Shell Ticket"},
+     0,
+     0,
+     {"Vé của cô chủ hội: một lượt vòng ốc biển.", "The fair-keeper's ticket: one turn of her shell wheel."},
+     0},
     // The gem stall's gems: set in a piece's socket at the socket bench, three of a kind
     // combined into one of the next at the gem bench.
-    {470, {"Ngọc Lam Biển", "Sea Sapphire"}, 0, 0,
+    {470,
+     {"Ngọc Lam Biển", "Sea Sapphire"},
+     0,
+     0,
      {"Khảm vào lỗ của trang bị ở bàn khảm đá; ba viên ghép thành một Ngọc San Hô.",
-      "Set in a piece's socket at the socket bench; three make a Coral Ruby."}, 300},
-    {471, {"Ngọc San Hô", "Coral Ruby"}, 0, 0,
+      "Set in a piece's socket at the socket bench; three make a Coral Ruby."},
+     300},
+    {471,
+     {"Ngọc San Hô", "Coral Ruby"},
+     0,
+     0,
      {"Khảm vào lỗ của trang bị ở bàn khảm đá; ba viên ghép thành một Ngọc Trăng.",
+      // clang-format off
       "Set in a piece's socket at the socket bench; three make a Moon Pearl."}, 300},
     {472, {"Ngọc Trăng", "Moon Pearl"}, 0, 0,
      {"Khảm vào lỗ của trang bị ở bàn khảm đá; loại đá quý nhất.", "Set in a piece's socket at the socket bench; the finest gem."}, 450},
+    // clang-format on
 };
 
 std::vector<BagItem> starterBag() {
@@ -180,7 +204,8 @@ void sendBag(WorldState& w, MapDef& m, Replies& out) {
         add(out, conn, cmd::UPDATE_INVENTORY, moneyOf(*c));
         add(out, conn, cmd::UPDATE_INVENTORY, capacity(kBagCells));
         if (!c->worn.empty()) add(out, conn, cmd::CHAR_WEARING, wearing(*c, language));
-        auto potion = std::find_if(c->bag.begin(), c->bag.end(), [](const BagItem& b) { return b.category == CAT_POTION; });
+        auto potion =
+            std::find_if(c->bag.begin(), c->bag.end(), [](const BagItem& b) { return b.category == CAT_POTION; });
         if (potion != c->bag.end() && c->settings.count(kHotkeySetting) == 0) {
             add(out, conn, cmd::SAVE_RMS, msg::saveRms(kHotkeySetting, barsWithPotion(*c, potion->id)));
         }
@@ -202,21 +227,26 @@ void onPotionText(WorldState&, int connection, const Bytes& body, Replies& out) 
 
 }  // namespace
 
-bool isGemPotion(int16_t id) { return std::find(std::begin(kGemPotions), std::end(kGemPotions), id) != std::end(kGemPotions); }
+bool isGemPotion(int16_t id) {
+    return std::find(std::begin(kGemPotions), std::end(kGemPotions), id) != std::end(kGemPotions);
+}
 
 void drinkPotion(WorldState& w, Character& c, std::vector<BagItem>::iterator it, int connection, Replies& out) {
     const int16_t id = it->id;
     // The stall's gems sit among the potions but are set in sockets, never drunk.
     if (isGemPotion(id)) {
-        w.refuse(connection, say(connection, Said{"Đá quý không dùng như thuốc được: hãy khảm nó ở bàn khảm đá.",
-                                                  "A gem is not drunk: set it in a socket at the socket bench."}), out);
+        w.refuse(connection,
+                 say(connection, Said{"Đá quý không dùng như thuốc được: hãy khảm nó ở bàn khảm đá.",
+                                      "A gem is not drunk: set it in a socket at the socket bench."}),
+                 out);
         w.note("use potion=" + std::to_string(id) + " refused: a gem");
         return;
     }
     it->count = static_cast<int16_t>(it->count - 1);
     add(out, connection, cmd::USE_POTION, potionLeft(id, it->count));
     if (it->count <= 0) c.bag.erase(it);
-    const auto potion = std::find_if(std::begin(kPotions), std::end(kPotions), [&](const PotionKind& p) { return p.id == id; });
+    const auto potion =
+        std::find_if(std::begin(kPotions), std::end(kPotions), [&](const PotionKind& p) { return p.id == id; });
     MapDef* m = w.mapOf(&c);
     if (potion == std::end(kPotions) || !m || c.hp <= 0) return;
     const int hp = potion->kind == 1 ? std::min(c.maxHp - c.hp, static_cast<int>(potion->value)) : 0;
@@ -303,7 +333,13 @@ bool answerBagTemplate(int connection, int8_t templateKind, int16_t id, Replies&
         if (p.id != id) continue;
         BodyWriter w;
         // id, icon, name, text index, price, rubies, tradable, kind, cool-down, value, active, use caption
-        w.byte(kPotionTemplate).shortv(p.id).shortv(p.id).utf(say(connection, p.name)).shortv(p.id).intv(p.price).shortv(0);
+        w.byte(kPotionTemplate)
+            .shortv(p.id)
+            .shortv(p.id)
+            .utf(say(connection, p.name))
+            .shortv(p.id)
+            .intv(p.price)
+            .shortv(0);
         w.byte(0).byte(p.kind).shortv(1000).shortv(p.value).shortv(0).utf(say(connection, kDrink));
         add(out, connection, cmd::CMD_GET_TEMPLATE, w.take());
     }

@@ -122,10 +122,12 @@ void writeAttributes(BodyWriter& w, const Character& c, Language language) {
 
 void writeInfoLines(BodyWriter& w, const Character& c) {
     const std::vector<std::pair<int8_t, int32_t>> lines = {
+        // clang-format off
         {info::ATTACK, 10 + 4 * c.level}, {info::MAGIC, 0},          {info::DEFENCE, 4 + 2 * c.level},
         {info::DEFENCE_BONUS, 0},         {info::CRITICAL, 50},      {info::CRITICAL_DAMAGE, 1500},
         {info::MAX_HP, c.maxHp},          {info::HP_BONUS, 0},       {info::DODGE, 30 + 3 * c.level},
         {info::ACCURACY, 900},            {info::LIFE_STEAL, 0},     {info::DAMAGE_CUT, 20},
+        // clang-format on
     };
     w.byte(static_cast<int>(lines.size()));
     for (const auto& [id, value] : lines) w.byte(id).intv(value);

@@ -25,7 +25,9 @@ void onChat(WorldState& w, int connection, const Bytes& body, Replies& out) {
     for (auto& b : m->bots) {
         if (text.find(b.name) != std::string::npos) {
             const Said hello{"Chào " + c->name + "!", "Hello, " + c->name + "!"};
-            w.toMap(m->id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, hello.in(l)); }, out);
+            w.toMap(
+                m->id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, hello.in(l)); },
+                out);
         }
     }
 }

@@ -52,13 +52,15 @@ void onChatTab(WorldState& w, int connection, const Bytes& body, Replies& out) {
     MapDef* m = w.mapOf(c);
     if (!r.ok() || !c || !m || text.empty()) return;
     if (isCrewTab(connection, to)) {
-        if (!answerCrewTab(w, connection, *c, text, out)) w.note("crew tab line from " + std::to_string(c->id) + " refused: no crew");
+        if (!answerCrewTab(w, connection, *c, text, out))
+            w.note("crew tab line from " + std::to_string(c->id) + " refused: no crew");
         return;
     }
     for (const auto& b : m->bots) {
         if (b.name != to) continue;
-        add(out, connection, cmd::CHAT_TAB, chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
-                                                                                   "Well met, " + c->name + ". Shall we sail together?"})));
+        add(out, connection, cmd::CHAT_TAB,
+            chatTab(b.name, say(connection, Said{"Rất vui được gặp, " + c->name + ". Cùng ra khơi nhé?",
+                                                 "Well met, " + c->name + ". Shall we sail together?"})));
         // A friend already is asked no more.
         if (!areFriends(w, c->id, b.id)) add(out, connection, cmd::FRIEND, friendRequest(b.id, b.name));
         return;
@@ -79,17 +81,20 @@ void onFriend(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int32_t id = r.intv();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    const std::string what = "friend op=" + std::to_string(op) + " of " + std::to_string(c->id) + " id=" + std::to_string(id);
+    const std::string what =
+        "friend op=" + std::to_string(op) + " of " + std::to_string(c->id) + " id=" + std::to_string(id);
     const bool scripted = id >= INT16_MIN && id <= INT16_MAX;
     switch (op) {
         case FRIEND_REQUEST:
         case FRIEND_ACCEPT:
             // A request to a scripted player, or the accept of one it sent: it says yes.
-            if (!scripted || !botAcceptsFriend(w, connection, static_cast<int16_t>(id), out)) w.note(what + " refused: no scripted player here");
+            if (!scripted || !botAcceptsFriend(w, connection, static_cast<int16_t>(id), out))
+                w.note(what + " refused: no scripted player here");
             return;
         case FRIEND_REMOVE: {
             auto& friends = w.part<CompanyState>().friends[c->id];
-            const auto it = scripted ? std::find(friends.begin(), friends.end(), static_cast<int16_t>(id)) : friends.end();
+            const auto it =
+                scripted ? std::find(friends.begin(), friends.end(), static_cast<int16_t>(id)) : friends.end();
             if (it == friends.end()) {
                 w.note(what + " refused: no such friend");
                 return;
@@ -118,13 +123,17 @@ void greetNewcomers(WorldState& w, MapDef& m, Replies& out) {
         ChatGreeted& told = s.part<ChatGreeted>();
         if (!told.serverNoticed && (w.part<Boards>().aboard || greetings)) {
             told.serverNoticed = true;
-            add(out, conn, cmd::CHAT_TAB, chatTab(say(conn, kServerTab), say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
+            add(out, conn, cmd::CHAT_TAB,
+                chatTab(say(conn, kServerTab),
+                        say(conn, Said{"Bến Sỏi mở cửa đón tàu mới.", "Pebble Wharf is open to new ships."})));
         }
         if (told.greeted || !greetings || m.bots.empty() || !WorldState::screenFree(s)) continue;
         told.greeted = true;
         WorldState::openedWindow(s, *c);
         const Bot& b = m.bots.front();
-        add(out, conn, cmd::CHAT_TAB, chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.", "Ahoy, " + c->name + "! Fair tide today."})));
+        add(out, conn, cmd::CHAT_TAB,
+            chatTab(b.name, say(conn, Said{"Chào " + c->name + "! Hôm nay con nước đẹp.",
+                                           "Ahoy, " + c->name + "! Fair tide today."})));
         add(out, conn, cmd::OPEN_MESSENGER, {});
     }
 }

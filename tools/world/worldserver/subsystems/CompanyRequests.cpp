@@ -76,10 +76,12 @@ void onParty(WorldState& w, int connection, const Bytes& body, Replies& out) {
         writeMember(list, c->id, c->name, c->mapId, true);
         writeMember(list, b->id, b->name, c->mapId, false);
         add(out, connection, cmd::PARTY, list.take());
-        WorldState::tell(connection,
-                         say(connection, type == 0 ? Said{b->name + " đã vào nhóm của bạn.", b->name + " joined your party."}
-                                                   : Said{"Bạn đã vào nhóm cùng " + b->name + ".", "You joined " + b->name + "'s party."}),
-                         out);
+        WorldState::tell(
+            connection,
+            say(connection, type == 0
+                                ? Said{b->name + " đã vào nhóm của bạn.", b->name + " joined your party."}
+                                : Said{"Bạn đã vào nhóm cùng " + b->name + ".", "You joined " + b->name + "'s party."}),
+            out);
         w.note("party: " + b->name + " joined " + c->name);
         return;
     }
@@ -148,7 +150,8 @@ void complete(WorldState& w, int connection, Character& c, Session& d, const std
             relisted.push_back(o.category);
         }
     }
-    for (int8_t cat : relisted) add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, cat, languageOf(connection)));
+    for (int8_t cat : relisted)
+        add(out, connection, cmd::UPDATE_INVENTORY, bagList(c.bag, cat, languageOf(connection)));
     w.note("trade: " + c.name + " gave " + std::to_string(d.tradeOffer.size()) + " goods to " + partner);
     add(out, connection, cmd::TRADE, tradeText(5, 0, say(connection, kChanged)));
 }
@@ -187,7 +190,8 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case 2: {
             const std::string text = r.utf();
             if (!r.ok() || text.empty()) break;
-            add(out, connection, cmd::TRADE, tradeText(2, 1, "\"" + capped(text, kMaxLine) + "\"" + say(connection, kFairEnough)));
+            add(out, connection, cmd::TRADE,
+                tradeText(2, 1, "\"" + capped(text, kMaxLine) + "\"" + say(connection, kFairEnough)));
             break;
         }
         case 3:
@@ -234,7 +238,8 @@ void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {
         if (!c || call.called || !WorldState::screenFree(s) || ++call.stepsInGame < kAfterSteps) continue;
         call.called = true;
         add(out, conn, cmd::PARTY, BodyWriter().byte(0).shortv(host.id).utf(host.name).take());
-        if (!areFriends(w, c->id, friendly.id)) add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
+        if (!areFriends(w, c->id, friendly.id))
+            add(out, conn, cmd::FRIEND, BodyWriter().byte(0).shortv(friendly.id).utf(friendly.name).take());
         add(out, conn, cmd::TRADE, BodyWriter().byte(6).byte(1).shortv(host.id).utf(host.name).take());
         const Said line{"Chào " + c->name + ", mới tới Bến Sỏi hả? Cần gì cứ nhắn mình nhé!",
                         "Hi " + c->name + ", new to Pebble Wharf? Drop me a line if you need anything!"};
@@ -276,7 +281,9 @@ bool botAcceptsFriend(WorldState& w, int connection, int16_t botId, Replies& out
     row.byte(FRIEND_ADD);
     friendRow(row, w, *b, connection);
     add(out, connection, cmd::FRIEND, row.take());
-    WorldState::tell(connection, say(connection, Said{b->name + " và bạn đã là bạn bè.", b->name + " and you are friends now."}), out);
+    WorldState::tell(connection,
+                     say(connection, Said{b->name + " và bạn đã là bạn bè.", b->name + " and you are friends now."}),
+                     out);
     w.note("friend: " + b->name + " said yes");
     return true;
 }

@@ -66,12 +66,14 @@ Bytes announce(int connection) {
 Bytes data(int connection) {
     BodyWriter w;
     w.byte(op::DATA).shortv(-1).utf(kCaptain).shortv(7).intv(1840).intv(4000).byte(3).byte(20).intv(12);
-    w.utf(say(connection, Said{"Tập trung ở bến đông khi chuông reo.", "Muster at the east pier when the bell rings."})).byte(1).intv(57);
+    w.utf(say(connection, Said{"Tập trung ở bến đông khi chuông reo.", "Muster at the east pier when the bell rings."}))
+        .byte(1)
+        .intv(57);
     return w.take();
 }
 
-void member(BodyWriter& w, int16_t id, const std::string& name, int16_t level, int8_t rank, int16_t head,
-            int16_t hair, int8_t online) {
+void member(BodyWriter& w, int16_t id, const std::string& name, int16_t level, int8_t rank, int16_t head, int16_t hair,
+            int8_t online) {
     w.shortv(id).utf(name).shortv(level).byte(rank).shortv(3).shortv(40).shortv(9).intv(260);
     w.shortv(head).shortv(hair).shortv(-1).byte(online);
 }
@@ -98,8 +100,9 @@ void chatRecord(BodyWriter& w, int16_t chatId, int16_t memberId, const std::stri
 Bytes history(int connection) {
     BodyWriter w;
     w.byte(op::ALL_CHAT).shortv(1);
-    chatRecord(w, 1, kHands[0].id, kCaptain,
-               say(connection, Said{"Thân tàu mới quét hắc ín, coi chừng giày.", "Fresh tar on the hull, mind your boots."}));
+    chatRecord(
+        w, 1, kHands[0].id, kCaptain,
+        say(connection, Said{"Thân tàu mới quét hắc ín, coi chừng giày.", "Fresh tar on the hull, mind your boots."}));
     return w.take();
 }
 
@@ -124,7 +127,8 @@ void onClan(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (!r.ok() || text.empty()) return;
             BodyWriter line;
             line.byte(op::CHAT);
-            chatRecord(line, static_cast<int16_t>(++w.part<CrewState>().chatId), c->id, c->name, capped(text, kMaxLine));
+            chatRecord(line, static_cast<int16_t>(++w.part<CrewState>().chatId), c->id, c->name,
+                       capped(text, kMaxLine));
             const Bytes record = line.take();
             for (const auto& [conn, s] : w.sessions) {
                 if (s.inGame) add(out, conn, cmd::CLAN, record);
@@ -176,10 +180,13 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
     if (!w.part<CrewState>().aboard) return false;
     // The sender's own window shows the line already.
     for (const auto& [conn, s] : w.sessions) {
-        if (conn != connection && s.inGame && w.characterById(s.character)) add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text, kMaxLine)));
+        if (conn != connection && s.inGame && w.characterById(s.character))
+            add(out, conn, cmd::CHAT_TAB, crewTabLine(conn, c.name + ": " + capped(text, kMaxLine)));
     }
     add(out, connection, cmd::CHAT_TAB,
-        crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Rõ rồi, " + c.name + ". Cả băng nghe thấy.", "Heard you, " + c.name + ". The whole crew did."})));
+        crewTabLine(connection, std::string(kCaptain) + ": " +
+                                    say(connection, Said{"Rõ rồi, " + c.name + ". Cả băng nghe thấy.",
+                                                         "Heard you, " + c.name + ". The whole crew did."})));
     w.note("crew tab line from " + std::to_string(c.id) + " len=" + std::to_string(text.size()) + " answered");
     return true;
 }
@@ -187,7 +194,9 @@ bool answerCrewTab(WorldState& w, int connection, const Character& c, const std:
 void greetInCrewTab(WorldState& w, int connection, const Character& c, Replies& out) {
     if (!w.part<CrewState>().aboard) return;
     add(out, connection, cmd::CHAT_TAB,
-        crewTabLine(connection, std::string(kCaptain) + ": " + say(connection, Said{"Chào " + c.name + ", băng họp ở đây.", "Welcome, " + c.name + "; the crew talks here."})));
+        crewTabLine(connection, std::string(kCaptain) + ": " +
+                                    say(connection, Said{"Chào " + c.name + ", băng họp ở đây.",
+                                                         "Welcome, " + c.name + "; the crew talks here."})));
 }
 
 void World::setCrewAboard(bool on) {

@@ -51,7 +51,8 @@ constexpr int kHotkeys = 0;
 // language does not keep the other language's names from its cache.
 constexpr int16_t kEnglishTables = 100;
 int16_t versionFor(const WorldState& w, int connection) {
-    return static_cast<int16_t>(w.content.tableVersion + (languageOf(connection) == Language::English ? kEnglishTables : 0));
+    return static_cast<int16_t>(w.content.tableVersion +
+                                (languageOf(connection) == Language::English ? kEnglishTables : 0));
 }
 
 void onCheckDataVersion(WorldState& w, int connection, const Bytes&, Replies& out) {
@@ -73,7 +74,9 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
             for (int i = 0; i < 16; ++i) b.byte(20).byte(30);
             break;
         case data::NAME_MAP: b.bytes(msg::nameMapTable(w.content.maps, v, language)); break;
-        case data::NAME_POTION_QUEST: b.bytes(msg::textTable({say(connection, Said{"Vỏ rùa đá", "Stone turtle shell"})}, v)); break;
+        case data::NAME_POTION_QUEST:
+            b.bytes(msg::textTable({say(connection, Said{"Vỏ rùa đá", "Stone turtle shell"})}, v));
+            break;
         case data::SELL_SHOP: b.shortv(10).shortv(1000).shortv(5); break;
         // No village: every map of this world is a hunting ground.
         case data::MAP_LANG: b.byte(0); break;
@@ -89,7 +92,8 @@ void onGetData(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case data::UPDATE_POTION_CLAN: b.bytes(msg::emptyTable(v)); break;
         case data::MONSTER: b.bytes(msg::monsterTable(w.content.monsterTemplates, v, language)); break;
         case data::CLOCK_SERVER:
-            b.longv(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            b.longv(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
                         .count());
             break;
         case data::SKILL: {
@@ -154,8 +158,8 @@ void onLoadImage(WorldState& w, int connection, const Bytes& body, Replies& out)
     if (!r.ok() || id < 0) return;
     const int zoom = w.session(connection).zoom;
     if (w.pictures.fromFolder() && !w.pictures.has(id, zoom)) {
-        w.note("placeholder conn=" + std::to_string(connection) + " id=" + std::to_string(id) + " zoom=" +
-               std::to_string(zoom));
+        w.note("placeholder conn=" + std::to_string(connection) + " id=" + std::to_string(id) +
+               " zoom=" + std::to_string(zoom));
     }
     // A picture past the ordinary frame goes as the large answer, which the client takes alike.
     Bytes picture = msg::loadImage(id, w.pictures.image(id, zoom));
@@ -169,7 +173,8 @@ void onImagePack(WorldState& w, int connection, const Bytes& body, Replies& out)
     Session& s = w.session(connection);
     if (r.ok()) s.setZoom(zoom);
     for (const auto& folder : w.pictures.pack(s.zoom)) {
-        add(out, connection, cmd::SET_SHOW_IMAGE_ANDROID, msg::packFolder(folder.key, static_cast<int>(folder.pictures.size())));
+        add(out, connection, cmd::SET_SHOW_IMAGE_ANDROID,
+            msg::packFolder(folder.key, static_cast<int>(folder.pictures.size())));
         for (const auto& [name, png] : folder.pictures) {
             add(out, connection, cmd::SAVE_IMAGE_ANDROID, msg::packPicture(name, png));
         }

@@ -87,19 +87,24 @@ void endDuel(WorldState& w, Character& c, MapDef& m, Bot* b, const DuelFight& f,
     if (result == "won" || result == "lost") {
         const bool won = result == "won";
         add(out, connection, cmd::PVP_TYPE, {won ? kCallWin : kCallLose});
-        WorldState::tell(connection,
-                         say(connection, won ? Said{"Bạn đã thắng trận đấu với " + name + "!", "You won the duel with " + name + "!"}
-                                             : Said{name + " đã thắng trận đấu.", name + " won the duel."}),
-                         out);
+        WorldState::tell(
+            connection,
+            say(connection, won ? Said{"Bạn đã thắng trận đấu với " + name + "!", "You won the duel with " + name + "!"}
+                                : Said{name + " đã thắng trận đấu.", name + " won the duel."}),
+            out);
     } else {
-        WorldState::tell(connection, say(connection, Said{"Hết giờ: trận đấu với " + name + " hòa.", "Time is up: the duel with " + name + " is a draw."}), out);
+        WorldState::tell(connection,
+                         say(connection, Said{"Hết giờ: trận đấu với " + name + " hòa.",
+                                              "Time is up: the duel with " + name + " is a draw."}),
+                         out);
     }
     // The fallen get up by their own choice, not by the duel's end.
     if (c.hp > 0) {
         c.hp = c.maxHp;
         w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c.id, kind::PLAYER, c.maxHp, c.hp, 0, c.maxMp, c.mp, 0), out);
     }
-    if (b) w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(b->id, kind::PLAYER, f.botMaxHp, f.botMaxHp, 0, 0, 0, 0), out);
+    if (b)
+        w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(b->id, kind::PLAYER, f.botMaxHp, f.botMaxHp, 0, 0, 0, 0), out);
     w.note("duel of " + who(c) + " with " + name + " over: " + result);
 }
 
@@ -127,8 +132,10 @@ void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
         return;
     }
     BodyWriter n;
-    n.byte(0).utf(say(connection, kind == 0 ? Said{"Trận giao hữu với " + b->name + " bắt đầu!", "The friendly duel with " + b->name + " is on!"}
-                                             : Said{"Trận thách đấu với " + b->name + " bắt đầu!", "The challenge with " + b->name + " is on!"}));
+    n.byte(0).utf(say(
+        connection,
+        kind == 0 ? Said{"Trận giao hữu với " + b->name + " bắt đầu!", "The friendly duel with " + b->name + " is on!"}
+                  : Said{"Trận thách đấu với " + b->name + " bắt đầu!", "The challenge with " + b->name + " is on!"}));
     n.byte(6);
     add(out, connection, cmd::NOTIFY_SERVER, n.take());
     w.note(what + (type == DUEL_ACCEPT ? " accepted kind=" : " taken up kind=") + std::to_string(kind));
@@ -165,7 +172,8 @@ void stepDuels(WorldState& w, MapDef& m, Replies& out) {
         }
         Character* c = w.characterById(it->first);
         const auto s = w.sessions.find(f.connection);
-        const bool present = c && s != w.sessions.end() && s->second.inGame && s->second.character == c->id && c->mapId == m.id;
+        const bool present =
+            c && s != w.sessions.end() && s->second.inGame && s->second.character == c->id && c->mapId == m.id;
         const char* end = nullptr;
         if (!present) {
             end = "left";
@@ -216,8 +224,8 @@ bool inDuel(const WorldState& w, int16_t botId) {
     return std::any_of(d->fights.begin(), d->fights.end(), [&](const auto& f) { return f.second.bot == botId; });
 }
 
-void answerDuelFire(WorldState& w, int connection, MapDef& m, Character& c, int16_t skill, const std::vector<int16_t>& ids,
-                    Replies& out) {
+void answerDuelFire(WorldState& w, int connection, MapDef& m, Character& c, int16_t skill,
+                    const std::vector<int16_t>& ids, Replies& out) {
     auto& fights = book(w).fights;
     const auto it = fights.find(c.id);
     Bot* b = it == fights.end() ? nullptr : botOn(m, it->second.bot);

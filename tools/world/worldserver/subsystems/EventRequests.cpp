@@ -26,7 +26,18 @@ constexpr int16_t kHost = 18;
 
 // The host's games, each named in the log, in groups: her talk menu lists the groups and
 // each group opens a list of its games (menu id = group + 1). The last entry says goodbye.
-enum Game : int8_t { GIFT, ACHIEVEMENTS, TOP_UP_TIERS, SPENDING_TIERS, SHELLS, CUP, BADGES, DICE_TABLE, TREE, HEARTH_PIECE };
+enum Game : int8_t {
+    GIFT,
+    ACHIEVEMENTS,
+    TOP_UP_TIERS,
+    SPENDING_TIERS,
+    SHELLS,
+    CUP,
+    BADGES,
+    DICE_TABLE,
+    TREE,
+    HEARTH_PIECE
+};
 struct GameEntry {
     Game game;
     const char* logName;
@@ -65,7 +76,9 @@ struct Reward {
     int8_t colour;
 };
 
-void rewardOf(BodyWriter& b, const Reward& r, int connection) { b.byte(r.category).utf(say(connection, r.name)).shortv(r.icon).intv(r.count).byte(r.colour); }
+void rewardOf(BodyWriter& b, const Reward& r, int connection) {
+    b.byte(r.category).utf(say(connection, r.name)).shortv(r.icon).intv(r.count).byte(r.colour);
+}
 
 // The festival gift: one reward of every category the gift dialog draws.
 // Four rewards: the gift's paper grows a row per reward and has no scrolling, and a fifth row
@@ -107,10 +120,12 @@ struct Achievement {
     int8_t state;
 };
 const Achievement kAchievements[] = {
+    // clang-format off
     {{"Dẹp cua bãi", "Clear the crabs"}, {"Đánh lui năm con Cua Cát quanh bến.", "Drive five sand crabs off the quay."}, 5, 5, 0, ARCHI_READY},
     {{"Ghé tiệm tạp hoá", "Call at the chandler's"}, {"Mua một món ở tiệm của bà Sáp Nến.", "Buy one thing at the chandler's."}, 1, 1, 1, ARCHI_GOT},
     {{"Thử vận may", "Try your luck"}, {"Quay vòng ba lần trong ngày.", "Spin a wheel three times today."}, 1, 3, 3, ARCHI_DOING},
     {{"Vượt Mũi Đá Xám", "Round the Grey Cape"}, {"Tới Mũi Đá Xám trước khi trời tối.", "Reach the Grey Cape before dark."}, 0, 1, 4, ARCHI_LOCKED},
+    // clang-format on
 };
 constexpr int kAchievementCount = static_cast<int>(sizeof kAchievements / sizeof kAchievements[0]);
 
@@ -124,7 +139,12 @@ Bytes achievements(const FestivalBook& book, int connection) {
     b.byte(0).utf(say(connection, Said{"Thành tích trong ngày", "Today's achievements"})).byte(kAchievementCount);
     for (int i = 0; i < kAchievementCount; ++i) {
         const Achievement& a = kAchievements[i];
-        b.utf(say(connection, a.name)).utf(say(connection, a.info)).intv(a.cur).intv(a.max).shortv(a.icon).byte(achievementState(book, i));
+        b.utf(say(connection, a.name))
+            .utf(say(connection, a.info))
+            .intv(a.cur)
+            .intv(a.max)
+            .shortv(a.icon)
+            .byte(achievementState(book, i));
     }
     return b.take();
 }
@@ -145,7 +165,8 @@ void onAchievement(WorldState& w, int connection, const Bytes& body, Replies& ou
     add(out, connection, cmd::ARCHI_DAILY, bytes({1, index, ARCHI_GOT}));
     const Reward prize[] = {{CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 3, 0}};
     add(out, connection, cmd::DIALOG_SERVER,
-        giftDialog(connection, w.dialogId++, kAchievements[index].name, {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
+        giftDialog(connection, w.dialogId++, kAchievements[index].name,
+                   {"Phần thưởng thành tích", "An achievement's reward"}, prize, 1));
     w.note(what + " claimed");
 }
 
@@ -170,12 +191,15 @@ constexpr int32_t kShellRubies = 3;
 // The spin runs about four and a half seconds before the won cell shows.
 constexpr int kShellShownSteps = 48;
 const Said kShellNames[kShellCells] = {
+    // clang-format off
     {"Nước dừa tươi", "Fresh coconut water"}, {"Trà rong biển", "Seaweed tea"},     {"Vỏ sò lấp lánh", "Glittering cockle"},
     {"Mật hoa dứa", "Pineapple nectar"},      {"Nước gạo rang", "Roasted-rice water"}, {"Cát sao biển", "Starfish sand"},
     {"Chè đậu xanh", "Mung-bean sweet soup"}, {"Sữa hạt sen", "Lotus-seed milk"},   {"Xương cá voi", "Whalebone chip"},
     {"Nước mía", "Cane juice"},               {"Trà sen", "Lotus tea"},             {"Đá bọt biển", "Sea pumice"},
+    // clang-format on
 };
-const Said kShellTitle = {"Vòng Ốc Biển: 1 vé ốc hoặc 3 ruby một lượt", "The Shell Wheel: 1 shell ticket or 3 rubies a turn"};
+const Said kShellTitle = {"Vòng Ốc Biển: 1 vé ốc hoặc 3 ruby một lượt",
+                          "The Shell Wheel: 1 shell ticket or 3 rubies a turn"};
 
 int8_t shellCategory(int cell) { return cell % 3 == 2 ? CAT_POTION_MATERIAL : CAT_POTION; }
 int32_t shellAmount(int cell) { return (cell + 1) * 2; }
@@ -184,20 +208,26 @@ Bytes shellCells(const FestivalBook& book) {
     BodyWriter b;
     b.byte(1).byte(kShellCells);
     for (int i = 0; i < kShellCells; ++i) {
-        b.byte(i).byte(shellCategory(i)).shortv(i % 10).intv(shellAmount(i)).byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
+        b.byte(i)
+            .byte(shellCategory(i))
+            .shortv(i % 10)
+            .intv(shellAmount(i))
+            .byte(book.shellsTaken[static_cast<size_t>(i)] ? 1 : 0);
     }
     return b.take();
 }
 
 BagItem* shellTicketsOf(Character& c) {
-    auto it = std::find_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; });
+    auto it = std::find_if(c.bag.begin(), c.bag.end(),
+                           [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; });
     return it == c.bag.end() ? nullptr : &*it;
 }
 
 // The stack holds count tickets afterwards (none: it leaves the bag); the bag's potions go out again.
 void setShellTickets(Character& c, int16_t count, int connection, Replies& out) {
     if (count <= 0) {
-        c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; }),
+        c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(),
+                                   [](const BagItem& b) { return b.category == CAT_POTION && b.id == kShellTicket; }),
                     c.bag.end());
     } else if (BagItem* t = shellTicketsOf(c)) {
         t->count = count;
@@ -212,7 +242,8 @@ bool payShellTurn(WorldState& w, int connection, Character& c, int8_t action, co
     if (action == SHELL_RUBY) {
         if (c.gems < kShellRubies) {
             w.note(what + " refused: rubies=" + std::to_string(c.gems));
-            w.refuse(connection, say(connection, Said{"Không đủ ruby: một lượt 3 ruby.", "Not enough rubies: a turn is 3."}), out);
+            w.refuse(connection,
+                     say(connection, Said{"Không đủ ruby: một lượt 3 ruby.", "Not enough rubies: a turn is 3."}), out);
             return false;
         }
         c.gems -= kShellRubies;
@@ -259,7 +290,8 @@ void onShell(WorldState& w, int connection, const Bytes& body, Replies& out) {
     book.shellsTaken[static_cast<size_t>(cell)] = true;
     add(out, connection, cmd::QUAY_OC_SEN, bytes({2, cell}));
     const Said prize = amountOf(shellAmount(cell), kShellNames[cell]);
-    noticeLater(w, book, kShellShownSteps, {"Vòng ốc: bạn nhận được " + prize.vi + ".", "Shell wheel: you won " + prize.en + "."});
+    noticeLater(w, book, kShellShownSteps,
+                {"Vòng ốc: bạn nhận được " + prize.vi + ".", "Shell wheel: you won " + prize.en + "."});
     w.note(what + " paid=" + (action == SHELL_RUBY ? "ruby" : "ticket") + " cell=" + std::to_string(cell) +
            " left=" + std::to_string(open.size() - 1) + " rubies=" + std::to_string(c->gems));
 }
@@ -271,10 +303,12 @@ constexpr int16_t kCupTicketIcon = 3;
 // The spin runs about three and a half seconds before the prizes show.
 constexpr int kCupShownSteps = 38;
 const Reward kCupPrizes[] = {
+    // clang-format off
     {CAT_POTION, {"Nước cốt dừa", "Coconut cordial"}, 2, 2, 0}, {CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 1, 1},
     {CAT_POTION_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 3, 4},        {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 2, 0},
     {CAT_POTION_MATERIAL, {"Ngọc trai thô", "Rough pearl"}, 4, 1, 2},   {CAT_POTION, {"Nước mưa đá", "Hailwater"}, 8, 4, 0},
     {CAT_POTION_MATERIAL, {"Sợi thừng bền", "Stout twine"}, 7, 5, 0},   {CAT_POTION, {"Cháo cá", "Fish porridge"}, 9, 2, 1},
+    // clang-format on
 };
 constexpr int kCupPrizeCount = static_cast<int>(sizeof kCupPrizes / sizeof kCupPrizes[0]);
 
@@ -321,12 +355,14 @@ void onCup(WorldState& w, int connection, const Bytes& body, Replies& out) {
         const Said one = amountOf(p.count, p.name);
         named = i ? Said{named.vi + ", " + one.vi, named.en + ", " + one.en} : one;
     }
-    noticeLater(w, book, kCupShownSteps, {"Vòng cúp: bạn nhận được " + named.vi + ".", "Cup wheel: you won " + named.en + "."});
+    noticeLater(w, book, kCupShownSteps,
+                {"Vòng cúp: bạn nhận được " + named.vi + ".", "Cup wheel: you won " + named.en + "."});
     book.cupTickets = static_cast<int16_t>(book.cupTickets - turns);
     book.cupSpins = static_cast<int16_t>(book.cupSpins + turns);
     add(out, connection, cmd::QUAY_WC, b.take());
     add(out, connection, cmd::QUAY_WC, cupTickets(book));
-    w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " categories=" + kinds + " tickets=" + std::to_string(book.cupTickets));
+    w.note(what + " turns=" + std::to_string(turns) + " icons=" + won + " categories=" + kinds +
+           " tickets=" + std::to_string(book.cupTickets));
 }
 
 // The badge wheel: journey coins (a potion stack of its own id) for a chance at a badge.
@@ -365,16 +401,19 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || r.remaining() != 0) return;
     if (op == BADGE_WEAR) {
         const bool wear = type == 1;
+        // clang-format off
         const std::string what = std::string(wear ? "badge worn" : "badge taken off") + " icon=" + std::to_string(id) + " by " + who(*c);
         if (type != 0 && type != 1) w.note(what + " refused: type=" + std::to_string(type));
         else if (!answerBadgeWear(w, connection, *c, wear, id, out)) w.note(what + " refused: no such badge");
         else w.note(what);
+        // clang-format on
         return;
     }
     FestivalBook& book = bookOf(w, *c);
     const std::string what = "badge spin of " + who(*c);
     if (op != BADGE_WHEEL || type != BADGE_SPIN || id != kCoin) {
-        w.note(what + " refused: op=" + std::to_string(op) + " type=" + std::to_string(type) + " id=" + std::to_string(id));
+        w.note(what + " refused: op=" + std::to_string(op) + " type=" + std::to_string(type) +
+               " id=" + std::to_string(id));
         return;
     }
     if (book.journeyCoins <= 0) {
@@ -389,7 +428,9 @@ void onBadge(WorldState& w, int connection, const Bytes& body, Replies& out) {
     b.byte(BADGE_WHEEL).byte(1).shortv(book.journeyCoins).shortv(badge ? kBadgeIcon : -1);
     if (badge) b.byte(CAT_POTION_MATERIAL);
     add(out, connection, cmd::HUY_HIEU_CLAN_VIP, b.take());
-    if (badge) noticeLater(w, book, kBadgeShownSteps, {"Vòng huy hiệu: bạn nhận được Huy hiệu Hành Trình.", "Badge wheel: you won a Journey Badge."});
+    if (badge)
+        noticeLater(w, book, kBadgeShownSteps,
+                    {"Vòng huy hiệu: bạn nhận được Huy hiệu Hành Trình.", "Badge wheel: you won a Journey Badge."});
     w.note(what + (badge ? " badge" : " nothing") + " coins=" + std::to_string(book.journeyCoins));
 }
 
@@ -417,8 +458,10 @@ Bytes diceTurn(const FestivalBook& book, int connection) {
 
 // Said once as the table opens, before any bet: which side is which and what a stake may be.
 const Said kDiceRule = {
-    "Bàn tài xỉu: tổng ba xúc xắc từ 11 đến 18 là Tài (trái), từ 3 đến 10 là Xỉu (phải). Cược từ 1.000 đến 500.000, chẵn nghìn.",
-    "Dice table: three dice totalling 11 to 18 are Over (left), 3 to 10 Under (right). Stakes from 1,000 to 500,000, in whole thousands."};
+    "Bàn tài xỉu: tổng ba xúc xắc từ 11 đến 18 là Tài (trái), từ 3 đến 10 là Xỉu (phải). Cược từ 1.000 đến 500.000, "
+    "chẵn nghìn.",
+    "Dice table: three dice totalling 11 to 18 are Over (left), 3 to 10 Under (right). Stakes from 1,000 to 500,000, "
+    "in whole thousands."};
 
 bool stakeAllowed(int32_t stake, int8_t allIn) {
     if (allIn == 1) return std::find(std::begin(kAllIn), std::end(kAllIn), stake) != std::end(kAllIn);
@@ -468,9 +511,11 @@ void onEvent(WorldState& w, int connection, const Bytes& body, Replies& out) {
             const int a = w.roll(1, 6), d = w.roll(1, 6), e = w.roll(1, 6);
             const int8_t result = a + d + e >= 11 ? 1 : 0;
             add(out, connection, cmd::EVENT, bytes({DICE, DICE_RESULT, result, a, d, e}));
-            w.note(what + " turn=" + std::to_string(book.diceTurn + 1) + " dice=" + std::to_string(a) + std::to_string(d) +
-                   std::to_string(e) + " side=" + std::to_string(result) +
-                   (book.side == -1 ? "" : book.side == result ? " won" : " lost"));
+            w.note(what + " turn=" + std::to_string(book.diceTurn + 1) + " dice=" + std::to_string(a) +
+                   std::to_string(d) + std::to_string(e) + " side=" + std::to_string(result) +
+                   (book.side == -1       ? ""
+                    : book.side == result ? " won"
+                                          : " lost"));
             ++book.diceTurn;
             book.stake = 0;
             book.side = -1;
@@ -489,6 +534,7 @@ struct Tier {
     Reward rewards[2];
 };
 const Tier kTopUp[] = {
+    // clang-format off
     {1, 50000, {{CAT_POTION, {"Bình máu lớn", "Large health flask"}, 10, 5, 0}, {CAT_POTION_MATERIAL, {"Đá mài sóng", "Wave whetstone"}, 0, 2, 4}}},
     {2, 100000, {{CAT_ITEM, {"Khiên mai rùa", "Turtle-shell shield"}, 1, 1, 2}, {CAT_POTION, {"Bình năng lượng", "Energy flask"}, 1, 5, 0}}},
     {3, 200000, {{CAT_ITEM_FASHION, {"Mũ thuyền trưởng", "Captain's hat"}, 1, 1, 3}, {CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 1, 3}}},
@@ -498,6 +544,7 @@ const Tier kSpending[] = {
     {1, 100, {{CAT_POTION, {"Trà gừng biển", "Sea-ginger tea"}, 5, 3, 0}, {CAT_POTION_MATERIAL, {"Vảy bạc", "Silver scale"}, 1, 2, 4}}},
     {2, 300, {{CAT_ITEM_WANTED, {"Hộp quà hội", "Festival box"}, 1, 1, 3}, {CAT_POTION, {"Mật ong rừng", "Wild honey"}, 6, 4, 0}}},
     {3, 1000, {{CAT_ITEM_FASHION, {"Áo lông hải âu", "Gull-feather coat"}, 1, 1, 2}, {CAT_ITEM, {"Kiếm gỗ lũa", "Driftwood sword"}, 0, 1, 1}}},
+    // clang-format on
 };
 constexpr int32_t kToppedUp = 150000, kSpent = 320;
 
@@ -527,7 +574,8 @@ Bytes ladderList(const Ladder& l, const FestivalBook& book, int connection) {
     for (int i = 0; i < l.n; ++i) {
         const Tier& t = l.tiers[i];
         b.byte(t.id).intv(t.cost).byte(tierState(l, book, i)).shortv(2);
-        for (const Reward& rw : t.rewards) b.utf(say(connection, rw.name)).byte(rw.category).shortv(rw.icon).shortv(rw.count).byte(rw.colour);
+        for (const Reward& rw : t.rewards)
+            b.utf(say(connection, rw.name)).byte(rw.category).shortv(rw.icon).shortv(rw.count).byte(rw.colour);
     }
     return b.take();
 }
@@ -546,18 +594,24 @@ void onLadder(const Ladder& l, WorldState& w, int connection, const Bytes& body,
     }
     if (type != LADDER_CLAIM || at < 0 || tierState(l, book, at) != 1) {
         w.note(what + " refused: type=" + std::to_string(type) + (at < 0 ? " no such tier" : ""));
-        if (type == LADDER_CLAIM && at >= 0) w.refuse(connection, say(connection, Said{"Mốc này chưa thể nhận.", "This tier cannot be claimed."}), out);
+        if (type == LADDER_CLAIM && at >= 0)
+            w.refuse(connection, say(connection, Said{"Mốc này chưa thể nhận.", "This tier cannot be claimed."}), out);
         return;
     }
     (book.*l.claimed).insert(id);
     add(out, connection, l.command, bytes({LADDER_CLAIMED, at}));
     add(out, connection, cmd::DIALOG_SERVER,
-        giftDialog(connection, w.dialogId++, {"Nhận thưởng mốc", "A tier's rewards"}, {"Chúc mừng!", "Well done!"}, l.tiers[at].rewards, 2));
+        giftDialog(connection, w.dialogId++, {"Nhận thưởng mốc", "A tier's rewards"}, {"Chúc mừng!", "Well done!"},
+                   l.tiers[at].rewards, 2));
     w.note(what + " claimed");
 }
 
-void onTopUp(WorldState& w, int connection, const Bytes& body, Replies& out) { onLadder(kLadders[0], w, connection, body, out); }
-void onSpending(WorldState& w, int connection, const Bytes& body, Replies& out) { onLadder(kLadders[1], w, connection, body, out); }
+void onTopUp(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    onLadder(kLadders[0], w, connection, body, out);
+}
+void onSpending(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    onLadder(kLadders[1], w, connection, body, out);
+}
 
 // The decorations: the tree of twelve ornaments (its slots are the client's own) and the
 // hearth, whose slots the world sends: the bare hearth, six ornaments (the third wants three)
@@ -572,9 +626,9 @@ struct Slot {
 };
 // The hearth's own pictures (other items 70 to 77), not the tree's.
 const Slot kHearth[] = {
-    {70, 1, 0, 40, 33, 0, 0, 0},    {71, 2, -40, -30, 3, 1, 0, 0}, {72, 2, 40, -30, 3, 1, 0, 0},
-    {73, 2, 0, -50, 3, 3, 0, -12},  {74, 2, -50, 10, 3, 1, 0, 0},  {75, 2, 50, 10, 3, 1, 0, 0},
-    {76, 2, 0, -10, 3, 1, 0, 0},    {77, 3, 0, 40, 33, -1, 0, 0},
+    {70, 1, 0, 40, 33, 0, 0, 0},   {71, 2, -40, -30, 3, 1, 0, 0}, {72, 2, 40, -30, 3, 1, 0, 0},
+    {73, 2, 0, -50, 3, 3, 0, -12}, {74, 2, -50, 10, 3, 1, 0, 0},  {75, 2, 50, 10, 3, 1, 0, 0},
+    {76, 2, 0, -10, 3, 1, 0, 0},   {77, 3, 0, 40, 33, -1, 0, 0},
 };
 constexpr int kHearthSlots = static_cast<int>(sizeof kHearth / sizeof kHearth[0]);
 // Ornaments the hearth takes in all: every slot's need, the bare one and the finished one aside.
@@ -620,13 +674,15 @@ const Reward kDecorationGift[] = {
 
 // One decoration's request: put one more ornament up, or exchange a finished picture.
 template <class Values>
-void onDecoration(WorldState& w, int connection, Character& c, int8_t action, int& placed, int full, const std::string& name,
-                  int8_t command, Values values, Replies& out) {
+void onDecoration(WorldState& w, int connection, Character& c, int8_t action, int& placed, int full,
+                  const std::string& name, int8_t command, Values values, Replies& out) {
     const std::string what = name + " of " + who(c);
     if (action == DECORATE) {
         if (placed >= full) {
             w.note(what + " refused: finished already");
-            w.refuse(connection, say(connection, Said{"Đã trang trí xong, hãy đổi quà.", "All done: exchange it for a gift."}), out);
+            w.refuse(connection,
+                     say(connection, Said{"Đã trang trí xong, hãy đổi quà.", "All done: exchange it for a gift."}),
+                     out);
             return;
         }
         ++placed;
@@ -641,8 +697,8 @@ void onDecoration(WorldState& w, int connection, Character& c, int8_t action, in
         placed = 0;
         add(out, connection, command, values(placed));
         add(out, connection, cmd::DIALOG_SERVER,
-            giftDialog(connection, w.dialogId++, {"Quà trang trí", "A decoration's gift"}, {"Cảm ơn bạn đã trang trí!", "Thank you for the trimming!"},
-                       kDecorationGift, 2));
+            giftDialog(connection, w.dialogId++, {"Quà trang trí", "A decoration's gift"},
+                       {"Cảm ơn bạn đã trang trí!", "Thank you for the trimming!"}, kDecorationGift, 2));
         w.note(what + " exchanged");
     } else {
         w.note(what + " refused: action=" + std::to_string(action));
@@ -654,7 +710,8 @@ void onTree(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t action = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    onDecoration(w, connection, *c, action, bookOf(w, *c).ornaments, kTreeOrnaments, "tree", cmd::CMD_EVENT, treeValues, out);
+    onDecoration(w, connection, *c, action, bookOf(w, *c).ornaments, kTreeOrnaments, "tree", cmd::CMD_EVENT, treeValues,
+                 out);
 }
 
 void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -704,11 +761,14 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
     switch (game) {
         case GIFT:
             add(out, connection, cmd::DIALOG_SERVER,
-                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"}, {"Chút quà của hội, chúc vui!", "A little something from the fair: enjoy!"},
-                           kGift, static_cast<int>(sizeof kGift / sizeof kGift[0])));
+                giftDialog(connection, w.dialogId++, {"Quà hội bến", "The quay fair's gift"},
+                           {"Chút quà của hội, chúc vui!", "A little something from the fair: enjoy!"}, kGift,
+                           static_cast<int>(sizeof kGift / sizeof kGift[0])));
             return;
         case ACHIEVEMENTS: add(out, connection, cmd::ARCHI_DAILY, achievements(book, connection)); return;
-        case TOP_UP_TIERS: add(out, connection, cmd::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection)); return;
+        case TOP_UP_TIERS:
+            add(out, connection, cmd::TICH_LUY_NAP_THE, ladderList(kLadders[0], book, connection));
+            return;
         case SPENDING_TIERS: add(out, connection, cmd::TICH_TIEU, ladderList(kLadders[1], book, connection)); return;
         case SHELLS: {
             BodyWriter b;
@@ -739,15 +799,19 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
 
 }  // namespace
 
-bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice, Replies& out) {
+bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
+                    Replies& out) {
     if (npcId != kHost) return false;
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kHost; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
-    const std::string what = "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
+    const std::string what =
+        "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
     if (menu == kHost) {
-        if (choice >= 0 && choice < kGroupCount) add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
-        else if (choice != kGroupCount) w.note(what + " refused: no such entry");
+        if (choice >= 0 && choice < kGroupCount)
+            add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
+        else if (choice != kGroupCount)
+            w.note(what + " refused: no such entry");
         return true;
     }
     const int group = menu - 1;

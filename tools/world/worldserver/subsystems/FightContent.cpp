@@ -58,7 +58,10 @@ const Spot kChiefs[] = {
 };
 // Two pairs of gladiators face each other, one pair above the visitor and one beside.
 const Spot kGladiators[] = {
-    {511, 47, 352, 12 * kCell}, {512, 48, 448, 12 * kCell}, {513, 49, 528, 12 * kCell}, {514, 50, 624, 12 * kCell},
+    {511, 47, 352, 12 * kCell},
+    {512, 48, 448, 12 * kCell},
+    {513, 49, 528, 12 * kCell},
+    {514, 50, 624, 12 * kCell},
 };
 
 const std::vector<Caster>& casters() {
@@ -81,8 +84,8 @@ const std::vector<Caster>& casters() {
 
 std::string codesText(int16_t code) { return code == 0 ? "" : " code=" + std::to_string(code); }
 
-Bytes fireOne(int16_t attacker, int32_t hp, int16_t effect, int16_t target, int8_t targetKind, int32_t shown, int32_t hpAfter,
-              int16_t code) {
+Bytes fireOne(int16_t attacker, int32_t hp, int16_t effect, int16_t target, int8_t targetKind, int32_t shown,
+              int32_t hpAfter, int16_t code) {
     BodyWriter b;
     b.shortv(attacker).byte(kind::MONSTER).intv(hp).intv(0).shortv(effect).byte(1);
     b.shortv(target).byte(targetKind).intv(shown).intv(0).intv(hpAfter);
@@ -130,7 +133,8 @@ void stepCasters(WorldState& w, MapDef& m, Replies& out) {
         foe->hp -= shown * 50;
         // Gladiators never fall: a gladiator worn down stands up whole.
         if (t2 && foe->hp < t2->maxHp / 4) foe->hp = t2->maxHp;
-        w.toMap(m.id, cmd::FIRE_NEW, fireOne(me->id, me->hp, effect, foe->id, kind::MONSTER, shown * 50, foe->hp, kDrainHp), out);
+        w.toMap(m.id, cmd::FIRE_NEW,
+                fireOne(me->id, me->hp, effect, foe->id, kind::MONSTER, shown * 50, foe->hp, kDrainHp), out);
         w.note("sent FIRE_NEW caster=" + std::to_string(me->id) + " kind=1 effect=" + std::to_string(effect) +
                " target=" + std::to_string(foe->id) + " shown=" + std::to_string(shown * 50) + codesText(kDrainHp));
     }
@@ -140,7 +144,8 @@ MapDef fightMap(int16_t id, const Said& name, int8_t tileset, int seed, const Sp
     MapDef m = showcase::groundMap(id, name, tileset, seed);
     m.startX = kStandX;
     m.startY = kStandY;
-    for (size_t i = 0; i < n; ++i) m.monsters.push_back(showcase::monsterOn(spots[i].monster, spots[i].kind, spots[i].x, spots[i].y));
+    for (size_t i = 0; i < n; ++i)
+        m.monsters.push_back(showcase::monsterOn(spots[i].monster, spots[i].kind, spots[i].x, spots[i].y));
     return m;
 }
 
@@ -149,7 +154,8 @@ MapDef fightMap(int16_t id, const Said& name, int8_t tileset, int seed, const Sp
 namespace showcase {
 
 void addFightMaps(WorldContent& c) {
-    for (const showcase::StandingKind& k : kinds()) c.monsterTemplates.push_back(standingKind(k, 14, {"Huy hiệu trùm", "Chief's badge"}));
+    for (const showcase::StandingKind& k : kinds())
+        c.monsterTemplates.push_back(standingKind(k, 14, {"Huy hiệu trùm", "Chief's badge"}));
     c.maps.push_back(fightMap(kChiefIsle, {"Đảo Các Trùm", "Isle of Chiefs"}, 2, 12, kChiefs, std::size(kChiefs)));
     c.maps.push_back(fightMap(kArena, {"Đấu Trường Cát", "Sand Arena"}, 0, 13, kGladiators, std::size(kGladiators)));
 }

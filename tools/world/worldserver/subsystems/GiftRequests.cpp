@@ -32,8 +32,9 @@ constexpr int8_t DAY_CLAIMED = 2;
 
 // A cell's name stands on a band 38 logical pixels wide: short names keep clear of the next
 // cell.
-const Said kCellNames[kCalendarDays] = {{"Bánh", "Bread"},  {"Đèn", "Lamp"},    {"Sợi gai", "Twine"}, {"La bàn", "Chart"},
-                                        {"Thuốc", "Tonic"}, {"Ống dòm", "Glass"}, {"Vàng", "Coin"}};
+const Said kCellNames[kCalendarDays] = {{"Bánh", "Bread"},   {"Đèn", "Lamp"},    {"Sợi gai", "Twine"},
+                                        {"La bàn", "Chart"}, {"Thuốc", "Tonic"}, {"Ống dòm", "Glass"},
+                                        {"Vàng", "Coin"}};
 
 int64_t today(WorldState& w) {
     const int64_t fixed = w.part<DailyGifts>().day;
@@ -47,12 +48,15 @@ int64_t today(WorldState& w) {
 Bytes calendar(int64_t day, bool claimed, int connection) {
     const int todayCell = static_cast<int>(day % kCalendarDays);
     BodyWriter b;
-    b.utf(say(connection, Said{"Lịch của trưởng bến", "Harbourmaster's calendar"})).utf(say(connection, Said{"Nhận", "Collect"}));
+    b.utf(say(connection, Said{"Lịch của trưởng bến", "Harbourmaster's calendar"}))
+        .utf(say(connection, Said{"Nhận", "Collect"}));
     b.byte(kCalendarDays);
     for (int i = 0; i < kCalendarDays; ++i) {
         int8_t state = DAY_NORMAL;
-        if (i < todayCell || (i == todayCell && claimed)) state = DAY_CLAIMED;
-        else if (i == todayCell) state = DAY_TODAY;
+        if (i < todayCell || (i == todayCell && claimed))
+            state = DAY_CLAIMED;
+        else if (i == todayCell)
+            state = DAY_TODAY;
         b.byte(CAT_POTION).utf(say(connection, kCellNames[i])).shortv(i).byte(COLOUR_GREEN).shortv(i + 1).byte(state);
     }
     return b.take();
@@ -103,8 +107,9 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
     const std::string count = std::to_string(cell + 1);
     const Said& name = kCellNames[cell];
     add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(0, say(connection, Said{"Đã nhận quà hôm nay: " + name.vi + " x" + count + ".",
-                                            "Today's gift collected: " + name.in(Language::English) + " x" + count + "."}),
+        msg::notify(0,
+                    say(connection, Said{"Đã nhận quà hôm nay: " + name.vi + " x" + count + ".",
+                                         "Today's gift collected: " + name.in(Language::English) + " x" + count + "."}),
                     0));
 }
 

@@ -14,7 +14,8 @@ class WorldState;
 NpcDef herald(int16_t x, int16_t y);
 
 // Answers a choice of his menu; false when the NPC is someone else.
-bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice, Replies& out);
+bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
+                  Replies& out);
 
 // Answers a server list request of the black list kind; false for another kind.
 bool answerBlackList(WorldState& w, int connection, int8_t type, int8_t kind, Replies& out);

@@ -43,8 +43,9 @@ constexpr int16_t kBrinePerLantern = 1;
 
 Bytes recipe(int connection) {
     BodyWriter b;
-    b.byte(TYPE_JOIN).byte(OP_LIST).utf(say(connection, Said{"Hai mảnh kính trôi và một nước triều mặn làm nên một đèn bão.",
-                                                        "Two driftglass and a tide brine make a storm lantern."}));
+    b.byte(TYPE_JOIN).byte(OP_LIST).utf(
+        say(connection, Said{"Hai mảnh kính trôi và một nước triều mặn làm nên một đèn bão.",
+                             "Two driftglass and a tide brine make a storm lantern."}));
     b.byte(3);
     b.shortv(kLantern.id).byte(CAT_POTION_MATERIAL).shortv(1);
     b.shortv(kDriftglass.id).byte(CAT_POTION_MATERIAL).shortv(kGlassPerLantern);
@@ -66,8 +67,8 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
     const int8_t category = r.byte();
     const int16_t count = r.shortv();
     if (!r.ok() || r.remaining() != 0 || !w.playing(w.session(connection))) return;
-    const std::string what = "join action=" + std::to_string(action) + " item=" + std::to_string(id) +
-                             " count=" + std::to_string(count);
+    const std::string what =
+        "join action=" + std::to_string(action) + " item=" + std::to_string(id) + " count=" + std::to_string(count);
     if (type == TYPE_SPLIT) {
         answerSplit(w, connection, action, id, category, count, out);
         return;
@@ -84,14 +85,16 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
             if (count < 1 || count > kMostAtOnce) {
                 w.note(what + " refused: too many");
                 add(out, connection, cmd::SPLIT_ITEM,
-                    refusal(say(connection, Said{"Mỗi lần ta chỉ làm được tối đa " + std::to_string(kMostAtOnce) + " cái đèn.",
-                                             "I can make at most " + std::to_string(kMostAtOnce) + " lanterns at once."})));
+                    refusal(say(connection,
+                                Said{"Mỗi lần ta chỉ làm được tối đa " + std::to_string(kMostAtOnce) + " cái đèn.",
+                                     "I can make at most " + std::to_string(kMostAtOnce) + " lanterns at once."})));
                 return;
             }
             {
                 BodyWriter b;
-                b.byte(TYPE_JOIN).byte(OP_MADE).utf(say(connection, Said{"Xong " + std::to_string(count) + " đèn bão.",
-                                                                     std::to_string(count) + " storm lanterns, done."}));
+                b.byte(TYPE_JOIN).byte(OP_MADE).utf(
+                    say(connection, Said{"Xong " + std::to_string(count) + " đèn bão.",
+                                         std::to_string(count) + " storm lanterns, done."}));
                 b.shortv(kLantern.id).byte(CAT_POTION_MATERIAL).shortv(count);
                 add(out, connection, cmd::SPLIT_ITEM, b.take());
             }

@@ -76,7 +76,9 @@ Bytes ranking(int8_t page, int connection) {
         const int rank = page * kRowsPerPage + i;
         const std::string name = std::string(kSailors[rank % 5]) + " " + std::to_string(rank + 1);
         w.intv(5000 + rank).utf(name).shortv(static_cast<int16_t>(60 - rank)).shortv(0).shortv(0).shortv(-1);
-        w.byte(rank % 3 == 0 ? 1 : 0).utf(say(connection, Said{"Cấp " + std::to_string(60 - rank), "Level " + std::to_string(60 - rank)})).shortv(static_cast<int16_t>(rank));
+        w.byte(rank % 3 == 0 ? 1 : 0)
+            .utf(say(connection, Said{"Cấp " + std::to_string(60 - rank), "Level " + std::to_string(60 - rank)}))
+            .shortv(static_cast<int16_t>(rank));
     }
     return w.take();
 }
@@ -216,8 +218,7 @@ void stepMatch(WorldState& w, MapDef& m, Replies& out) {
             case arena::OVER:
                 if (--a.ticks <= 0) bringBack(w, conn, s, *c, out);
                 break;
-            default:
-                a.phase = -1;
+            default: a.phase = -1;
         }
     }
 }

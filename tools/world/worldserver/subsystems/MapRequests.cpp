@@ -56,7 +56,8 @@ void onPlayersOnMap(WorldState& w, int connection, const Bytes&, Replies& out) {
     MapDef* m = w.mapOf(w.playing(w.session(connection)));
     if (!m) return;
     const size_t players = w.watchers(m->id).size() + m->bots.size();
-    add(out, connection, cmd::NUM_PLAYER_MAP, msg::playersOnMap(static_cast<int>(std::min<size_t>(players, kMapCapacity)), kMapCapacity));
+    add(out, connection, cmd::NUM_PLAYER_MAP,
+        msg::playersOnMap(static_cast<int>(std::min<size_t>(players, kMapCapacity)), kMapCapacity));
 }
 
 }  // namespace
@@ -65,8 +66,9 @@ void enterGame(WorldState& w, int connection, Character& c, Replies& out) {
     // One connection per character: an older one in the game is sent away.
     for (auto& [other, s] : w.sessions) {
         if (other != connection && s.inGame && s.character == c.id) {
-            add(out, other, cmd::DISCONNECT_WHY, msg::disconnectWhy(say(other, Said{"Nhân vật của bạn vừa đăng nhập ở nơi khác.",
-                                                                           "Your character has just logged in elsewhere."})));
+            add(out, other, cmd::DISCONNECT_WHY,
+                msg::disconnectWhy(say(other, Said{"Nhân vật của bạn vừa đăng nhập ở nơi khác.",
+                                                   "Your character has just logged in elsewhere."})));
             s.inGame = false;
             w.toMap(c.mapId, cmd::REMOVE_CHAR, msg::removeChar(c.id, 0), out, other);
         }

@@ -25,7 +25,9 @@ void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Rep
         c.hp = c.maxHp;
         const std::string level = std::to_string(c.level);
         add(out, connection, cmd::NOTIFY_SERVER,
-            msg::notify(0, say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}), 0));
+            msg::notify(
+                0, say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}),
+                0));
     }
     // The new level and its hit points reach the own sheet (and so the HUD).
     if (c.level != levelBefore) add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c, languageOf(connection)));
@@ -131,7 +133,8 @@ void killMonster(WorldState& w, MapDef& m, Monster& mon, const MonsterTemplate& 
     d.hpPercent = t.dropHpPercent;
     d.mpPercent = t.dropMpPercent;
     m.drops[d.id] = d;
-    w.toMap(m.id, cmd::ITEM_DROP, [&](Language l) { return msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id, l); }, out);
+    w.toMap(
+        m.id, cmd::ITEM_DROP, [&](Language l) { return msg::itemDrop({d}, mon.id, kind::MONSTER, killer.id, l); }, out);
     questKill(w, connection, killer, t.id, out);
 }
 
@@ -178,10 +181,13 @@ void fallen(WorldState& w, int connection, Character& c, const Said& killer, Rep
     add(out, connection, cmd::TIME_SHOW,
         BodyWriter().byte(kReviveCountdown).shortv(kChoiceSeconds).utf(say(connection, kHomeLabel)).take());
     const Language l = languageOf(connection);
-    WorldState::tell(connection,
-           say(connection, Said{"Bạn đã bị " + killer.in(l) + " hạ gục. Hồi sinh tại chỗ: 50 vàng; Về làng: miễn phí (tự về sau 30 giây).",
-                                "You were felled by " + killer.in(l) + ". Revive here: 50 gold; Back to Village: free (by itself after 30 s)."}),
-           out);
+    WorldState::tell(
+        connection,
+        say(connection, Said{"Bạn đã bị " + killer.in(l) +
+                                 " hạ gục. Hồi sinh tại chỗ: 50 vàng; Về làng: miễn phí (tự về sau 30 giây).",
+                             "You were felled by " + killer.in(l) +
+                                 ". Revive here: 50 gold; Back to Village: free (by itself after 30 s)."}),
+        out);
     w.note("fallen " + std::to_string(c.id) + " choosing");
 }
 
@@ -202,18 +208,21 @@ void revive(WorldState& w, int connection, int8_t type, Replies& out) {
         // Home: the first map's landing.
         const MapDef& home = w.content.maps.front();
         add(out, connection, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp));
-        WorldState::tell(connection, say(connection, Said{"Bạn đã về làng hồi phục.", "You are back in the village, healed."}), out);
+        WorldState::tell(
+            connection, say(connection, Said{"Bạn đã về làng hồi phục.", "You are back in the village, healed."}), out);
         changeMap(w, connection, *c, home.id, home.startX, home.startY, out);
         w.note("revived home");
         return;
     }
     c->gold -= kReviveHereGold;
     w.toMap(c->mapId, cmd::PLAYER_REVICE, msg::revive(c->id, kind::PLAYER, c->maxHp, c->maxMp), out);
-    w.toMap(c->mapId, cmd::AUTO_REVICE, BodyWriter().byte(kProtection).shortv(c->id).byte(kind::PLAYER).intv(kShieldSeconds).take(), out);
+    w.toMap(c->mapId, cmd::AUTO_REVICE,
+            BodyWriter().byte(kProtection).shortv(c->id).byte(kind::PLAYER).intv(kShieldSeconds).take(), out);
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
     WorldState::tell(connection,
-           say(connection, Said{"Đã hồi sinh tại chỗ, trả 50 vàng. Được bảo vệ 5 giây.", "Revived here for 50 gold. Shielded for 5 seconds."}),
-           out);
+                     say(connection, Said{"Đã hồi sinh tại chỗ, trả 50 vàng. Được bảo vệ 5 giây.",
+                                          "Revived here for 50 gold. Shielded for 5 seconds."}),
+                     out);
     w.note("revived here gold=" + std::to_string(c->gold));
 }
 
@@ -223,7 +232,9 @@ void onRevive(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (r.ok()) revive(w, connection, type, out);
 }
 
-void onAutoRevive(WorldState& w, int connection, const Bytes&, Replies& out) { revive(w, connection, kReviveHere, out); }
+void onAutoRevive(WorldState& w, int connection, const Bytes&, Replies& out) {
+    revive(w, connection, kReviveHere, out);
+}
 
 void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -238,7 +249,9 @@ void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     m->drops.erase(it);
     w.toMap(m->id, cmd::GET_ITEM_MAP, msg::getItemMap(id, category, c->id), out);
     add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(0, say(connection, Said{"Nhặt được " + d.name.vi + ".", "Picked up " + d.name.in(Language::English) + "."}), 0));
+        msg::notify(
+            0, say(connection, Said{"Nhặt được " + d.name.vi + ".", "Picked up " + d.name.in(Language::English) + "."}),
+            0));
     // A potion is drunk on the spot: there is no bag in this world.
     if (c->hp <= 0 || (d.hpPercent <= 0 && d.mpPercent <= 0)) return;
     const int hp = std::min(c->maxHp - c->hp, c->maxHp * d.hpPercent / 100);
@@ -246,7 +259,8 @@ void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (hp <= 0 && mp <= 0) return;
     c->hp += hp;
     c->mp += mp;
-    w.toMap(m->id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, hp, c->maxMp, c->mp, mp), out);
+    w.toMap(m->id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, hp, c->maxMp, c->mp, mp),
+            out);
 }
 
 void onMonsterInfo(WorldState& w, int connection, const Bytes& body, Replies& out) {
@@ -267,7 +281,8 @@ void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) 
     if (!r.ok() || !m) return;
     for (const auto& b : m->bots) {
         if (b.id != id) continue;
-        add(out, connection, cmd::CHAR_INFO, msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
+        add(out, connection, cmd::CHAR_INFO,
+            msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
         add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair, b.clazz));
     }
     for (int other : w.watchers(m->id, connection)) {
@@ -319,7 +334,8 @@ void stepBots(WorldState& w, MapDef& m, Replies& out) {
         }
         if (!b.lines.empty() && --b.chatIn <= 0) {
             const Said& line = b.lines[b.nextLine % b.lines.size()];
-            w.toMap(m.id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, line.in(l)); }, out);
+            w.toMap(
+                m.id, cmd::CHAT_POPUP, [&](Language l) { return msg::chatPopup(b.id, kind::PLAYER, line.in(l)); }, out);
             b.nextLine = (b.nextLine + 1) % b.lines.size();
             b.chatIn = 200 + w.roll(0, 200);
         }
@@ -374,7 +390,8 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
         target->hp = std::max(0, target->hp - damage);
         target->hurtAt = w.ticks;
         w.toMap(m.id, cmd::PLAYER_FIRE,
-                msg::playerFire(mon.id, kind::MONSTER, mon.hp, 0, 0, {{target->id, kind::PLAYER, damage, target->hp}}), out);
+                msg::playerFire(mon.id, kind::MONSTER, mon.hp, 0, 0, {{target->id, kind::PLAYER, damage, target->hp}}),
+                out);
         if (target->hp == 0) {
             w.toMap(m.id, cmd::PLAYER_DIE, msg::playerDie(mon.id, kind::MONSTER, target->id, kind::PLAYER), out);
             mon.target = -1;
@@ -402,7 +419,8 @@ void stepRegeneration(WorldState& w, MapDef& m, Replies& out) {
         if (c->hp >= c->maxHp && c->mp >= c->maxMp) continue;
         c->hp = std::min(c->maxHp, c->hp + std::max(1, c->maxHp * kRegenPercent / 100));
         c->mp = std::min(c->maxMp, c->mp + std::max(1, c->maxMp * kRegenPercent / 100));
-        w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, 0, c->maxMp, c->mp, 0), out);
+        w.toMap(m.id, cmd::UPDATE_MP_HP_NEW, msg::mpHp(c->id, kind::PLAYER, c->maxHp, c->hp, 0, c->maxMp, c->mp, 0),
+                out);
     }
 }
 

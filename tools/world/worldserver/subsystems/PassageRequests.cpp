@@ -74,7 +74,9 @@ struct PassageCompany {
 };
 
 bool lane(const MapDef& m) { return m.spec == MAP_RAMPART; }
-bool passage(const MapDef& m) { return m.offline && (m.spec == MAP_RAMPART || m.spec == MAP_GOTO_SKY || m.spec == MAP_GOTO_SHRINE); }
+bool passage(const MapDef& m) {
+    return m.offline && (m.spec == MAP_RAMPART || m.spec == MAP_GOTO_SKY || m.spec == MAP_GOTO_SHRINE);
+}
 
 Bytes prompts(const MapDef& m) {
     BodyWriter b;
@@ -136,7 +138,8 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
             add(out, conn, cmd::RAMPART, prompts(m));
             c->passageStage = STAGE_PROMPTS;
             c->passageSince = w.ticks;
-            w.note("passage prompts map=" + std::to_string(m.id) + " character=" + std::to_string(c->id) + " keys=1,2,3,0");
+            w.note("passage prompts map=" + std::to_string(m.id) + " character=" + std::to_string(c->id) +
+                   " keys=1,2,3,0");
         } else if (c->passageStage == STAGE_PROMPTS && !lane(m) && w.ticks - c->passageSince >= kPromptTicks) {
             // The sky and shrine passages report no time-out: the world keeps the time itself.
             end(w, m, *c, conn, false, out);
@@ -166,14 +169,14 @@ void onPassage(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const size_t at = static_cast<size_t>(c->passageAnswered);
     if (at >= std::size(kPrompts)) return;
     if (key != kPrompts[at]) {
-        w.note("passage wrong key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) + " key=" + std::to_string(key) +
-               " prompted=" + std::to_string(kPrompts[at]));
+        w.note("passage wrong key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) +
+               " key=" + std::to_string(key) + " prompted=" + std::to_string(kPrompts[at]));
         end(w, *m, *c, connection, false, out);
         return;
     }
     ++c->passageAnswered;
-    w.note("passage key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) + " key=" + std::to_string(key) +
-           " answered=" + std::to_string(c->passageAnswered));
+    w.note("passage key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) +
+           " key=" + std::to_string(key) + " answered=" + std::to_string(c->passageAnswered));
     if (c->passageAnswered == static_cast<int8_t>(std::size(kPrompts))) end(w, *m, *c, connection, true, out);
 }
 

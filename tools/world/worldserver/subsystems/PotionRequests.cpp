@@ -12,7 +12,6 @@ namespace worldserver {
 
 namespace {
 
-
 void onUsePotion(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
     const int16_t id = r.shortv();

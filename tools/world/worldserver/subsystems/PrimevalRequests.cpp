@@ -75,7 +75,8 @@ void stepGiants(WorldState& w, MapDef& m, Replies& out) {
         if (t % kGiftEvery == 10 + kGiftFlies) {
             // The gift flies up to a giant, by turns.
             const auto type = static_cast<int8_t>((t / kGiftEvery) % 2);
-            add(out, conn, cmd::GET_ITEM_MAP_PRIMEVAL, BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
+            add(out, conn, cmd::GET_ITEM_MAP_PRIMEVAL,
+                BodyWriter().shortv(giftId).byte(kind::POTION).byte(type).take());
             w.note("sent GET_ITEM_MAP_PRIMEVAL drop=" + std::to_string(giftId) + " giant=" + std::to_string(type));
         }
     }
@@ -91,7 +92,8 @@ void addPrimevalField(WorldContent& c) {
     m.cells.assign(static_cast<size_t>(m.width * m.height), 0);
     // The sky over the field stays open: the giants stand in it, behind the ground.
     for (int y = 6; y < m.height; ++y) {
-        for (int x = 0; x < m.width; ++x) m.cells[static_cast<size_t>(y * m.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
+        for (int x = 0; x < m.width; ++x)
+            m.cells[static_cast<size_t>(y * m.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
     }
     m.spec = MAP_PHO_BANG_PRIMEVAL;
     m.gates[0].y = static_cast<int16_t>(10 * kCell - 20);

@@ -30,7 +30,8 @@ constexpr int16_t kBeastKind = 51;
 struct Post {
     int16_t x, y;
 };
-constexpr Post kPosts[] = {{264, 11 * kCell}, {424, 11 * kCell}, {584, 11 * kCell}, {264, 17 * kCell}, {600, 17 * kCell}};
+constexpr Post kPosts[] = {
+    {264, 11 * kCell}, {424, 11 * kCell}, {584, 11 * kCell}, {264, 17 * kCell}, {600, 17 * kCell}};
 constexpr int16_t kBeastReach = 96;
 // The beasts of the early sea and their skills.
 const int16_t kBeastSkills[][2] = {{112, 113}, {114, 115}, {116, 117}, {118, 119}, {105, 106}};
@@ -52,7 +53,8 @@ void stepSea(WorldState& w, MapDef& m, Replies& out) {
         for (int conn : w.watchers(m.id)) {
             const int16_t id = w.sessions[conn].character;
             w.toMap(m.id, cmd::UPDATE_PART_BOAT, showcase::boatParts(id), out);
-            w.note("sent UPDATE_PART_BOAT character=" + std::to_string(id) + " parts=" + std::to_string(kBoatParts.size()));
+            w.note("sent UPDATE_PART_BOAT character=" + std::to_string(id) +
+                   " parts=" + std::to_string(kBoatParts.size()));
         }
         for (const Bot& b : m.bots) w.toMap(m.id, cmd::UPDATE_PART_BOAT, showcase::boatParts(b.id), out);
         // Beasts and boats drift on the client only: their spots again.
@@ -95,8 +97,8 @@ Bytes boatParts(int16_t id) {
 }
 
 void addOpenSea(WorldContent& c) {
-    c.monsterTemplates.push_back(
-        standingKind({kBeastKind, {"Thủy Quái", "Sea Beast"}, 30, 40, 50000, 2}, 13, {"Vảy thủy quái", "Sea beast scale"}));
+    c.monsterTemplates.push_back(standingKind({kBeastKind, {"Thủy Quái", "Sea Beast"}, 30, 40, 50000, 2}, 13,
+                                              {"Vảy thủy quái", "Sea beast scale"}));
 
     MapDef sea = groundMap(kOpenSea, {"Biển Ngọc", "Jade Sea"}, 0, 14);
     for (auto& cell : sea.cells) cell = static_cast<uint8_t>(kWater);
@@ -107,8 +109,10 @@ void addOpenSea(WorldContent& c) {
     static const char* const kNames[] = {"Thuyen Quyen", "Thuyen Kiem", "Thuyen Bep", "Thuyen La Ban", "Thuyen Sung"};
     for (int i = 0; i < 5; ++i) {
         const Post& p = kPosts[i];
-        sea.bots.push_back(standing(static_cast<int16_t>(kFirstSailor + i), kNames[i], static_cast<int8_t>(i + 1), 30, p.x, p.y));
-        sea.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstBeast + i), kBeastKind, static_cast<int16_t>(p.x + kBeastReach), p.y));
+        sea.bots.push_back(
+            standing(static_cast<int16_t>(kFirstSailor + i), kNames[i], static_cast<int8_t>(i + 1), 30, p.x, p.y));
+        sea.monsters.push_back(
+            monsterOn(static_cast<int16_t>(kFirstBeast + i), kBeastKind, static_cast<int16_t>(p.x + kBeastReach), p.y));
     }
     c.maps.push_back(sea);
 }

@@ -55,11 +55,13 @@ constexpr int8_t YELLOW = 5;
 const Said kQuestName{"Muối cho đèn", "Salt for the Lamps"};
 const Said kWhere{"Bến Sỏi", "Pebble Wharf"};
 const Said kGoal{"Đuổi ba con Cua Cát khỏi bến.", "Drive three sand crabs off the quay."};
-const Said kOfferTalk{"1Lũ cua lại phá thùng dầu đèn của ta rồi.>0Để cháu lo lũ cua cho.>1Vậy thì dẹp yên bãi biển giúp ta.",
-                      "1The crabs have been at my lamp oil again.>0I can deal with crabs.>1Then bring me peace on the beach."};
+const Said kOfferTalk{
+    "1Lũ cua lại phá thùng dầu đèn của ta rồi.>0Để cháu lo lũ cua cho.>1Vậy thì dẹp yên bãi biển giúp ta.",
+    "1The crabs have been at my lamp oil again.>0I can deal with crabs.>1Then bring me peace on the beach."};
 const Said kReminder{"Ba con cua, bà chủ tiệm dặn thế.", "Three crabs, the chandler said."};
-const Said kReturnTalk{"1Bãi biển yên rồi, đèn lại sáng!>0Lũ cua chạy hết rồi ạ.>1Cầm lấy chút quà này, cháu giỏi lắm.",
-                       "1The beach is quiet and the lamps burn again!>0The crabs are gone.>1Take this for your trouble."};
+const Said kReturnTalk{
+    "1Bãi biển yên rồi, đèn lại sáng!>0Lũ cua chạy hết rồi ạ.>1Cầm lấy chút quà này, cháu giỏi lắm.",
+    "1The beach is quiet and the lamps burn again!>0The crabs are gone.>1Take this for your trouble."};
 const Said kReturnReminder{"Về gặp bà chủ tiệm nến để nhận thưởng.", "Go back to the chandler for your reward."};
 const Said kRewardTitle{"Phần thưởng nhiệm vụ", "Quest reward"};
 const Said kRewardText{"Bà chủ tiệm nến cảm ơn bạn.", "The chandler thanks you."};
@@ -118,7 +120,8 @@ Bytes oneQuest(int8_t status, const Character& c, Language l) {
 
 // Puts count potions of that id in the bag; the stack as it is now.
 const BagItem& bagPotions(Character& c, int16_t id, int count) {
-    auto it = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == CAT_POTION && b.id == id; });
+    auto it = std::find_if(c.bag.begin(), c.bag.end(),
+                           [&](const BagItem& b) { return b.category == CAT_POTION && b.id == id; });
     if (it == c.bag.end()) {
         c.bag.push_back({CAT_POTION, id, 0, {}, 0, 0});
         it = c.bag.end() - 1;
@@ -192,8 +195,8 @@ void onBuy(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int16_t amount = r.shortv();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
-    const std::string what = "buy shop=" + std::to_string(shop) + " potion=" + std::to_string(id) +
-                             " amount=" + std::to_string(amount);
+    const std::string what =
+        "buy shop=" + std::to_string(shop) + " potion=" + std::to_string(id) + " amount=" + std::to_string(amount);
     if (answerStoreBuy(w, connection, *c, shop, id, amount, out)) return;
     const bool sold = std::find(std::begin(kWares), std::end(kWares), id) != std::end(kWares);
     if (shop != kShopKind || !sold || amount < 1 || amount > kMaxStack) {
@@ -219,7 +222,10 @@ void onBuy(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 void tellBought(int connection, int amount, const std::string& name, int64_t gold, Replies& out) {
     const std::string n = std::to_string(amount), g = std::to_string(gold);
-    WorldState::tell(connection, say(connection, Said{"Đã mua " + n + " " + name + " với " + g + " vàng.", "Bought " + n + " " + name + " for " + g + " gold."}), out);
+    WorldState::tell(connection,
+                     say(connection, Said{"Đã mua " + n + " " + name + " với " + g + " vàng.",
+                                          "Bought " + n + " " + name + " for " + g + " gold."}),
+                     out);
 }
 
 NpcDef chandler(int16_t x, int16_t y) {

@@ -28,7 +28,8 @@ constexpr int16_t kFerrymanX = 11 * kCell, kFerrymanY = 10 * kCell;
 constexpr int16_t kBackX = 11 * kCell, kBackY = 12 * kCell;
 
 uint32_t noise(int x, int y, int seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u ^ static_cast<uint32_t>(seed) * 97u;
+    uint32_t h =
+        static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u ^ static_cast<uint32_t>(seed) * 97u;
     h ^= h >> 15;
     h *= 2246822519u;
     return h ^ (h >> 13);
@@ -131,7 +132,8 @@ void stepTransfers(WorldState& w, MapDef& m, Replies& out) {
         c->passageStage = -1;
         c->passageAnswered = 0;
         for (int connection : w.watchers(m.id)) {
-            if (w.sessions[connection].character == c->id) changeMap(w, connection, *c, (*it)[1], (*it)[2], (*it)[3], out);
+            if (w.sessions[connection].character == c->id)
+                changeMap(w, connection, *c, (*it)[1], (*it)[2], (*it)[3], out);
         }
         it = pending.erase(it);
     }

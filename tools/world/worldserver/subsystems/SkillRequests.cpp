@@ -38,6 +38,7 @@ struct ClassSkill {
 // Slots 1 to 3 the land skills, slot 4 the sea skill; one row per class, fighter first.
 const std::array<std::array<ClassSkill, 4>, 5>& classSkills() {
     static const std::array<std::array<ClassSkill, 4>, 5> all = {{
+        // clang-format off
         {{{{"Quyền Sấm", "Thunder Fist"}, {"Một cú đấm nổ như sấm.", "A punch that bursts like thunder."},
            {21, 33, 83, 180, 212, 271, 471}, 60, 1, 0, 14, 3, 1000},
           {{"Cước Bão", "Storm Kick"}, {"Cú đá cuốn kẻ địch lên không.", "A kick that lifts the foe into the air."},
@@ -78,6 +79,7 @@ const std::array<std::array<ClassSkill, 4>, 5>& classSkills() {
            {67, 68, 69, 194, 226, 303, 503}, 120, 1, 0, 29, 9, 5000},
           {{"Pháo Mạn Tàu", "Broadside"}, {"Cả mạn tàu cùng khai hỏa.", "The whole side of the boat fires."},
            {7, 141, 142}, 120, 1, 0, 25, 8, 3000}}},
+        // clang-format on
     }};
     return all;
 }
@@ -153,7 +155,10 @@ void raise(WorldState& w, int connection, Character& c, int slot, int8_t level, 
     add(out, connection, cmd::LEARN_SKILL, learnMessage(OP_ADD, c, slot, level, w.content.attackEffect, language));
     const std::string n = std::to_string(level);
     add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(0, say(connection, Said{"Đã luyện " + s.name.vi + " tới cấp " + n + ".", s.name.en + " is now level " + n + "."}), 0));
+        msg::notify(0,
+                    say(connection,
+                        Said{"Đã luyện " + s.name.vi + " tới cấp " + n + ".", s.name.en + " is now level " + n + "."}),
+                    0));
     w.note("skill learned character=" + std::to_string(c.id) + " skill=" + std::to_string(id) + " level=" + n +
            " effect=" + std::to_string(s.effects[bandOf(s, level)]));
 }
@@ -170,7 +175,8 @@ void onLearn(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!s) return;
     const int level = skillbook::levelOf(*c, skill);
     if (level >= skillbook::kTopLevel) {
-        w.refuse(connection, say(connection, Said{"Kỹ năng đã ở cấp cao nhất.", "The skill is at its top level."}), out);
+        w.refuse(connection, say(connection, Said{"Kỹ năng đã ở cấp cao nhất.", "The skill is at its top level."}),
+                 out);
         return;
     }
     raise(w, connection, *c, slot, nextLevel(*s, level), out);
@@ -280,9 +286,9 @@ void stepYard(WorldState& w, MapDef& m, Replies& out) {
             const int hp = 100 + 20 * b.level;
             const std::vector<Strike> strikes = {strikeAt(mon.id, kind::MONSTER, damage, mon.hp, band)};
             w.toMap(m.id, cmd::FIRE_NEW, fireNew(b.id, kind::PLAYER, hp, hp, effect, strikes), out);
-            w.note("sent FIRE_NEW caster=" + std::to_string(b.id) + " class=" + std::to_string(b.clazz) + " skill=" +
-                   std::to_string(skillbook::skillId(b.clazz, slot)) + " band=" + std::to_string(band + 1) + " effect=" +
-                   std::to_string(effect) + " targets=1" + hitsText(strikes));
+            w.note("sent FIRE_NEW caster=" + std::to_string(b.id) + " class=" + std::to_string(b.clazz) +
+                   " skill=" + std::to_string(skillbook::skillId(b.clazz, slot)) + " band=" + std::to_string(band + 1) +
+                   " effect=" + std::to_string(effect) + " targets=1" + hitsText(strikes));
         }
     }
 }
@@ -315,7 +321,8 @@ Bytes book(const Character& c, int16_t attackEffect, Language language) {
         return b.take();
     }
     b.byte(4);
-    for (int slot = 1; slot <= 4; ++slot) writeRecord(b, c, slot, levelOf(c, skillId(c.clazz, slot)), attackEffect, language);
+    for (int slot = 1; slot <= 4; ++slot)
+        writeRecord(b, c, slot, levelOf(c, skillId(c.clazz, slot)), attackEffect, language);
     return b.take();
 }
 
@@ -339,8 +346,8 @@ void answerSkillUse(WorldState& w, MapDef& m, Character& c, int connection, int1
     std::vector<Strike> strikes;
     for (const msg::Hit& h : hits) strikes.push_back(strikeAt(h.id, h.kind, h.shown, h.hpAfter, band));
     w.toMap(m.id, cmd::FIRE_NEW, fireNew(c.id, kind::PLAYER, c.hp, c.mp, effect, strikes), out);
-    w.note("sent FIRE_NEW conn=" + std::to_string(connection) + " caster=" + std::to_string(c.id) + " skill=" +
-           std::to_string(skill) + " level=" + std::to_string(level) + " effect=" + std::to_string(effect) +
+    w.note("sent FIRE_NEW conn=" + std::to_string(connection) + " caster=" + std::to_string(c.id) +
+           " skill=" + std::to_string(skill) + " level=" + std::to_string(level) + " effect=" + std::to_string(effect) +
            " targets=" + std::to_string(strikes.size()) + hitsText(strikes));
 }
 
@@ -357,7 +364,8 @@ bool answerSkillTeacher(WorldState& w, int connection, const MapDef& m, int16_t 
     }
     const ClassSkill& s = *skillOf(c->clazz, slot);
     const int8_t level = nextLevel(s, skillbook::levelOf(*c, skillbook::skillId(c->clazz, slot)));
-    add(out, connection, cmd::LEARN_SKILL, learnMessage(OP_SHOW, *c, slot, level, w.content.attackEffect, languageOf(connection)));
+    add(out, connection, cmd::LEARN_SKILL,
+        learnMessage(OP_SHOW, *c, slot, level, w.content.attackEffect, languageOf(connection)));
     return true;
 }
 
@@ -373,8 +381,10 @@ void addSkillYard(WorldContent& c) {
     static const char* const kNames[] = {"Quyen", "Lan Kiem", "Bep Hoa", "La Ban", "Sung Xa"};
     for (int i = 0; i < 5; ++i) {
         const Post& p = kPosts[i];
-        yard.bots.push_back(standing(static_cast<int16_t>(kFirstFighter + i), kNames[i], static_cast<int8_t>(i + 1), 30, p.x, p.y));
-        yard.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstDummy + i), kDummyKind, static_cast<int16_t>(p.x + kDummyReach), p.y));
+        yard.bots.push_back(
+            standing(static_cast<int16_t>(kFirstFighter + i), kNames[i], static_cast<int8_t>(i + 1), 30, p.x, p.y));
+        yard.monsters.push_back(
+            monsterOn(static_cast<int16_t>(kFirstDummy + i), kDummyKind, static_cast<int16_t>(p.x + kDummyReach), p.y));
     }
     yard.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstDummy + 5), kDummyKind, kOwnDummyX, kYardStandY));
     NpcDef teacher;

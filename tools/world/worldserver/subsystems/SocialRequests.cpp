@@ -46,14 +46,15 @@ Bytes profileOf(const Profile& p, int connection) {
     b.shortv(-1);
     const std::vector<int16_t> slots = looks::wornSlots(p.clazz);
     b.byte(static_cast<int>(slots.size()));
-    const Said pieces[] = {{"Vũ khí quen tay", "A trusty weapon"}, {"", ""}, {"", ""}, {"Áo đi biển", "A sea coat"},
-                           {"", ""}, {"Quần vải buồm", "Sailcloth trousers"}};
+    const Said pieces[] = {{"Vũ khí quen tay", "A trusty weapon"}, {"", ""}, {"", ""},
+                           {"Áo đi biển", "A sea coat"},           {"", ""}, {"Quần vải buồm", "Sailcloth trousers"}};
     for (size_t s = 0; s < slots.size(); ++s) {
         if (slots[s] < 0) {
             b.byte(0);
             continue;
         }
-        BagItem piece{CAT_ITEM, static_cast<int16_t>(700 + s), 1, pieces[s], static_cast<int8_t>(s), static_cast<int16_t>(s % 8)};
+        BagItem piece{CAT_ITEM,  static_cast<int16_t>(700 + s), 1,
+                      pieces[s], static_cast<int8_t>(s),        static_cast<int16_t>(s % 8)};
         b.byte(1);
         writeEquipment(b, piece, languageOf(connection));
         b.shortv(slots[s]);
@@ -80,7 +81,8 @@ void onProfile(WorldState& w, int connection, const Bytes& body, Replies& out) {
     auto it = std::find_if(known.begin(), known.end(), [&](const Profile& p) { return p.name == name; });
     if (it == known.end()) {
         w.note("profile of " + who(*c) + " refused: no such player here");
-        w.refuse(connection, say(connection, Said{"Không thấy người này quanh đây.", "No one of that name is about."}), out);
+        w.refuse(connection, say(connection, Said{"Không thấy người này quanh đây.", "No one of that name is about."}),
+                 out);
         return;
     }
     add(out, connection, cmd::SHOW_PLAYER_INFO, profileOf(*it, connection));
@@ -89,7 +91,8 @@ void onProfile(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 // A player row of the server lists: id, name, level, three looks, online, an information line
 // and the rank.
-void playerRow(BodyWriter& b, int32_t id, const std::string& name, int16_t level, bool online, const std::string& info, int16_t rank) {
+void playerRow(BodyWriter& b, int32_t id, const std::string& name, int16_t level, bool online, const std::string& info,
+               int16_t rank) {
     b.intv(id).utf(name).shortv(level).shortv(0).shortv(0).shortv(-1).byte(online ? 1 : 0).utf(info).shortv(rank);
 }
 
@@ -115,7 +118,8 @@ Bytes wantedList() {
     BodyWriter b;
     b.byte(WANTED_LIST).shortv(static_cast<int>(std::size(kWarrants)));
     for (const Warrant& v : kWarrants) {
-        b.shortv(v.id).utf(v.issuer).intv(v.bounty).utf(v.wanted).shortv(v.level).shortv(v.head).shortv(v.hair).shortv(-1);
+        b.shortv(v.id).utf(v.issuer).intv(v.bounty).utf(v.wanted).shortv(v.level).shortv(v.head).shortv(v.hair).shortv(
+            -1);
         b.byte(1);
     }
     return b.take();
@@ -143,7 +147,8 @@ void onWanted(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.note(what + " listed");
         return;
     }
-    const auto it = std::find_if(std::begin(kWarrants), std::end(kWarrants), [&](const Warrant& v) { return v.id == id; });
+    const auto it =
+        std::find_if(std::begin(kWarrants), std::end(kWarrants), [&](const Warrant& v) { return v.id == id; });
     if (type == WANTED_POSTER && action == ACTION_VIEW && it != std::end(kWarrants)) {
         add(out, connection, cmd::LENH_TRUY_NA, posterOf(*it));
         w.note(what + " poster");
@@ -197,7 +202,10 @@ Bytes lobby(const WorldState& w, const Character& c, int connection) {
             if (members.size() < 3) members.emplace_back(bot.id, bot.name);
         }
     }
-    b.byte(LOBBY_LIST).shortv(kLobbyDialog).utf(say(connection, Said{"Hang Rùa Đá", "The Stone Turtle Cave"})).byte(static_cast<int>(members.size()));
+    b.byte(LOBBY_LIST)
+        .shortv(kLobbyDialog)
+        .utf(say(connection, Said{"Hang Rùa Đá", "The Stone Turtle Cave"}))
+        .byte(static_cast<int>(members.size()));
     for (const auto& [id, name] : members) b.shortv(id).utf(name).shortv(3);
     return b.take();
 }
@@ -214,8 +222,9 @@ void endSearches(WorldState& w, MapDef& m, Replies& out) {
         BodyWriter next;
         next.byte(ROOM_NEXT_SEARCH).intv(kSearchEverySeconds);
         add(out, conn, cmd::ROOM_WANTED, next.take());
-        w.refuse(conn, say(conn, Said{"Không tìm thấy ai đang bị truy nã quanh đây. Hãy thử lại sau.",
-                                      "No one with a bounty is about. Try again later."}),
+        w.refuse(conn,
+                 say(conn, Said{"Không tìm thấy ai đang bị truy nã quanh đây. Hãy thử lại sau.",
+                                "No one with a bounty is about. Try again later."}),
                  out);
         w.note("bounty room search of " + who(*c) + " found no one");
     }
@@ -256,7 +265,9 @@ void onLobby(WorldState& w, int connection, const Bytes& body, Replies& out) {
         }
     } else {
         BodyWriter b;
-        b.byte(LOBBY_CANCEL).shortv(kLobbyDialog).utf(say(connection, Said{"Nhóm đã giải tán.", "The party broke up."}));
+        b.byte(LOBBY_CANCEL)
+            .shortv(kLobbyDialog)
+            .utf(say(connection, Said{"Nhóm đã giải tán.", "The party broke up."}));
         add(out, connection, cmd::CHECK_LIST_PHO_BANG, b.take());
         w.note(what + " cancelled");
     }
@@ -295,7 +306,8 @@ void onCrewWar(WorldState& w, int connection, const Bytes& body, Replies& out) {
     if (!r.ok() || !c) return;
     const std::string what = "crew war action=" + std::to_string(action) + " of " + who(*c);
     BodyWriter b;
-    b.byte(WAR_ERROR).utf(say(connection, Said{"Hạm đội đối thủ đang ra khơi, hãy thử lại sau.", "The rival fleet is at sea; try again later."}));
+    b.byte(WAR_ERROR).utf(say(connection, Said{"Hạm đội đối thủ đang ra khơi, hãy thử lại sau.",
+                                               "The rival fleet is at sea; try again later."}));
     add(out, connection, cmd::CLAN_FIGHT, b.take());
     w.note(what + " answered: at sea");
 }
@@ -323,7 +335,8 @@ Bytes sudoMembers(const Character& c, int connection) {
     for (const Member& m : members) {
         const Said title = m.role == ROLE_MASTER ? Said{"Sư phụ", "Master"} : Said{"Đệ tử", "Disciple"};
         b.utf(say(connection, title)).utf(m.name).shortv(m.head).shortv(m.hair).shortv(-1).byte(m.role).shortv(m.level);
-        b.utf(say(connection, Said{std::to_string(m.points) + " điểm", std::to_string(m.points) + " points"})).byte(m.online ? 1 : 0);
+        b.utf(say(connection, Said{std::to_string(m.points) + " điểm", std::to_string(m.points) + " points"}))
+            .byte(m.online ? 1 : 0);
     }
     return b.take();
 }
@@ -363,7 +376,8 @@ void onWorldChannel(WorldState& w, int connection, const Bytes& body, Replies& o
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     if (type != 0 || text.empty() || text.size() > kMostWorldLine) {
-        w.note("world channel from " + who(*c) + " refused: type=" + std::to_string(type) + " len=" + std::to_string(text.size()));
+        w.note("world channel from " + who(*c) + " refused: type=" + std::to_string(type) +
+               " len=" + std::to_string(text.size()));
         return;
     }
     for (const auto& [conn, s] : w.sessions) {
@@ -405,7 +419,8 @@ NpcDef herald(int16_t x, int16_t y) {
     return n;
 }
 
-bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice, Replies& out) {
+bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
+                  Replies& out) {
     if (npcId != kHerald) return false;
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kHerald; });
     Character* c = w.playing(w.session(connection));
@@ -432,7 +447,8 @@ bool answerBlackList(WorldState& w, int connection, int8_t type, int8_t kind, Re
     if (!c || type != LIST_OPEN) return true;
     BodyWriter b;
     b.byte(BLACK_LIST).utf(say(connection, Said{"Sổ đen", "Black list"})).byte(0).byte(1);
-    playerRow(b, 9001, "Lão Cáu Bẳn", 11, false, say(connection, Said{"Chửi bới trong kênh thế giới", "Foul words in the world channel"}), 0);
+    playerRow(b, 9001, "Lão Cáu Bẳn", 11, false,
+              say(connection, Said{"Chửi bới trong kênh thế giới", "Foul words in the world channel"}), 0);
     add(out, connection, cmd::LIST_FROM_SERVER, b.take());
     w.note("black list for " + who(*c));
     return true;

@@ -50,9 +50,8 @@ constexpr int8_t TO_BAG = 2;
 // The menu entries, in the order of the choice byte.
 enum Choice : int8_t { EQUIPMENT, GEMS, STORAGE, MARKET_PLACE, CREW_STORE, BADGE_STORE, CREW_BADGES };
 const std::vector<Said> kMenu = {
-    {"Đồ trang bị", "Equipment"},      {"Đá quý và khảm đá", "Gems and sockets"},
-    {"Rương đồ", "Storage chest"},     {"Chợ người chơi", "Player market"},
-    {"Cửa hàng băng", "Crew store"},   {"Kho huy hiệu", "Badge store"},
+    {"Đồ trang bị", "Equipment"},         {"Đá quý và khảm đá", "Gems and sockets"}, {"Rương đồ", "Storage chest"},
+    {"Chợ người chơi", "Player market"},  {"Cửa hàng băng", "Crew store"},           {"Kho huy hiệu", "Badge store"},
     {"Huy hiệu của băng", "Crew badges"},
 };
 
@@ -97,9 +96,9 @@ struct Offer {
     int32_t price;
 };
 const Offer kOffers[] = {
-    {501, 0, CAT_ITEM, 311, 1, 700}, {502, 0, CAT_ITEM, 313, 1, 420},
-    {503, 5, CAT_POTION_MATERIAL, 30, 3, 800},   {504, 5, CAT_POTION_MATERIAL, 32, 1, 400},
-    {505, 6, CAT_POTION, 3, 5, 200},      {506, 6, CAT_POTION, 0, 10, 80},
+    {501, 0, CAT_ITEM, 311, 1, 700},           {502, 0, CAT_ITEM, 313, 1, 420},
+    {503, 5, CAT_POTION_MATERIAL, 30, 3, 800}, {504, 5, CAT_POTION_MATERIAL, 32, 1, 400},
+    {505, 6, CAT_POTION, 3, 5, 200},           {506, 6, CAT_POTION, 0, 10, 80},
 };
 constexpr int8_t kOwnPage = 3;
 constexpr int16_t kFirstOwnSlot = 600;
@@ -182,8 +181,8 @@ BagItem move(std::vector<BagItem>& from, std::vector<BagItem>& to, BagItem& held
     return moved;
 }
 
-void sendShop(int connection, int8_t kind, const Said& title, int8_t category, const std::function<void(BodyWriter&)>& goods,
-              int n, Replies& out) {
+void sendShop(int connection, int8_t kind, const Said& title, int8_t category,
+              const std::function<void(BodyWriter&)>& goods, int n, Replies& out) {
     BodyWriter b;
     b.byte(kind).utf(say(connection, title)).byte(category).shortv(n);
     goods(b);
@@ -192,30 +191,33 @@ void sendShop(int connection, int8_t kind, const Said& title, int8_t category, c
 
 void openEquipment(int connection, Replies& out) {
     const Language l = languageOf(connection);
-    sendShop(connection, SHOP_EQUIPMENT, {"Đồ trang bị của bà Kho", "Storekeeper's Arms"}, CAT_ITEM,
-             [&](BodyWriter& b) {
-                 for (const Piece& p : kPieces) {
-                     writeEquipment(b, bagPiece(p), l);
-                     b.byte(GOLD).intv(p.price);
-                 }
-             },
-             static_cast<int>(std::size(kPieces)), out);
+    sendShop(
+        connection, SHOP_EQUIPMENT, {"Đồ trang bị của bà Kho", "Storekeeper's Arms"}, CAT_ITEM,
+        [&](BodyWriter& b) {
+            for (const Piece& p : kPieces) {
+                writeEquipment(b, bagPiece(p), l);
+                b.byte(GOLD).intv(p.price);
+            }
+        },
+        static_cast<int>(std::size(kPieces)), out);
 }
 
 void openGems(int connection, Replies& out) {
-    sendShop(connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_POTION,
-             [&](BodyWriter& b) {
-                 for (int16_t id : kGemPotions) b.shortv(id).shortv(1);
-             },
-             static_cast<int>(std::size(kGemPotions)), out);
+    sendShop(
+        connection, SHOP_GEMS, {"Quầy đá quý", "Gem Stall"}, CAT_POTION,
+        [&](BodyWriter& b) {
+            for (int16_t id : kGemPotions) b.shortv(id).shortv(1);
+        },
+        static_cast<int>(std::size(kGemPotions)), out);
 }
 
 void openCrewStore(int connection, Replies& out) {
-    sendShop(connection, SHOP_CREW, {"Cửa hàng của băng", "Crew Store"}, CAT_POTION,
-             [&](BodyWriter& b) {
-                 for (int16_t id : kCrewWares) b.shortv(id).shortv(1);
-             },
-             static_cast<int>(std::size(kCrewWares)), out);
+    sendShop(
+        connection, SHOP_CREW, {"Cửa hàng của băng", "Crew Store"}, CAT_POTION,
+        [&](BodyWriter& b) {
+            for (int16_t id : kCrewWares) b.shortv(id).shortv(1);
+        },
+        static_cast<int>(std::size(kCrewWares)), out);
 }
 
 void openChest(WorldState& w, int connection, Character& c, Replies& out) {
@@ -225,8 +227,10 @@ void openChest(WorldState& w, int connection, Character& c, Replies& out) {
         c.chest.push_back({CAT_POTION_MATERIAL, 2, 4, {}, 0, 0});
         c.chestGold = 300;
     }
-    sendShop(connection, SHOP_CHEST, {"Rương đồ", "Storage Chest"}, CAT_POTION, [](BodyWriter&) {}, 0, out);
-    for (int8_t cat : {CAT_POTION, CAT_ITEM, CAT_POTION_MATERIAL}) add(out, connection, cmd::CHEST, bagList(c.chest, cat, l));
+    sendShop(
+        connection, SHOP_CHEST, {"Rương đồ", "Storage Chest"}, CAT_POTION, [](BodyWriter&) {}, 0, out);
+    for (int8_t cat : {CAT_POTION, CAT_ITEM, CAT_POTION_MATERIAL})
+        add(out, connection, cmd::CHEST, bagList(c.chest, cat, l));
     add(out, connection, cmd::CHEST, chestMoney(c));
     add(out, connection, cmd::CHEST, capacity(kChestCells));
     w.note("chest opened items=" + std::to_string(c.chest.size()));
@@ -234,14 +238,16 @@ void openChest(WorldState& w, int connection, Character& c, Replies& out) {
 
 void attributeList(BodyWriter& w, const Badge& b) { w.byte(1).byte(b.attribute).shortv(b.value); }
 
-
 void openCrewBadges(WorldState& w, int connection, Replies& out) {
     const Language l = languageOf(connection);
     BodyWriter b;
-    b.byte(0).utf(say(connection, Said{"Huy hiệu của băng", "Crew badges"})).shortv(static_cast<int>(std::size(kBadges)));
+    b.byte(0)
+        .utf(say(connection, Said{"Huy hiệu của băng", "Crew badges"}))
+        .shortv(static_cast<int>(std::size(kBadges)));
     for (const Badge& badge : kBadges) {
         b.shortv(badge.id).utf(badge.name.in(l)).utf(badge.text.in(l)).shortv(badge.icon);
-        b.utf(say(connection, Said{"Băng cấp " + std::to_string(badge.id * 2), "Crew level " + std::to_string(badge.id * 2)}));
+        b.utf(say(connection,
+                  Said{"Băng cấp " + std::to_string(badge.id * 2), "Crew level " + std::to_string(badge.id * 2)}));
         attributeList(b, badge);
     }
     add(out, connection, BADGES, b.take());
@@ -355,7 +361,8 @@ void sellFromBag(const MarketAsk& a, int16_t id, int8_t category, int16_t value)
     const BagItem put = move(c.bag, slot, *held, value);
     // Own slots are numbered after the scripted sellers' offers, each anew.
     int16_t marketId = kFirstOwnSlot;
-    for (const MarketSlot& slot : c.market) marketId = std::max<int16_t>(marketId, static_cast<int16_t>(slot.marketId + 1));
+    for (const MarketSlot& slot : c.market)
+        marketId = std::max<int16_t>(marketId, static_cast<int16_t>(slot.marketId + 1));
     c.market.push_back({marketId, put, 100 * std::max<int>(1, put.count), SELLING});
     BagItem* left = find(c.bag, category, id);
     add(a.out, a.connection, cmd::UPDATE_INVENTORY, left ? added(*left, a.language) : deleted(category, id));
@@ -372,8 +379,13 @@ void onMarket(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int16_t value = r.shortv();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
-    const MarketAsk a{w, connection, out, *c, languageOf(connection),
-                      "market sub=" + std::to_string(sub) + " page=" + std::to_string(page) + " id=" + std::to_string(id)};
+    const MarketAsk a{
+        w,
+        connection,
+        out,
+        *c,
+        languageOf(connection),
+        "market sub=" + std::to_string(sub) + " page=" + std::to_string(page) + " id=" + std::to_string(id)};
     switch (sub) {
         case M_REFRESH:
             a.rows(page);
@@ -484,7 +496,11 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
     BodyWriter b;
     b.byte(BADGE_STORE_LIST).shortv(static_cast<int>(std::size(kBadges)));
     for (const Badge& badge : kBadges) {
-        b.shortv(badge.id).utf(badge.name.in(l)).utf(badge.text.in(l)).shortv(badge.icon).byte(badge.icon == wornIcon ? 1 : 0);
+        b.shortv(badge.id)
+            .utf(badge.name.in(l))
+            .utf(badge.text.in(l))
+            .shortv(badge.icon)
+            .byte(badge.icon == wornIcon ? 1 : 0);
         attributeList(b, badge);
     }
     add(out, connection, BADGES, b.take());
@@ -492,13 +508,16 @@ void openBadgeStore(WorldState& w, int connection, Replies& out) {
 }
 
 bool answerBadgeWear(WorldState& w, int connection, const Character& c, bool wear, int16_t icon, Replies& out) {
-    const bool known = std::any_of(std::begin(kBadges), std::end(kBadges), [&](const Badge& b) { return b.icon == icon; });
+    const bool known =
+        std::any_of(std::begin(kBadges), std::end(kBadges), [&](const Badge& b) { return b.icon == icon; });
     if (!known) return false;
     auto& badges = w.part<BadgesWorn>().byCharacter;
     const auto worn = badges.find(c.id);
     const int16_t now = worn != badges.end() ? worn->second : kBadges[0].icon;
-    if (wear) badges[c.id] = icon;
-    else if (now == icon) badges[c.id] = -1;
+    if (wear)
+        badges[c.id] = icon;
+    else if (now == icon)
+        badges[c.id] = -1;
     openBadgeStore(w, connection, out);
     // A selection marks its badge worn, so only a badge put on is selected; the store sent
     // after a take-off already shows none worn.
@@ -511,10 +530,11 @@ void openGemStall(WorldState& w, int connection, Replies& out) {
     w.note("gem stall opened");
 }
 
-bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, int16_t id, int16_t amount, Replies& out) {
+bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, int16_t id, int16_t amount,
+                    Replies& out) {
     if (shop != SHOP_EQUIPMENT && shop != SHOP_GEMS && shop != SHOP_CREW) return false;
-    const std::string what = "buy shop=" + std::to_string(shop) + " item=" + std::to_string(id) + " amount=" +
-                             std::to_string(amount);
+    const std::string what =
+        "buy shop=" + std::to_string(shop) + " item=" + std::to_string(id) + " amount=" + std::to_string(amount);
     BagItem bought;
     int32_t price = -1;
     std::string name;
@@ -526,8 +546,9 @@ bool answerStoreBuy(WorldState& w, int connection, Character& c, int8_t shop, in
             amount = 1;
             name = p->name.in(l);
         }
-    } else if (shop == SHOP_GEMS ? isGemPotion(id)
-                                 : std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
+    } else if (shop == SHOP_GEMS
+                   ? isGemPotion(id)
+                   : std::find(std::begin(kCrewWares), std::end(kCrewWares), id) != std::end(kCrewWares)) {
         bought = {CAT_POTION, id, amount, {}, 0, 0};
         price = potionPrice(id);
         name = potionName(id, l);

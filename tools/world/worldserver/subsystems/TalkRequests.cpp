@@ -31,7 +31,8 @@ void onNpcTalk(WorldState& w, int connection, const Bytes& body, Replies& out) {
         if (npc.workshop) {
             add(out, connection, cmd::UPGRADE_ITEM, workshopOpening());
         } else {
-            add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(npc, static_cast<int8_t>(npc.id), languageOf(connection)));
+            add(out, connection, cmd::DYNAMIC_MENU,
+                msg::npcMenu(npc, static_cast<int8_t>(npc.id), languageOf(connection)));
         }
     }
 }
@@ -51,7 +52,8 @@ void onNpcChoice(WorldState& w, int connection, const Bytes& body, Replies& out)
     for (const auto& npc : m->npcs) {
         if (npc.id == id && choice >= 0 && choice < static_cast<int>(npc.replies.size())) {
             add(out, connection, cmd::NEW_DIALOG,
-                msg::newDialog(say(connection, npc.name) + ": " + say(connection, npc.replies[static_cast<size_t>(choice)])));
+                msg::newDialog(say(connection, npc.name) + ": " +
+                               say(connection, npc.replies[static_cast<size_t>(choice)])));
         }
     }
 }

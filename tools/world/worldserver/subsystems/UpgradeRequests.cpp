@@ -23,7 +23,19 @@ constexpr int16_t kCraftswoman = 19;
 // the piece.
 constexpr int16_t kTwine = 2, kLantern = 8;
 
-enum Bench : int8_t { SUPER, COMPASS, MULTI_MERGE, COSTUME, FRUIT, SPLIT, REBUILD, TRANSFER, JOURNEY_MAP, JOURNEY_STONES, MASTERY };
+enum Bench : int8_t {
+    SUPER,
+    COMPASS,
+    MULTI_MERGE,
+    COSTUME,
+    FRUIT,
+    SPLIT,
+    REBUILD,
+    TRANSFER,
+    JOURNEY_MAP,
+    JOURNEY_STONES,
+    MASTERY
+};
 struct BenchEntry {
     Bench bench;
     const char* logName;
@@ -57,7 +69,8 @@ std::string who(const Character& c) { return std::to_string(c.id); }
 CraftBook& bookOf(WorldState& w, const Character& c) { return w.part<CraftBooks>().byCharacter[c.id]; }
 
 BagItem* held(Character& c, int8_t category, int16_t id) {
-    auto it = std::find_if(c.bag.begin(), c.bag.end(), [&](const BagItem& b) { return b.category == category && b.id == id; });
+    auto it = std::find_if(c.bag.begin(), c.bag.end(),
+                           [&](const BagItem& b) { return b.category == category && b.id == id; });
     return it == c.bag.end() ? nullptr : &*it;
 }
 
@@ -132,7 +145,10 @@ void placeOnBench(const LevelUpAsk& a) {
         b.byte(1).shortv(kTwine).shortv(countOf(a.c, CAT_POTION_MATERIAL, kTwine));
         b.intv(goldFor(*a.piece)).intv(compassRubiesFor(*a.piece)).intv(0).byte(50);
     } else {
-        b.shortv(kTwine).shortv(countOf(a.c, CAT_POTION_MATERIAL, kTwine)).shortv(kLantern).shortv(countOf(a.c, CAT_POTION_MATERIAL, kLantern));
+        b.shortv(kTwine)
+            .shortv(countOf(a.c, CAT_POTION_MATERIAL, kTwine))
+            .shortv(kLantern)
+            .shortv(countOf(a.c, CAT_POTION_MATERIAL, kLantern));
     }
     a.answer(b.take());
     a.w.note(a.what + " placed");
@@ -141,19 +157,24 @@ void placeOnBench(const LevelUpAsk& a) {
 void priceLevelUp(const LevelUpAsk& a) {
     const int connection = a.connection;
     if (!a.piece || a.piece->upgrade >= kTopLevel) {
-        a.answer(text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "That cannot be raised further."})));
+        a.answer(
+            text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "That cannot be raised further."})));
         return;
     }
     const BagItem& piece = *a.piece;
     const std::string level = std::to_string(piece.upgrade + 1);
     // The compass question has only a confirm button, so it names the price itself.
     const std::string gold = std::to_string(goldFor(piece)), rubies = std::to_string(compassRubiesFor(piece));
-    const Said price = a.compass() ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"} : Said{"", ""};
+    const Said price =
+        a.compass() ? Said{" (" + gold + " vàng, " + rubies + " ruby)", " (" + gold + " gold, " + rubies + " rubies)"}
+                    : Said{"", ""};
     BodyWriter b;
+    // clang-format off
     b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + piece.name.vi + " lên +" + level + "?" + price.vi,
                                                    "Raise " + piece.name.in(Language::English) + " to +" + level + "?" + price.in(Language::English)}));
     if (a.compass()) b.shortv(a.id);
     else b.intv(goldFor(piece)).shortv(0).shortv(a.id);
+    // clang-format on
     a.answer(b.take());
     a.w.note(a.what + " priced gold=" + std::to_string(goldFor(piece)));
 }
@@ -167,12 +188,16 @@ bool payForLevelUp(const LevelUpAsk& a, int8_t currency) {
         if (c.gold < goldFor(piece)) return a.refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."}), false;
         if (c.gems < compassRubiesFor(piece)) {
             const std::string n = std::to_string(compassRubiesFor(piece));
-            return a.refuse("rubies" + purse, {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."}), false;
+            return a.refuse("rubies" + purse,
+                            {"Không đủ ruby: cần " + n + " ruby.", "Not enough rubies: " + n + " are needed."}),
+                   false;
         }
         c.gems -= compassRubiesFor(piece);
     } else if (currency != 1) {
         // The super bench takes gold only.
-        return a.refuse("currency=" + std::to_string(currency), {"Bàn này chỉ nhận vàng.", "This bench takes gold only."}), false;
+        return a.refuse("currency=" + std::to_string(currency),
+                        {"Bàn này chỉ nhận vàng.", "This bench takes gold only."}),
+               false;
     } else if (c.gold < goldFor(piece)) {
         return a.refuse("gold" + purse, {"Không đủ vàng.", "Not enough gold."}), false;
     }
@@ -213,7 +238,13 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
     const int8_t count = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    const LevelUpAsk a{w, connection, out, command, *c, id, held(*c, CAT_ITEM, id),
+    const LevelUpAsk a{w,
+                       connection,
+                       out,
+                       command,
+                       *c,
+                       id,
+                       held(*c, CAT_ITEM, id),
                        std::string(bench) + " type=" + std::to_string(type) + " item=" + std::to_string(id)};
     switch (type) {
         case TYPE_PUT: return placeOnBench(a);
@@ -229,7 +260,9 @@ void onLevelUp(int8_t command, const char* bench, WorldState& w, int connection,
 void onSuper(WorldState& w, int connection, const Bytes& body, Replies& out) {
     onLevelUp(cmd::UPGRADE_SUPER_ITEM, "super", w, connection, body, out);
 }
-void onCompass(WorldState& w, int connection, const Bytes& body, Replies& out) { onLevelUp(cmd::UPGRADE_COMPASS, "compass", w, connection, body, out); }
+void onCompass(WorldState& w, int connection, const Bytes& body, Replies& out) {
+    onLevelUp(cmd::UPGRADE_COMPASS, "compass", w, connection, body, out);
+}
 
 // The power-fruit bench and the multi-merge share one command. The multi-merge's recipe: four
 // twine and two small flasks make a storm lantern.
@@ -258,14 +291,17 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
     const std::string what = "multiMerge of " + who(c);
     if (id != kMergeOut.id || category != kMergeOut.category) {
         w.note(what + " refused: no such recipe");
-        add(out, connection, cmd::FRUIT_UPGRADE, text(FRUIT_ERROR, say(connection, Said{"Không có công thức đó.", "There is no such recipe."})));
+        add(out, connection, cmd::FRUIT_UPGRADE,
+            text(FRUIT_ERROR, say(connection, Said{"Không có công thức đó.", "There is no such recipe."})));
         return;
     }
     for (const Ingredient& i : kMergeIn) {
         if (countOf(c, i.category, i.id) < i.need) {
             w.note(what + " refused: short of " + std::to_string(i.id));
             BodyWriter b;
-            b.byte(MERGE_RESULT).byte(0).utf(say(connection, Said{"Thiếu nguyên liệu.", "Some ingredients are missing."}));
+            b.byte(MERGE_RESULT)
+                .byte(0)
+                .utf(say(connection, Said{"Thiếu nguyên liệu.", "Some ingredients are missing."}));
             add(out, connection, cmd::FRUIT_UPGRADE, b.take());
             return;
         }
@@ -282,10 +318,13 @@ void merge(WorldState& w, int connection, Character& c, int16_t id, int8_t categ
         BagItem* b = held(c, i.category, i.id);
         b->count = static_cast<int16_t>(b->count - i.need);
     }
-    c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(), [](const BagItem& b) { return b.category != CAT_ITEM && b.count <= 0; }),
+    c.bag.erase(std::remove_if(c.bag.begin(), c.bag.end(),
+                               [](const BagItem& b) { return b.category != CAT_ITEM && b.count <= 0; }),
                 c.bag.end());
-    if (BagItem* made = held(c, kMergeOut.category, kMergeOut.id)) made->count = static_cast<int16_t>(made->count + kMergeOut.need);
-    else c.bag.push_back({kMergeOut.category, kMergeOut.id, kMergeOut.need, {}, 0, 0});
+    if (BagItem* made = held(c, kMergeOut.category, kMergeOut.id))
+        made->count = static_cast<int16_t>(made->count + kMergeOut.need);
+    else
+        c.bag.push_back({kMergeOut.category, kMergeOut.id, kMergeOut.need, {}, 0, 0});
     sendBag(connection, c, CAT_POTION_MATERIAL, out);
     sendBag(connection, c, CAT_POTION, out);
     add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(c));
@@ -304,7 +343,8 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     CraftBook& book = bookOf(w, *c);
-    const std::string what = "fruit action=" + std::to_string(action) + " item=" + std::to_string(id) + " of " + who(*c);
+    const std::string what =
+        "fruit action=" + std::to_string(action) + " item=" + std::to_string(id) + " of " + who(*c);
     switch (action) {
         case ACTION_MERGE: merge(w, connection, *c, id, category, out); return;
         case ACTION_FRUIT_PUT: {
@@ -312,7 +352,8 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
             if (category != CAT_ITEM_SKILL || (id != firstSkillOf(*c) && id != secondSkillOf(*c))) {
                 w.note(what + " refused: not a skill of the character");
                 add(out, connection, cmd::FRUIT_UPGRADE,
-                    text(FRUIT_ERROR, say(connection, Said{"Kỹ năng này không nhận trái.", "That skill takes no fruit."})));
+                    text(FRUIT_ERROR,
+                         say(connection, Said{"Kỹ năng này không nhận trái.", "That skill takes no fruit."})));
                 return;
             }
             book.fruitSkill = id;
@@ -331,7 +372,8 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
             }
             const bool ok = w.roll(0, 1) == 0;
             BodyWriter b;
-            b.byte(FRUIT_RESULT).byte(ok ? 1 : 0)
+            b.byte(FRUIT_RESULT)
+                .byte(ok ? 1 : 0)
                 .utf(say(connection, ok ? Said{"Trái đã ngấm vào kỹ năng.", "The fruit took to the skill."}
                                         : Said{"Trái chưa ngấm.", "The fruit did not take."}));
             add(out, connection, cmd::FRUIT_UPGRADE, b.take());
@@ -347,9 +389,10 @@ void onFruit(WorldState& w, int connection, const Bytes& body, Replies& out) {
 // taking gems out (the piece's gems go back to the bag) and combining gems (three of a kind make
 // one of the next). What sits in each bench's slots is kept until the next opening.
 constexpr int8_t RE_SOCKET = 1, RE_DRILL = 2, RE_TAKE_OUT = 3, RE_COMBINE = 4;
-constexpr int8_t RE_OPEN = 0, RE_SET = 1, RE_ERROR = 3, RE_SOCKETED = 4, RE_COMBINED = 5, RE_TAKEN_OUT = 6, RE_DRILLED = 7;
-constexpr int8_t RE_ACTION_PUT = 1, RE_ACTION_SOCKET = 4, RE_ACTION_COMBINE = 5, RE_ACTION_TAKE_OUT = 6, RE_ACTION_DRILL = 7,
-                 RE_ACTION_DRILL_CHARM = 33, RE_ACTION_DRILL_FINE_CHARM = 34;
+constexpr int8_t RE_OPEN = 0, RE_SET = 1, RE_ERROR = 3, RE_SOCKETED = 4, RE_COMBINED = 5, RE_TAKEN_OUT = 6,
+                 RE_DRILLED = 7;
+constexpr int8_t RE_ACTION_PUT = 1, RE_ACTION_SOCKET = 4, RE_ACTION_COMBINE = 5, RE_ACTION_TAKE_OUT = 6,
+                 RE_ACTION_DRILL = 7, RE_ACTION_DRILL_CHARM = 33, RE_ACTION_DRILL_FINE_CHARM = 34;
 // The gem stall's gems are potions, as the socket benches take them.
 constexpr int8_t CAT_GEM = CAT_POTION;
 constexpr int kGemsPerCombine = 3;
@@ -357,7 +400,8 @@ constexpr int32_t kDrillGold = 200;
 
 bool isGem(int16_t id) { return isGemPotion(id); }
 
-void rebuildError(WorldState& w, int connection, const std::string& what, const char* why, const Said& said, Replies& out) {
+void rebuildError(WorldState& w, int connection, const std::string& what, const char* why, const Said& said,
+                  Replies& out) {
     w.note(what + " refused: " + why);
     add(out, connection, cmd::REBUILD_ITEM, text(RE_ERROR, say(connection, said)));
 }
@@ -405,11 +449,16 @@ void putOnRebuild(const RebuildAsk& a, int8_t category, int16_t count) {
     const BagItem* b = held(a.c, category, a.id);
     if (!b) return a.error("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
     const bool piece = category == CAT_ITEM;
-    const bool fits = a.kind == RE_SOCKET ? piece || (category == CAT_GEM && isGem(a.id)) : a.kind == RE_COMBINE ? category == CAT_GEM && isGem(a.id) : piece;
+    const bool fits = a.kind == RE_SOCKET    ? piece || (category == CAT_GEM && isGem(a.id))
+                      : a.kind == RE_COMBINE ? category == CAT_GEM && isGem(a.id)
+                                             : piece;
     if (!fits) return a.error("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
-    const int16_t placed = static_cast<int16_t>(a.kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
-    if (piece) a.book.rebuildPiece = a.id;
-    else a.book.rebuildGem = a.id;
+    const int16_t placed =
+        static_cast<int16_t>(a.kind == RE_COMBINE ? std::max<int>(1, std::min<int>(count, b->count)) : 1);
+    if (piece)
+        a.book.rebuildPiece = a.id;
+    else
+        a.book.rebuildGem = a.id;
     a.book.rebuildCount = placed;
     BodyWriter set;
     set.byte(RE_SET).shortv(a.id).byte(category).shortv(placed);
@@ -420,10 +469,12 @@ void putOnRebuild(const RebuildAsk& a, int8_t category, int16_t count) {
 void socketGem(const RebuildAsk& a, BagItem* piece) {
     CraftBook& book = a.book;
     if (!piece) return a.error("no piece", kNoPiece);
-    if (book.rebuildGem < 0 || !takeFromBag(a.c, CAT_GEM, book.rebuildGem, 1)) return a.error("no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."});
+    if (book.rebuildGem < 0 || !takeFromBag(a.c, CAT_GEM, book.rebuildGem, 1))
+        return a.error("no gem", {"Hãy đặt một viên đá quý vào.", "Put a gem in."});
     book.socketed[piece->id].push_back(book.rebuildGem);
     book.rebuildGem = -1;
-    a.done(RE_SOCKETED, {"Đá quý đã khảm vào " + piece->name.vi + ".", "The gem is set in " + piece->name.in(Language::English) + "."});
+    a.done(RE_SOCKETED, {"Đá quý đã khảm vào " + piece->name.vi + ".",
+                         "The gem is set in " + piece->name.in(Language::English) + "."});
     a.w.note(a.what + " socketed gems=" + std::to_string(book.socketed[piece->id].size()));
 }
 
@@ -432,7 +483,8 @@ void drillSocket(const RebuildAsk& a, const BagItem* piece) {
     if (a.c.gold < kDrillGold) return a.error("gold", {"Không đủ vàng.", "Not enough gold."});
     a.c.gold -= kDrillGold;
     add(a.out, a.connection, cmd::UPDATE_INVENTORY, moneyOf(a.c));
-    a.done(RE_DRILLED, {piece->name.vi + " có thêm một lỗ khảm.", piece->name.in(Language::English) + " has one more socket."});
+    a.done(RE_DRILLED,
+           {piece->name.vi + " có thêm một lỗ khảm.", piece->name.in(Language::English) + " has one more socket."});
     a.w.note(a.what + " drilled gold=" + std::to_string(a.c.gold));
 }
 
@@ -451,15 +503,20 @@ void takeGemsOut(const RebuildAsk& a, const BagItem* piece) {
 void combineGems(const RebuildAsk& a, int16_t count) {
     CraftBook& book = a.book;
     const int16_t* kindAt = std::find(std::begin(kGemPotions), std::end(kGemPotions), a.id);
-    if (a.id != book.rebuildGem || kindAt == std::end(kGemPotions)) return a.error("no gem", {"Hãy đặt đá quý vào.", "Put gems in."});
-    if (kindAt + 1 == std::end(kGemPotions)) return a.error("the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."});
+    if (a.id != book.rebuildGem || kindAt == std::end(kGemPotions))
+        return a.error("no gem", {"Hãy đặt đá quý vào.", "Put gems in."});
+    if (kindAt + 1 == std::end(kGemPotions))
+        return a.error("the finest gem", {"Đá này đã là loại quý nhất.", "That is the finest gem there is."});
     const int made = std::min<int>(count, book.rebuildCount) / kGemsPerCombine;
-    if (made < 1 || !takeFromBag(a.c, CAT_GEM, a.id, made * kGemsPerCombine)) return a.error("too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."});
+    if (made < 1 || !takeFromBag(a.c, CAT_GEM, a.id, made * kGemsPerCombine))
+        return a.error("too few", {"Cần ba viên cùng loại.", "Three of a kind are needed."});
     putInBag(a.c, CAT_GEM, kindAt[1], made);
     book.rebuildGem = -1;
     book.rebuildCount = 0;
     BodyWriter b;
-    b.byte(RE_COMBINED).utf(say(a.connection, Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
+    b.byte(RE_COMBINED)
+        .utf(say(a.connection,
+                 Said{"Đã ghép được " + std::to_string(made) + " viên.", std::to_string(made) + " made."}));
     b.shortv(0).shortv(kindAt[1]).shortv(static_cast<int16_t>(made)).byte(CAT_GEM);
     add(a.out, a.connection, cmd::REBUILD_ITEM, b.take());
     sendBag(a.connection, a.c, CAT_GEM, a.out);
@@ -477,17 +534,26 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
     CraftBook& book = bookOf(w, *c);
-    const RebuildAsk a{w, connection, out, *c, book, kind, id,
-                       "rebuild kind=" + std::to_string(kind) + " action=" + std::to_string(action) + " item=" + std::to_string(id)};
+    const RebuildAsk a{
+        w,
+        connection,
+        out,
+        *c,
+        book,
+        kind,
+        id,
+        "rebuild kind=" + std::to_string(kind) + " action=" + std::to_string(action) + " item=" + std::to_string(id)};
     if (kind != book.rebuildKind) return a.error("another bench", {"Bàn này chưa mở.", "That bench is not open."});
     if (action == RE_ACTION_PUT) return putOnRebuild(a, category, count);
     BagItem* piece = book.rebuildPiece >= 0 ? held(*c, CAT_ITEM, book.rebuildPiece) : nullptr;
+    // clang-format off
     const bool drill = action == RE_ACTION_DRILL || action == RE_ACTION_DRILL_CHARM || action == RE_ACTION_DRILL_FINE_CHARM;
     if (kind == RE_SOCKET && action == RE_ACTION_SOCKET) socketGem(a, piece);
     else if (kind == RE_DRILL && drill) drillSocket(a, piece);
     else if (kind == RE_TAKE_OUT && action == RE_ACTION_TAKE_OUT) takeGemsOut(a, piece);
     else if (kind == RE_COMBINE && action == RE_ACTION_COMBINE) combineGems(a, count);
     else w.note(a.what + " not answered");
+    // clang-format on
 }
 
 // The transfer bench moves a low piece's level onto a high piece, for rubies.
@@ -509,7 +575,8 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
     };
     switch (type) {
         case TR_PUT: {
-            if (!held(*c, CAT_ITEM, left)) return refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
+            if (!held(*c, CAT_ITEM, left))
+                return refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
             // The first piece goes to the low side, the next to the high side.
             const int8_t side = book.transferLow < 0 || book.transferLow == left ? 0 : 1;
             (side == 0 ? book.transferLow : book.transferHigh) = left;
@@ -524,16 +591,18 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
             BagItem* low = held(*c, CAT_ITEM, left);
             BagItem* high = held(*c, CAT_ITEM, right);
             if (!low || !high || left == right || left != book.transferLow || right != book.transferHigh)
-                return refuse("pieces not in place", {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
+                return refuse("pieces not in place",
+                              {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
             // A move that raises nothing would take the rubies and leave the receiving piece's
             // own level to chance; it is refused with what would be lost.
             if (low->upgrade <= high->upgrade) {
                 const std::string from = std::to_string(low->upgrade), to = std::to_string(high->upgrade);
-                return refuse("nothing to move", {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi + " (+" + to +
-                                                      ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
-                                                  low->name.in(Language::English) + " (+" + from + ") has no level above " +
-                                                      high->name.in(Language::English) + " (+" + to +
-                                                      ") to move: the rubies would be spent for nothing."});
+                return refuse("nothing to move",
+                              {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi + " (+" + to +
+                                   ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
+                               low->name.in(Language::English) + " (+" + from + ") has no level above " +
+                                   high->name.in(Language::English) + " (+" + to +
+                                   ") to move: the rubies would be spent for nothing."});
             }
             if (type == TR_PRICE) {
                 BodyWriter b;
@@ -572,7 +641,8 @@ const Stone kStones[] = {
     {602, {"Đá Sóng Bạc", "Silver-wave stone"}, 1, {"Sóng bạc dẫn lối về bến.", "Silver waves lead home."}},
     {603, {"Đá Mặt Trời", "Sun stone"}, 2, {"Nắng sớm soi đường biển.", "Morning sun lights the sea road."}},
 };
-const Said kVillages[] = {{"Bến Sỏi", ""}, {"Rừng Tre Gió", ""}, {"Mũi Đá Xám", ""}, {"Làng Chài Xa", "The Far Fishing Village"}};
+const Said kVillages[] = {
+    {"Bến Sỏi", ""}, {"Rừng Tre Gió", ""}, {"Mũi Đá Xám", ""}, {"Làng Chài Xa", "The Far Fishing Village"}};
 
 const Stone* stoneOf(int16_t id) {
     for (const Stone& s : kStones) {
@@ -601,14 +671,19 @@ Bytes journeyBench(const CraftBook& book, int connection) {
     for (const Stone& s : kStones) {
         if (std::find(book.stonesSet.begin(), book.stonesSet.end(), s.id) == book.stonesSet.end()) loose.push_back(&s);
     }
-    b.byte(JR_OPEN).shortv(5).utf(say(connection, Said{"Huy hiệu Hành Trình", "The journey badge"})).byte(static_cast<int>(loose.size()));
+    b.byte(JR_OPEN)
+        .shortv(5)
+        .utf(say(connection, Said{"Huy hiệu Hành Trình", "The journey badge"}))
+        .byte(static_cast<int>(loose.size()));
     for (const Stone* s : loose) stoneRecord(b, *s, connection);
     return b.take();
 }
 
 Bytes journeyMap(int connection) {
     BodyWriter b;
-    b.byte(JR_MAP).utf(say(connection, Said{"Bản đồ hành trình", "The journey map"})).byte(static_cast<int>(std::size(kVillages)));
+    b.byte(JR_MAP)
+        .utf(say(connection, Said{"Bản đồ hành trình", "The journey map"}))
+        .byte(static_cast<int>(std::size(kVillages)));
     int16_t icon = 0;
     for (const Said& v : kVillages) b.utf(say(connection, v)).shortv(icon++);
     return b.take();
@@ -648,7 +723,8 @@ struct Mastery {
     Said name;
     int16_t max;
 };
-const Mastery kMastery[] = {{0, {"Sức mạnh", "Strength"}, 10}, {1, {"Nhanh nhẹn", "Agility"}, 10}, {2, {"Bền bỉ", "Endurance"}, 5}};
+const Mastery kMastery[] = {
+    {0, {"Sức mạnh", "Strength"}, 10}, {1, {"Nhanh nhẹn", "Agility"}, 10}, {2, {"Bền bỉ", "Endurance"}, 5}};
 
 Bytes masteryList(const CraftBook& book, int connection) {
     BodyWriter b;
@@ -685,7 +761,8 @@ void onMastery(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 // The costume bench lists the costume the character owns, at its level, and the twine it may
 // add: each twine placed adds to the chance, each level of the costume takes from it.
-constexpr int8_t SKIN_OPEN = 0, SKIN_SET = 1, SKIN_ATTEMPT = 2, SKIN_RESULT = 3, SKIN_ASK = 4, SKIN_LIST = 5, SKIN_LUCK = 6;
+constexpr int8_t SKIN_OPEN = 0, SKIN_SET = 1, SKIN_ATTEMPT = 2, SKIN_RESULT = 3, SKIN_ASK = 4, SKIN_LIST = 5,
+                 SKIN_LUCK = 6;
 constexpr int16_t kCostume = 0;
 constexpr int8_t kCostumeSlots = 6, kTwineRate = 50, kRatePerLevel = 4, kTopCostumeLevel = 10;
 constexpr int32_t kCostumeGold = 300;
@@ -694,9 +771,16 @@ const Said kCoat{"Áo lông hải âu", "Gull-feather coat"};
 Bytes costumeList(int8_t op, const CraftBook& book, Character& c, int connection) {
     BodyWriter b;
     b.byte(op).byte(0).byte(1);
-    b.shortv(kCostume).utf(say(connection, kCoat)).utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."}));
+    b.shortv(kCostume)
+        .utf(say(connection, kCoat))
+        .utf(say(connection, Said{"Nhẹ như gió biển.", "Light as the sea wind."}));
     b.shortv(1).byte(book.costumeLevel);
-    b.byte(1).byte(CAT_POTION_MATERIAL).shortv(kTwine).shortv(countOf(c, CAT_POTION_MATERIAL, kTwine)).utf("").shortv(3);
+    b.byte(1)
+        .byte(CAT_POTION_MATERIAL)
+        .shortv(kTwine)
+        .shortv(countOf(c, CAT_POTION_MATERIAL, kTwine))
+        .utf("")
+        .shortv(3);
     return b.take();
 }
 
@@ -708,7 +792,8 @@ Bytes costumeBench(WorldState& w, Character& c, int connection) {
 
 int costumeRate(const CraftBook& book) {
     int rate = 0;
-    for (const auto& [slot, item] : book.costumeSlots) rate += slot > 0 && item.first == CAT_POTION_MATERIAL ? kTwineRate : 0;
+    for (const auto& [slot, item] : book.costumeSlots)
+        rate += slot > 0 && item.first == CAT_POTION_MATERIAL ? kTwineRate : 0;
     return std::max(0, rate - kRatePerLevel * book.costumeLevel);
 }
 
@@ -738,22 +823,27 @@ void setCostumeSlot(const SkinAsk& a, BodyReader& r) {
     const int16_t id = r.shortv();
     const int8_t slot = r.byte();
     const bool putIn = r.byte() != 0;
-    if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots) return a.w.note(a.what + " refused: malformed");
+    if (!r.ok() || r.remaining() != 0 || slot < 0 || slot >= kCostumeSlots)
+        return a.w.note(a.what + " refused: malformed");
     CraftBook& book = a.book;
     const bool costume = category == CAT_ITEM_FASHION && id == kCostume && slot == 0;
     const bool twine = category == CAT_POTION_MATERIAL && id == kTwine && slot > 0;
-    if (!costume && !twine) return a.refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
+    if (!costume && !twine)
+        return a.refuse("does not fit", {"Món này không đặt vào đây được.", "That does not go in here."});
     if (twine && putIn && !book.costumeSlots.count(0)) return a.refuse("no costume", kNoCostume);
     int placedTwine = 0;
+    // clang-format off
     for (const auto& [s, item] : book.costumeSlots) placedTwine += s > 0 && s != slot && item.first == CAT_POTION_MATERIAL;
     if (twine && putIn && placedTwine >= countOf(a.c, CAT_POTION_MATERIAL, kTwine)) return a.refuse("no twine", kNoTwine);
     if (putIn) book.costumeSlots[slot] = {category, id};
     else book.costumeSlots.erase(slot);
+    // clang-format on
     BodyWriter b;
     b.byte(SKIN_SET).byte(category).shortv(id).byte(twine ? kTwineRate : 0).byte(slot).byte(putIn ? 1 : 0);
     b.intv(kCostumeGold).shortv(0).intv(0);
     a.answer(b.take());
-    a.w.note(a.what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") + " rate=" + std::to_string(costumeRate(book)));
+    a.w.note(a.what + " slot=" + std::to_string(slot) + (putIn ? " put in" : " taken out") +
+             " rate=" + std::to_string(costumeRate(book)));
 }
 
 void askCostume(const SkinAsk& a, BodyReader& r) {
@@ -763,8 +853,9 @@ void askCostume(const SkinAsk& a, BodyReader& r) {
     if (a.book.costumeLevel >= kTopCostumeLevel) return a.refuse("top level", kTopCostume);
     const std::string next = std::to_string(a.book.costumeLevel + 1), gold = std::to_string(kCostumeGold);
     BodyWriter b;
-    b.byte(SKIN_ASK).utf(say(a.connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
-                                                "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
+    b.byte(SKIN_ASK).utf(say(
+        a.connection, Said{"Nâng " + kCoat.vi + " lên +" + next + " với " + gold + " vàng?",
+                           "Raise the " + kCoat.in(Language::English) + " to +" + next + " for " + gold + " gold?"}));
     b.shortv(id);
     a.answer(b.take());
     a.w.note(a.what + " asked rate=" + std::to_string(costumeRate(a.book)));
@@ -796,10 +887,12 @@ void attemptCostume(const SkinAsk& a, BodyReader& r) {
     Character& c = a.c;
     std::vector<std::pair<int8_t, int16_t>> placed;
     for (const auto& [slot, item] : book.costumeSlots) placed.push_back(item);
-    if (sent != placed || !book.costumeSlots.count(0)) return a.refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
+    if (sent != placed || !book.costumeSlots.count(0))
+        return a.refuse("not what the bench holds", {"Hãy đặt lại đồ vào bàn.", "Put the pieces in again."});
     if (book.costumeLevel >= kTopCostumeLevel) return a.refuse("top level", kTopCostume);
     if (c.gold < kCostumeGold) return a.refuse("gold", {"Không đủ vàng.", "Not enough gold."});
-    const int twine = static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_POTION_MATERIAL; }));
+    const int twine = static_cast<int>(
+        std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.first == CAT_POTION_MATERIAL; }));
     if (twine > countOf(c, CAT_POTION_MATERIAL, kTwine)) return a.refuse("no twine", kNoTwine);
     const int rate = costumeRate(book);
     c.gold -= kCostumeGold;
@@ -814,8 +907,10 @@ void attemptCostume(const SkinAsk& a, BodyReader& r) {
     // The failure's text holds the word the bench's automatic mode goes on after.
     BodyWriter b;
     b.byte(SKIN_RESULT).byte(success ? 0 : 1).shortv(0).byte(0);
-    b.utf(say(a.connection, success ? Said{kCoat.vi + " lên +" + level + ".", "The " + kCoat.in(Language::English) + " is now +" + level + "."}
-                                    : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
+    b.utf(say(a.connection, success
+                                ? Said{kCoat.vi + " lên +" + level + ".",
+                                       "The " + kCoat.in(Language::English) + " is now +" + level + "."}
+                                : Said{"Nâng cấp thất bại.", "The upgrade failed (thất bại); the coat is as it was."}));
     a.answer(b.take());
     a.w.note(a.what + (success ? " ok level=" : " failed level=") + level + " rate=" + std::to_string(rate));
 }
@@ -848,7 +943,11 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
 Bytes groupMenu(int group, int connection) {
     const Group& g = kGroups[group];
     BodyWriter b;
-    b.byte(0).shortv(kCraftswoman).byte(group + 1).utf(say(connection, g.caption)).byte(static_cast<int>(g.benches.size()));
+    b.byte(0)
+        .shortv(kCraftswoman)
+        .byte(group + 1)
+        .utf(say(connection, g.caption))
+        .byte(static_cast<int>(g.benches.size()));
     for (const BenchEntry& e : g.benches) b.utf(say(connection, e.caption));
     return b.take();
 }
@@ -910,15 +1009,19 @@ NpcDef masterCraftswoman(int16_t x, int16_t y) {
     return n;
 }
 
-bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice, Replies& out) {
+bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
+                       Replies& out) {
     if (npcId != kCraftswoman) return false;
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kCraftswoman; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
-    const std::string what = "craftswoman menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
+    const std::string what =
+        "craftswoman menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
     if (menu == kCraftswoman) {
-        if (choice >= 0 && choice < kGroupCount) add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
-        else if (choice != kGroupCount) w.note(what + " refused: no such entry");
+        if (choice >= 0 && choice < kGroupCount)
+            add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
+        else if (choice != kGroupCount)
+            w.note(what + " refused: no such entry");
         return true;
     }
     const int group = menu - 1;
@@ -933,7 +1036,8 @@ bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t n
 }
 
 // The split bench halves a stack: the piece put in, then split into a stack of half its count.
-void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_t category, int16_t count, Replies& out) {
+void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_t category, int16_t count,
+                 Replies& out) {
     Character* c = w.playing(w.session(connection));
     if (!c) return;
     const std::string what = "split action=" + std::to_string(action) + " item=" + std::to_string(id);
@@ -945,17 +1049,24 @@ void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_
         b.byte(TYPE_SPLIT).byte(OP_ERROR).utf(say(connection, said));
         add(out, connection, cmd::SPLIT_ITEM, b.take());
     };
-    if (!stack || category == CAT_ITEM) return refuse("no stack", {"Chỉ tách được một chồng đồ.", "Only a stack can be split."});
+    if (!stack || category == CAT_ITEM)
+        return refuse("no stack", {"Chỉ tách được một chồng đồ.", "Only a stack can be split."});
     if (action == OP_PUT) {
         BodyWriter b;
         b.byte(TYPE_SPLIT).byte(OP_PUT).shortv(id).byte(category).shortv(count);
         add(out, connection, cmd::SPLIT_ITEM, b.take());
         w.note(what + " placed");
     } else if (action == OP_DONE) {
-        if (stack->count < 2) return refuse("a single piece", {"Chồng này chỉ còn một món.", "That stack holds a single piece."});
+        if (stack->count < 2)
+            return refuse("a single piece", {"Chồng này chỉ còn một món.", "That stack holds a single piece."});
         const int16_t half = static_cast<int16_t>(stack->count / 2);
         BodyWriter b;
-        b.byte(TYPE_SPLIT).byte(OP_DONE).utf(say(connection, Said{"Đã tách làm đôi.", "Split in two."})).shortv(id).byte(category).shortv(half);
+        b.byte(TYPE_SPLIT)
+            .byte(OP_DONE)
+            .utf(say(connection, Said{"Đã tách làm đôi.", "Split in two."}))
+            .shortv(id)
+            .byte(category)
+            .shortv(half);
         add(out, connection, cmd::SPLIT_ITEM, b.take());
         w.note(what + " split half=" + std::to_string(half));
     } else {

@@ -16,14 +16,15 @@ void addWeatherValleys(WorldContent& c) {
     };
     // The weather kinds by number; 4 is the sea's own waves, not a weather.
     const Valley valleys[] = {
-        {0, {"Thung Lá Xanh", "Green Leaf Vale"}},    {1, {"Thung Tuyết", "Snow Vale"}},
-        {2, {"Thung Hoa Bay", "Drifting Petal Vale"}}, {3, {"Thung Mưa", "Rain Vale"}},
+        {0, {"Thung Lá Xanh", "Green Leaf Vale"}},      {1, {"Thung Tuyết", "Snow Vale"}},
+        {2, {"Thung Hoa Bay", "Drifting Petal Vale"}},  {3, {"Thung Mưa", "Rain Vale"}},
         {5, {"Thung Hoa Mai", "Apricot Blossom Vale"}}, {6, {"Thung Hoa Pháo", "Firecracker Blossom Vale"}},
-        {7, {"Thung Hoa Đào", "Peach Blossom Vale"}},  {8, {"Thung Giông Bão", "Thunderstorm Vale"}},
+        {7, {"Thung Hoa Đào", "Peach Blossom Vale"}},   {8, {"Thung Giông Bão", "Thunderstorm Vale"}},
         {9, {"Thung Bóng Tối", "Vale of Darkness"}},
     };
     for (const Valley& v : valleys) {
-        MapDef m = groundMap(static_cast<int16_t>(kFirstValley + v.kind), v.name, static_cast<int8_t>(v.kind % 3), 20 + v.kind);
+        MapDef m = groundMap(static_cast<int16_t>(kFirstValley + v.kind), v.name, static_cast<int8_t>(v.kind % 3),
+                             20 + v.kind);
         m.weather = v.kind;
         m.weatherLevel = 2;
         c.maps.push_back(m);
@@ -37,7 +38,8 @@ void addWeatherValleys(WorldContent& c) {
     night.height = 12;
     night.cells.assign(static_cast<size_t>(night.width * night.height), 0);
     for (int y = 6; y < night.height; ++y) {
-        for (int x = 0; x < night.width; ++x) night.cells[static_cast<size_t>(y * night.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
+        for (int x = 0; x < night.width; ++x)
+            night.cells[static_cast<size_t>(y * night.width + x)] = static_cast<uint8_t>(y == 6 ? 4 : 1 + (x + y) % 2);
     }
     night.startY = 10 * 24;
     night.gates[0].y = static_cast<int16_t>(10 * 24 - 20);

@@ -43,9 +43,9 @@ struct Prize {
     int8_t colour;
 };
 const Prize kPrizes[] = {
-    {{"Rượu San Hô", "Coral Cordial"}, 0, 2, 0},      {{"Bình Nước Triều", "Tidewater Flask"}, 1, 3, 0},
-    {{"Trà Lá Rong", "Kelpleaf Brew"}, 2, 1, 1},      {{"Đồng Vàng Chìm", "Sunken Doubloon"}, 3, 5, 3},
-    {{"Lọ Kính Bão", "Stormglass Vial"}, 4, 1, 2},    {{"Dầu Cá Than", "Emberfish Oil"}, 5, 2, 1},
+    {{"Rượu San Hô", "Coral Cordial"}, 0, 2, 0},        {{"Bình Nước Triều", "Tidewater Flask"}, 1, 3, 0},
+    {{"Trà Lá Rong", "Kelpleaf Brew"}, 2, 1, 1},        {{"Đồng Vàng Chìm", "Sunken Doubloon"}, 3, 5, 3},
+    {{"Lọ Kính Bão", "Stormglass Vial"}, 4, 1, 2},      {{"Dầu Cá Than", "Emberfish Oil"}, 5, 2, 1},
     {{"Tinh Chất Đầm Phá", "Lagoon Essence"}, 6, 1, 4}, {{"Mật Ốc Xà Cừ", "Conch Nectar"}, 7, 4, 0},
     {{"Cát Mỏ Neo", "Anchor Grit"}, 12, 6, 0},
 };
@@ -110,7 +110,8 @@ void spin(WorldState& w, int connection, Character& c, int8_t action, Replies& o
     for (int i = 0; i < turns; ++i) {
         const Prize& p = kPrizes[w.roll(0, kPrizeCount - 1)];
         b.byte(CAT_POTION).utf(say(connection, p.name)).shortv(p.icon).intv(p.count).byte(p.colour);
-        won += std::string(i ? ", " : "") + say(connection, p.name) + " x" + std::to_string(p.count) + " icon=" + std::to_string(p.icon);
+        won += std::string(i ? ", " : "") + say(connection, p.name) + " x" + std::to_string(p.count) +
+               " icon=" + std::to_string(p.icon);
     }
     const auto left = static_cast<int16_t>(held - turns);
     setTickets(c, left, connection, out);
@@ -132,7 +133,8 @@ void onWheel(WorldState& w, int connection, const Bytes& body, Replies& out) {
             const std::string who = "wheel ticket for " + nameOf(*c);
             if (held >= kMaxTickets) {
                 w.note(who + " refused: tickets=" + std::to_string(held));
-                w.refuse(connection, say(connection, Said{"Túi vé của bạn đã đầy.", "Your ticket pouch is full."}), out);
+                w.refuse(connection, say(connection, Said{"Túi vé của bạn đã đầy.", "Your ticket pouch is full."}),
+                         out);
                 return;
             }
             setTickets(*c, static_cast<int16_t>(held + 1), connection, out);

@@ -16,7 +16,6 @@ namespace worldserver {
 
 namespace {
 
-
 // Request types and the steps they are answered with.
 constexpr int8_t TYPE_PRICE = 1;
 constexpr int8_t TYPE_ATTEMPT = 2;
@@ -41,8 +40,9 @@ BagItem* pieceOf(Character& c, int16_t id) {
 }
 
 bool holdsMaterial(const Character& c, int16_t id) {
-    return std::any_of(c.bag.begin(), c.bag.end(),
-                       [&](const BagItem& b) { return b.category == CAT_POTION_MATERIAL && b.id == id && b.count > 0; });
+    return std::any_of(c.bag.begin(), c.bag.end(), [&](const BagItem& b) {
+        return b.category == CAT_POTION_MATERIAL && b.id == id && b.count > 0;
+    });
 }
 
 Bytes step(int8_t s) {
@@ -73,7 +73,8 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case TYPE_PUT_ITEM: {
             if (!pieceOf(*c, id)) {
                 w.note(what + " refused: not in the bag");
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Món này không có trong túi.", "That is not in your bag."})));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_ERROR, say(connection, Said{"Món này không có trong túi.", "That is not in your bag."})));
                 return;
             }
             BodyWriter b;
@@ -85,13 +86,16 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case TYPE_PRICE: {
             BagItem* p = pieceOf(*c, id);
             if (!p || p->upgrade >= kMaxLevel) {
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Không thể rèn thêm món này.", "This cannot be forged any further."})));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_ERROR,
+                         say(connection, Said{"Không thể rèn thêm món này.", "This cannot be forged any further."})));
                 return;
             }
             BodyWriter b;
             const std::string next = std::to_string(p->upgrade + 1);
-            b.byte(STEP_QUESTION).utf(say(connection, Said{"Rèn " + p->name.vi + " lên +" + next + "?",
-                                                          "Forge " + p->name.in(Language::English) + " to +" + next + "?"}));
+            b.byte(STEP_QUESTION)
+                .utf(say(connection, Said{"Rèn " + p->name.vi + " lên +" + next + "?",
+                                          "Forge " + p->name.in(Language::English) + " to +" + next + "?"}));
             b.intv(goldFor(*p)).shortv(0).shortv(id);
             add(out, connection, cmd::UPGRADE_ITEM, b.take());
             w.note(what + " priced gold=" + std::to_string(goldFor(*p)));
@@ -101,12 +105,14 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
             BagItem* p = pieceOf(*c, id);
             if (!p || currency != 1) {
                 w.note(what + " refused: currency=" + std::to_string(currency));
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Lò rèn chỉ nhận vàng.", "The forge takes gold only."})));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_ERROR, say(connection, Said{"Lò rèn chỉ nhận vàng.", "The forge takes gold only."})));
                 return;
             }
             if (goldFor(*p) > c->gold) {
                 w.note(what + " refused: gold=" + std::to_string(c->gold));
-                add(out, connection, cmd::UPGRADE_ITEM, text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
+                add(out, connection, cmd::UPGRADE_ITEM,
+                    text(STEP_ERROR, say(connection, Said{"Không đủ vàng.", "Not enough gold."})));
                 return;
             }
             c->gold -= goldFor(*p);
@@ -140,7 +146,10 @@ void onUpgrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case MENU_DRILL:
         case MENU_COMBINE:
         case MENU_TAKE_OUT: {
-            const int8_t bench = type == MENU_SOCKET ? BENCH_SOCKET : type == MENU_DRILL ? BENCH_DRILL : type == MENU_COMBINE ? BENCH_COMBINE : BENCH_TAKE_OUT;
+            const int8_t bench = type == MENU_SOCKET    ? BENCH_SOCKET
+                                 : type == MENU_DRILL   ? BENCH_DRILL
+                                 : type == MENU_COMBINE ? BENCH_COMBINE
+                                                        : BENCH_TAKE_OUT;
             openSocketBench(w, *c, bench, connection, out);
             w.note(what + " socket bench=" + std::to_string(bench) + " opened");
             return;

@@ -53,6 +53,7 @@ bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t n
 void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connection, Replies& out);
 
 // Answers the split bench's request (the split half of the split-and-join command).
-void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_t category, int16_t count, Replies& out);
+void answerSplit(WorldState& w, int connection, int8_t action, int16_t id, int8_t category, int16_t count,
+                 Replies& out);
 
 }  // namespace worldserver

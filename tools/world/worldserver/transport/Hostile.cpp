@@ -104,10 +104,11 @@ std::vector<Hostile::Delivery> makeCatalogue() {
     add(cmd::EFF_OBJ, W().byte(21).shortv(1).byte(0).shortv(0).take());
     add(cmd::EFF_OBJ, W().byte(127).shortv(-1).byte(9).take());
     add(cmd::GET_BYTE_DATA_EFF, W().byte(1).shortv(1).shortv(-9).intv(-1).byte(127).byte(-1).take());
-    add(cmd::BUFF, W().byte(1).shortv(9).shortv(1).byte(0).shortv(0).shortv(0).intv(0x7FFFFFFF).byte(0).byte(127).take());
+    add(cmd::BUFF,
+        W().byte(1).shortv(9).shortv(1).byte(0).shortv(0).shortv(0).intv(0x7FFFFFFF).byte(0).byte(127).take());
     add(cmd::ADD_HP_EFF, W().shortv(1).byte(0).intv(INT32_MIN).intv(400).shortv(-1).shortv(0).take());
-    add(cmd::EFF_KICH_AN, W().byte(3).shortv(0).shortv(1).byte(0).byte(0).intv(0).shortv(1).byte(0).byte(0)
-                              .intv(INT32_MIN).take());
+    add(cmd::EFF_KICH_AN,
+        W().byte(3).shortv(0).shortv(1).byte(0).byte(0).intv(0).shortv(1).byte(0).byte(0).intv(INT32_MIN).take());
     add(cmd::LEARN_SKILL, W().byte(127).shortv(kLongText).take());
     // The bag, shops and the workshop.
     add(cmd::UPDATE_INVENTORY, W().byte(3).byte(100).longv(INT64_MIN).intv(-1).take());
@@ -123,11 +124,37 @@ std::vector<Hostile::Delivery> makeCatalogue() {
     add(cmd::DAILY_LOGIN, W().byte(0).byte(-1).intv(-1).take());
     // Map changes last: a client that takes one to a loading screen has met the rest.
     const size_t firstMapChange = c.size();
-    add(cmd::CHANGE_MAP, W().shortv(1).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
-                             .intv(0x7FFFFFFF).byte(1).take());
+    add(cmd::CHANGE_MAP, W().shortv(1)
+                             .byte(0)
+                             .byte(0)
+                             .shortv(0)
+                             .shortv(0)
+                             .intv(1)
+                             .intv(1)
+                             .intv(1)
+                             .intv(1)
+                             .byte(1)
+                             .byte(0)
+                             .intv(0x7FFFFFFF)
+                             .byte(1)
+                             .take());
     add(cmd::CHANGE_MAP, W().shortv(-1).byte(-1).byte(9).shortv(-32768).shortv(-32768).intv(-1).intv(-1).take());
-    add(cmd::CHANGE_MAP, W().shortv(2).byte(0).byte(0).shortv(0).shortv(0).intv(1).intv(1).intv(1).intv(1).byte(1).byte(0)
-                             .intv(3).byte(-1).byte(-1).byte(0).take());
+    add(cmd::CHANGE_MAP, W().shortv(2)
+                             .byte(0)
+                             .byte(0)
+                             .shortv(0)
+                             .shortv(0)
+                             .intv(1)
+                             .intv(1)
+                             .intv(1)
+                             .intv(1)
+                             .byte(1)
+                             .byte(0)
+                             .intv(3)
+                             .byte(-1)
+                             .byte(-1)
+                             .byte(0)
+                             .take());
     add(cmd::CHANGE_MAP_NON_DATA, W().shortv(32000).byte(0).take());
     for (size_t i = firstMapChange; i < c.size(); ++i) c[i].leavesMap = true;
     // The server ends the connection: the client logs in again and passes the character list.
@@ -141,7 +168,8 @@ std::vector<Hostile::Delivery> makeCatalogue() {
     add(cmd::LIST_CHAR, W().byte(4).take());
     add(cmd::LIST_CHAR, W().byte(200).take());
     add(cmd::LIST_CHAR, W().byte(1).shortv(1).shortv(kLongText).take());
-    add(cmd::LIST_CHAR, W().byte(1).shortv(-1).utf("Neg").byte(-9).shortv(-1).shortv(-1).shortv(-1).shortv(-1).byte(-3).take());
+    add(cmd::LIST_CHAR,
+        W().byte(1).shortv(-1).utf("Neg").byte(-9).shortv(-1).shortv(-1).shortv(-1).shortv(-1).byte(-3).take());
     add(cmd::DEL_CHAR, W().shortv(-32768).byte(9).take());
     return c;
 }

@@ -254,8 +254,8 @@ void LoopbackGameServer::serve(const std::shared_ptr<Connection>& c, int index, 
             case Step::Kind::Key: {
                 std::lock_guard<std::mutex> g(c->writeLock);
                 const size_t n = s.data.size();
-                Bytes frame{static_cast<uint8_t>(-27), static_cast<uint8_t>((n + 1) >> 8),
-                            static_cast<uint8_t>(n + 1), static_cast<uint8_t>(n)};
+                Bytes frame{static_cast<uint8_t>(-27), static_cast<uint8_t>((n + 1) >> 8), static_cast<uint8_t>(n + 1),
+                            static_cast<uint8_t>(n)};
                 for (uint8_t b : s.data) frame.push_back(b);
                 size_t off = 0;
                 while (off < frame.size()) {
@@ -302,7 +302,8 @@ bool LoopbackGameServer::readExact(Connection& c, uint8_t* out, size_t n) {
         // a frame the rest must come before the deadline.
         int waitMs = -1;
         if (got > 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return false;
             waitMs = static_cast<int>(left.count());
         }

@@ -149,7 +149,8 @@ void LoopbackHttpServer::handle(int fd) {
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384 && !stop_ &&
            std::chrono::steady_clock::now() < deadline) {
         // Until bytes come, the deadline passes or the server shuts the socket down.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(std::max<int64_t>(1, left.count()))) <= 0) continue;
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);

@@ -21,9 +21,9 @@ public:
     struct Response {
         int status = 200;
         std::string body;
-        int delayMs = 0;             // waited before anything is sent
-        std::string location;        // sent as Location when not empty
-        bool contentLength = true;   // false: the body ends when the connection closes
+        int delayMs = 0;            // waited before anything is sent
+        std::string location;       // sent as Location when not empty
+        bool contentLength = true;  // false: the body ends when the connection closes
     };
     static Response text(const std::string& body);
     static Response status(int code, const std::string& body = "");

@@ -25,7 +25,6 @@ LoopbackGameServer::Bytes keyOf(uint32_t seed) {
     return k;
 }
 
-
 // Where a login request holds the character chosen in advance; none when the body is cut.
 std::optional<size_t> chosenCharacterAt(const LoopbackGameServer::Bytes& body) {
     BodyReader r(body);
@@ -79,7 +78,8 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         const int npc = r.shortv();
         const int menu = r.byte();
         const int row = r.byte();
-        if (r.ok()) return " npc=" + std::to_string(npc) + " menu=" + std::to_string(menu) + " row=" + std::to_string(row);
+        if (r.ok())
+            return " npc=" + std::to_string(npc) + " menu=" + std::to_string(menu) + " row=" + std::to_string(row);
     } else if (command == cmd::FRIEND) {
         const int op = r.byte();
         const int id = r.intv();
@@ -88,7 +88,8 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         const int type = r.byte();
         const int kind = r.byte();
         const int page = r.byte();
-        if (r.ok()) return " type=" + std::to_string(type) + " kind=" + std::to_string(kind) + " page=" + std::to_string(page);
+        if (r.ok())
+            return " type=" + std::to_string(type) + " kind=" + std::to_string(kind) + " page=" + std::to_string(page);
     } else if (command == cmd::PVP) {
         const int action = r.byte();
         if (r.ok()) return " action=" + std::to_string(action);
@@ -124,7 +125,11 @@ std::string printable(const std::string& s) {
     size_t i = 0;
     for (int shown = 0; i < s.size() && shown < 120; ++shown) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const size_t n = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
         uint32_t cp = n == 1 ? lead : n == 2 ? (lead & 0x1Fu) : n == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
         bool whole = n != 0 && i + n <= s.size();
         for (size_t k = 1; whole && k < n; ++k) {
@@ -134,8 +139,9 @@ std::string printable(const std::string& s) {
         }
         static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
         const bool shownWhole = whole && cp >= kLeast[n] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) &&
-                                cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) && !(cp >= 0x200B && cp <= 0x200F) &&
-                                !(cp >= 0x202A && cp <= 0x202E) && !(cp >= 0x2066 && cp <= 0x2069) && cp != 0xFEFF;
+                                cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) &&
+                                !(cp >= 0x200B && cp <= 0x200F) && !(cp >= 0x202A && cp <= 0x202E) &&
+                                !(cp >= 0x2066 && cp <= 0x2069) && cp != 0xFEFF;
         if (shownWhole) {
             out.append(s, i, n);
             i += n;
