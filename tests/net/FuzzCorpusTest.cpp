@@ -84,7 +84,9 @@ TEST(FuzzCorpusTest, TheKeptCorpusHoldsEveryCommandAndEverySkillEffect) {
     }
     const char* remake = "; make the seeds again: build/tests/corvessa_fuzz_seeds fuzz/corpus/frames";
     for (const commands::Entry& e : commands::kAll) {
-        if (e.handler[0] != '\0') EXPECT_TRUE(reached.commands.count(e.number)) << e.constant << remake;
+        if (e.handler[0] != '\0') {
+            EXPECT_TRUE(reached.commands.count(e.number)) << e.constant << remake;
+        }
     }
     const auto rows = EffectRegistry::gI().skills.rows();
     ASSERT_FALSE(rows.empty());
