@@ -5,6 +5,7 @@
 #include <array>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -236,7 +237,8 @@ constexpr int16_t kFirstFighter = 951;
 constexpr int16_t kFirstDummy = 451;
 constexpr int16_t kDummyKind = 40;
 constexpr int16_t kDummyReach = 40;
-constexpr int16_t kYardStandX = 20 * kCell, kYardStandY = 16 * kCell;
+using showcase::kYardStandX;
+using showcase::kYardStandY;
 constexpr int kCastEvery = 20;
 constexpr int kCastStagger = 4;
 
@@ -287,7 +289,6 @@ void stepYard(WorldState& w, MapDef& m, Replies& out) {
     }
 }
 
-const Said kTeacherName{"Sư Phụ Lam", "Master Lam"};
 
 }  // namespace
 
@@ -345,13 +346,13 @@ void answerSkillUse(WorldState& w, MapDef& m, Character& c, int connection, int1
 }
 
 bool answerSkillTeacher(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
-    if (m.id != showcase::kSkillYard || npcId != showcase::kSkillYard * 10) return false;
+    if (m.id != showcase::kSkillYard || npcId != npc::kTeacher) return false;
     Character* c = w.playing(w.session(connection));
     if (!c) return true;
     const int slot = offeredSlot(*c);
     if (slot == 0) {
         add(out, connection, cmd::NEW_DIALOG,
-            msg::newDialog(say(connection, kTeacherName) + ": " +
+            msg::newDialog(say(connection, npcRow(npc::kTeacher).name) + ": " +
                            say(connection, Said{"Con đã luyện xong mọi kỹ năng.", "You have mastered every skill."})));
         return true;
     }
@@ -377,16 +378,6 @@ void addSkillYard(WorldContent& c) {
         yard.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstDummy + i), kDummyKind, static_cast<int16_t>(p.x + kDummyReach), p.y));
     }
     yard.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstDummy + 5), kDummyKind, kOwnDummyX, kYardStandY));
-    NpcDef teacher;
-    teacher.id = static_cast<int16_t>(kSkillYard * 10);
-    teacher.name = kTeacherName;
-    teacher.talkName = {"Học võ", "Train"};
-    teacher.greeting = {"Muốn mạnh thì phải luyện.", "Strength comes from training."};
-    // Beside the player's spot: talking to her takes no walk.
-    teacher.x = kYardStandX - 24;
-    teacher.y = kYardStandY + 48;
-    teacher.imageId = 3;
-    yard.npcs.push_back(teacher);
     c.maps.push_back(yard);
 }
 
