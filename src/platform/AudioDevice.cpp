@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <mutex>
+#include <string>
+
+#include "platform/EngineLog.h"
 
 namespace platform {
 
@@ -28,6 +32,28 @@ constexpr int kBufferFrames = 512;
 void allocateReserved(DeviceState& s) {
     if (s.open && Mix_AllocateChannels(-1) < s.reservedVoices) Mix_AllocateChannels(s.reservedVoices);
 }
+
+void quietAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, ALSA's library prints eight or more lines of its own to standard error
+// while SDL looks for a device. Its reason reaches us through SDL's error anyway, said once
+// below, so its own lines are silenced. Nothing is linked: the library is the one SDL loads.
+void quietAlsa() {
+    static const bool done = [] {
+        void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&quietAlsaLine);
+        // The handle stays open, so the handler stays in place.
+        return true;
+    }();
+    (void)done;
+}
+
+void soundOff(const char* why) {
+    EngineLog::warning(std::string("Sound is off: ") + (why && *why ? why : "no audio output"));
+}
 }  // namespace
 
 bool AudioDevice::open() {
@@ -35,11 +61,16 @@ bool AudioDevice::open() {
     std::lock_guard<std::mutex> g(s.lock);
     if (s.tried) return s.open;
     s.tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    quietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        soundOff(SDL_GetError());
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
     // The format of every clip the client plays (22050 Hz mono 16-bit): clips are kept as
     // they are instead of four times their size at CD rate in stereo, and nothing is lost.
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, kBufferFrames) != 0) {
+        soundOff(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

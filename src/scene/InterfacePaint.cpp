@@ -16,6 +16,7 @@
 #include "items/Potion.h"
 #include "scene/GameScreen.h"
 #include "scene/Interface_Game.h"
+#include "scene/LoadImageStatic.h"
 #include "scene/LoadMap.h"
 #include "skills/DelaySkill.h"
 #include "social/MainClan.h"
@@ -336,7 +337,7 @@ void Interface_Game::paintInfoPlayer(mGraphics& g, int x, int y, int type, const
     if (isborder) {
         const bool onGame = CanvasScreens::currentScreen && CanvasScreens::currentScreen == CanvasScreens::gameScr;
         if (LoadMap::specMap == 7 && onGame) {
-            if (!imgInfoNew) imgInfoNew = mImage::createImage("/infonew.png");
+            if (!imgInfoNew) imgInfoNew = LoadImageStatic::LoadNewInterface("/infonew.png");
             if (imgInfoNew) g.drawImage(imgInfoNew, a, y, 0);
         } else if (MotherCanvas::lowGraphic) {
             g.setColor(0xF7E7C6);

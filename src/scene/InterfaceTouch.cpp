@@ -358,10 +358,12 @@ std::shared_ptr<MainObject> Interface_Game::setObjectNear(int x, int y) {
         const int dx = x - o->x, dy = y - (o->y - o->hOne / 2);
         const int d = CRes::sqrt(dx * dx + dy * dy);
         if (d > 40) continue;
+        // An NPC keeps the tap from the others; of two NPCs the nearer, the one tapped, takes it.
         if (!best) {
             best = o;
             bestDist = d;
-        } else if (d < bestDist && !superBoss(best) && best->typeObject != MainObject::CAT_NPC) {
+        } else if (d < bestDist && !superBoss(best) &&
+                   (best->typeObject != MainObject::CAT_NPC || o->typeObject == MainObject::CAT_NPC)) {
             best = o;
             bestDist = d;
         }

@@ -53,7 +53,8 @@ void ListDungeon::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& me
     (void)i;
     (void)wsub;
     if (!mem) return;
-    if (imgDaKham) g.drawImage(imgDaKham, x + 8, y + 6, kCentre);
+    // The check box is the socket picture's first 20 x 20 cell, as in the spam filter's rows.
+    if (imgDaKham) g.drawRegion(imgDaKham, 0, 0, 20, 20, mGraphics::TRANS_NONE, x + 8, y + 6, kCentre);
     if (fraCheck) {
         if (mem->typeOnline == 1) fraCheck->drawFrame(2, x + 8, y + 6, mGraphics::TRANS_NONE, kCentre, g);
         if (mem->typeOnline == 2) fraCheck->drawFrame(1, x + 8, y + 6, mGraphics::TRANS_NONE, kCentre, g);

@@ -174,7 +174,8 @@ void PlayerListServer::paintBg(mGraphics& g) {
 void PlayerListServer::paintSelect(mGraphics& g, int xbegin, int ybegin, int wFocus) {
     (void)wFocus;
     const int y = ybegin + idSelect * hItem;
-    const int W = wSub - 60;
+    // The box's width, as for the rows' cells.
+    const int W = wSub;
     g.setColor(kSelect);
     g.fillRect(xbegin, y, 29, 30);
     g.fillRect(xbegin + 31, y, W - 91, 30);
@@ -201,8 +202,11 @@ void PlayerListServer::paintIconClan(mGraphics& g, int16_t icon, int cx, int cy)
 void PlayerListServer::paintInfo(mGraphics& g, const std::shared_ptr<InfoMemList>& mem, int x, int y, int i,
                                  int wsub) {
     (void)i;
+    (void)wsub;
     if (!mem) return;
-    const int W = wsub;
+    // The box's width, not the row's: the name cell then ends 30 px inside the box, as the
+    // rank cell starts 30 px inside it, and holds the name and the level.
+    const int W = wSub;
     g.setColor(kCellOuter);
     g.fillRect(x, y - 1, 28, 29);
     g.fillRect(x + 32, y - 1, W - 92, 29);

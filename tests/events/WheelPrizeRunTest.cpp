@@ -38,10 +38,6 @@ int hostX() {
 // The shell wheel's ruby button and the cup wheel's spin-once button, on the default window.
 constexpr int kShellRubyX = 692, kShellRubyY = 414;
 constexpr int kCupOnceX = 692, kCupOnceY = 348;
-// The notice band's strip stands at the top, over the wheels; its paint and its white text.
-constexpr Box kBand = {300, 0, 424, 60};
-constexpr uint32_t kStrip = 0x8A5A34;
-constexpr uint32_t kWhite = 0xFEFEFE;
 // The cup wheel's gift dialog of one prize: its only cell, left of the close button.
 constexpr Box kPrizeCell = {394, 222, 60, 60};
 
@@ -97,10 +93,6 @@ std::vector<PngImage> shotsSince(const std::string& dir, const Wheel& w, std::fi
         if (!shot.empty()) out.push_back(std::move(shot));
     }
     return out;
-}
-
-bool showsNotice(const PngImage& shot) {
-    return countNear(shot, kBand, kStrip, 4) > 3000 && countNear(shot, kBand, kWhite, 4) > 80;
 }
 
 // The liquid of a potion picture (global id 2000 + icon) as the art draws it; -1 none.

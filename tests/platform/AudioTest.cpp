@@ -7,10 +7,12 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSource.h"
+#include "platform/EngineLog.h"
 #include "platform/Resources.h"
 #include "support/TempDir.h"
 #include "support/WavFile.h"
@@ -225,6 +227,37 @@ TEST_F(AudioTest, OutputThatCannotOpenLeavesSoundSilentlyOff) {
     source.playOneShot(piece, 1.0f);
     EXPECT_EQ(source.voicesPlaying(piece.get()), 1);
     source.stop();
+}
+
+// A machine with no sound card, as the client meets it when no driver is asked for: SDL's
+// search ends at ALSA, whose library prints its own lines to standard error. Those stay quiet
+// and the client says once, in its log, that sound is off.
+TEST_F(AudioTest, NoSoundCardIsSaidOnceAndAlsaPrintsNothing) {
+    if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+    platform::AudioDevice::close();
+    const char* saved = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::vector<std::string> lines;
+    const int id = platform::EngineLog::addListener(
+        [&](const std::string& message, const std::string&, platform::EngineLog::Level) { lines.push_back(message); });
+
+    testing::internal::CaptureStderr();
+    const bool first = platform::AudioDevice::open();
+    const bool second = platform::AudioDevice::open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    platform::EngineLog::removeListener(id);
+    if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    int said = 0;
+    for (const auto& l : lines) said += l.rfind("Sound is off: ", 0) == 0;
+    EXPECT_EQ(said, 1);
+    platform::AudioDevice::close();
+    ASSERT_TRUE(platform::AudioDevice::open());
 }
 
 }  // namespace

@@ -484,6 +484,10 @@ TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
     EXPECT_EQ(firstPicture(7), "dungeon");
     IG::imgInfoNew = nullptr;
     EXPECT_EQ(firstPicture(0), "panel");
+    // Not loaded yet: the first paint on the field loads the frame from the interface pictures.
+    firstPicture(7);
+    ASSERT_TRUE(IG::imgInfoNew) << "the dungeon frame is loaded from the interface pictures";
+    EXPECT_EQ(firstPicture(7), "dungeon");
     LoadMap::specMap = 0;
 
     ASSERT_TRUE(IG::imgIconMPHP && AvMain::fraMoney);

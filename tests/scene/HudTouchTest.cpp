@@ -482,30 +482,44 @@ TEST_F(HudTouchTest, AFilledNearListSlidesInFromTheRightEdge) {
 
 namespace {
 
-// In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
-// where the press began does not matter.
-// A passer-by beside the NPC puts both in the near list; the tap still takes the NPC, in
-// either scheme, and the one targeted before is let go.
-TEST_F(HudTouchTest, ATapOnAnNpcWithAPlayerBesideItTargetsThatNpc) {
+// A passer-by, another NPC or a monster beside the tapped NPC, listed before it in the world:
+// the tap still takes the NPC, in either scheme, and the one targeted before is let go; the
+// near list keeps the passer-by and the other NPC.
+TEST_F(HudTouchTest, ATapOnAnNpcTargetsThatNpcWhoeverStandsBesideIt) {
+    struct Case {
+        const char* name;
+        int8_t kind;
+        int x, y;
+        int listed;
+    };
+    const Case cases[] = {
+        {"a passer-by", MainObject::CAT_PLAYER, 210, 125, 2},
+        {"another NPC", MainObject::CAT_NPC, 180, 120, 2},
+        {"a monster", MainObject::CAT_MONSTER, 185, 120, 1},
+    };
     for (const int8_t scheme : {IG::TOUCH, IG::KEYPAD}) {
-        SCOPED_TRACE(int{scheme});
-        layOut(scheme);
-        GameScreen::vecPlayers.removeAllElements();
-        GameScreen::vecPlayers.addElement(me);
-        me->x = 120;
-        me->y = 120;
-        auto before = add(MainObject::CAT_NPC, 60, 120);
-        auto npc = add(MainObject::CAT_NPC, 200, 120);
-        add(MainObject::CAT_PLAYER, 210, 125);
-        GameScreen::objFocus = before;
-        hud->timeMove = 0;
-        tap(200, 100);
-        frame();
-        EXPECT_EQ(GameScreen::objFocus, npc);
-        EXPECT_EQ(IG::vecfocus.size(), 2) << "the passer-by stays in the list";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " scheme " + std::to_string(scheme));
+            layOut(scheme);
+            GameScreen::vecPlayers.removeAllElements();
+            GameScreen::vecPlayers.addElement(me);
+            me->x = 120;
+            me->y = 120;
+            auto before = add(MainObject::CAT_NPC, 60, 120);
+            add(c.kind, c.x, c.y);
+            auto npc = add(MainObject::CAT_NPC, 200, 120);
+            GameScreen::objFocus = before;
+            hud->timeMove = 0;
+            tap(200, 100);
+            frame();
+            EXPECT_EQ(GameScreen::objFocus, npc);
+            EXPECT_EQ(IG::vecfocus.size(), c.listed);
+        }
     }
 }
 
+// In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
+// where the press began does not matter.
 TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {
     layOut(IG::KEYPAD);
     const int cx = IG::xPointMove, cy = IG::yPointMove;

@@ -11,10 +11,11 @@
 
 // The real client on each of the three passages, taken from the cape, one run each: the rampart
 // lane, the sea to sky and the shrine passage. Each comes as a map change of its kind without
-// map data; once the boat is under way the world shows four direction prompts, the player
-// presses the four directions over and over, and the world counts the prompted ones in order
-// and orders the finish; the boat is rowed back to the cape. The pictures show the prompt row
-// of coloured arrows above the bottom of the window and the boat.
+// map data; once the boat is under way the world shows four direction prompts. Once they are
+// up the player presses the four directions in the prompted order, and the world orders the
+// finish, or presses a wrong one first, and the world orders the fail at once; the boat is
+// rowed back to the cape. The pictures show the prompt row of coloured arrows above the bottom
+// of the window, the boat under the player, and after a fail its notice.
 namespace {
 
 using namespace showcasekit;
@@ -22,30 +23,33 @@ using namespace showcasekit;
 constexpr int16_t kLane = 15, kSky = 16, kShrine = 18;
 // The prompts' colours: up, right, down, left.
 constexpr uint32_t kPromptColours[] = {0x3AC05A, 0xF0C020, 0xE0403A, 0x3A7CF0};
+// The hull of the world's boat and its front rail.
+constexpr uint32_t kHull = 0x8A5A34, kRail = 0x754D2C;
+// On the passages the notice band stands lower, under no HUD.
+constexpr Box kPassageNotices = {300, 0, 424, 120};
 
-// Pictures all along, and the four directions in turn, a key every few ticks.
-std::string passageScript(const ClientRun& client) {
+// Pictures all along once the prompts are up (the test makes the gate file then), and the four
+// directions in the prompted order, or a wrong one first.
+std::string passageScript(const ClientRun& client, const std::string& gate, bool wrong) {
     static const char* const keys[] = {"Up", "Right", "Down", "Left"};
-    std::string s = "# the four directions over and over\n";
-    for (int t = 200; t < 60000; ++t) {
-        s += shotAt(client, t);
-        if (t % 12 == 0) s += scriptline::keyStroke(t, keys[(t / 12) % 4], 3);
+    std::string s = "# the prompted directions once the prompts are up, or a wrong one\n";
+    s += scriptline::awaitFile(200, gate);
+    if (wrong) {
+        s += scriptline::keyStroke(240, "Down", 3);
+    } else {
+        for (int i = 0; i < 4; ++i) s += scriptline::keyStroke(240 + 12 * i, keys[i], 3);
     }
+    for (int t = 201; t < 60000; ++t) s += shotAt(client, t);
     return s;
 }
 
-// The bottom band of the window, where the prompt row stands. A key comes every twelve ticks
-// and a picture every five, so the first picture of the row may come after its first prompt
-// was answered, never after two: the row counts as shown where three of the four stand.
-int promptSquares(const std::vector<PngImage>& shots) {
-    int best = 0;
-    for (const auto& s : shots) {
-        std::vector<int> counts;
-        for (uint32_t c : kPromptColours) counts.push_back(countNear(s, Box{0, 215 * kZoom, 512 * kZoom, 60 * kZoom}, c, 10));
-        std::sort(counts.begin(), counts.end(), std::greater<>());
-        best = std::max(best, counts[2]);
-    }
-    return best;
+// The bottom band of the window, where the prompt row stands. A picture may come after the
+// first prompt was answered: the row counts as shown where three of the four stand.
+int promptSquares(const PngImage& shot) {
+    std::vector<int> counts;
+    for (uint32_t c : kPromptColours) counts.push_back(countNear(shot, Box{0, 215 * kZoom, 512 * kZoom, 60 * kZoom}, c, 10));
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    return counts[2];
 }
 
 // The pictures of the round written since they were last looked at: a picture is read once,
@@ -75,27 +79,53 @@ struct Passage {
     int16_t map;
     // The lane's keys go with a type of their own (none for the others).
     const char* keys;
+    // A wrong key first, and the fail it brings.
+    bool wrong;
+    // Where the boat sails while the prompts are up, in logical pixels of the default window.
+    Box boat;
 };
 
 class PassageShowRunTest : public ShowcaseRun, public ::testing::WithParamInterface<Passage> {};
 
-TEST_P(PassageShowRunTest, ThePassageIsPromptedAndFinishedAndTheBoatComesBack) {
+TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePlayerAndTheBoatComesBack) {
     const Passage& p = GetParam();
-    ASSERT_TRUE(start(p.map, 100, 200, "passage.txt", passageScript(client)));
+    const std::string gate = client.dir().file("prompts-up");
+    ASSERT_TRUE(start(p.map, 100, 200, "passage.txt", passageScript(client, gate, p.wrong)));
     const std::string map = " map=" + std::to_string(p.map) + " character=1";
+    const std::string ended = std::string("passage ") + (p.wrong ? "fail" : "finish") + map;
+    const Box boat{p.boat.x * kZoom, p.boat.y * kZoom, p.boat.w * kZoom, p.boat.h * kZoom};
     // The pictures go round, so they are looked at all the while the prompts are up: on a
-    // busy machine the finish may be read only after the round has moved past them.
-    int squares = 0;
+    // busy machine the end may be read only after the round has moved past them.
+    int squares = 0, hull = 0;
     FreshShots fresh;
-    const bool finished = ClientRun::waitUntil(
+    auto look = [&] {
+        for (const auto& shot : fresh.read(client)) {
+            const int shown = promptSquares(shot);
+            squares = std::max(squares, shown);
+            if (shown >= 40 * kZoom * kZoom) hull = std::max(hull, countNear(shot, boat, kHull, 8) + countNear(shot, boat, kRail, 8));
+        }
+    };
+    const bool over = ClientRun::waitUntil(
         [&] {
             const auto log = world.log();
-            if (count(log, "passage prompts" + map) > 0) squares = std::max(squares, promptSquares(fresh.read(client)));
-            return count(log, "passage finish" + map) > 0;
+            if (count(log, "passage prompts" + map) == 0) return false;
+            if (!std::filesystem::exists(gate)) testsupport::writeFile(gate, "up\n");
+            look();
+            return count(log, ended) > 0;
         },
         100000);
-    ASSERT_TRUE(finished) << joined(world.log());
-    squares = std::max(squares, promptSquares(fresh.read(client)));
+    ASSERT_TRUE(over) << joined(world.log());
+    look();
+    // After a fail its notice stands in the band at the top.
+    bool noticed = !p.wrong;
+    if (p.wrong) {
+        noticed = ClientRun::waitUntil(
+            [&] {
+                for (const auto& shot : fresh.read(client)) noticed = noticed || showsNotice(shot, kPassageNotices);
+                return noticed;
+            },
+            100000);
+    }
     const auto shots = roundOfShots(client);
     // As a player would: rowed back to the cape, which confirms the map after the boat's return.
     const bool back = ClientRun::waitUntil(
@@ -116,20 +146,33 @@ TEST_P(PassageShowRunTest, ThePassageIsPromptedAndFinishedAndTheBoatComesBack) {
     ASSERT_TRUE(back) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
     const int prompted = firstAt(log, "passage prompts" + map);
-    const int answered = firstAt(log, "passage key" + map + " key=0 answered=4");
     ASSERT_GE(prompted, 0) << joined(log);
-    EXPECT_GT(answered, prompted);
-    EXPECT_GT(firstAt(log, "passage finish" + map), answered);
+    if (p.wrong) {
+        const int wrong = firstAt(log, "passage wrong key" + map + " key=3 prompted=1");
+        EXPECT_GT(wrong, prompted) << joined(log);
+        EXPECT_GT(firstAt(log, ended), wrong);
+        EXPECT_TRUE(noticed) << "the fail's notice";
+    } else {
+        const int answered = firstAt(log, "passage key" + map + " key=0 answered=4");
+        EXPECT_GT(answered, prompted) << joined(log);
+        EXPECT_GT(firstAt(log, ended), answered);
+    }
     if (p.keys) {
-        EXPECT_GE(count(log, p.keys), 4) << joined(log);
+        EXPECT_GE(count(log, p.keys), p.wrong ? 1 : 4) << joined(log);
     }
     ASSERT_GE(shots.size(), 6u);
     EXPECT_GE(squares, 40 * kZoom * kZoom) << "the prompts";
+    EXPECT_GE(hull, 375 * kZoom * kZoom) << "the boat's hull and rail under the player";
 }
 
 INSTANTIATE_TEST_SUITE_P(Passages, PassageShowRunTest,
-                         ::testing::Values(Passage{"Lane", kLane, " RAMPART len=2"}, Passage{"Sky", kSky, nullptr},
-                                           Passage{"Shrine", kShrine, nullptr}),
+                         ::testing::Values(Passage{"Lane", kLane, " RAMPART len=2", false, {100, 150, 160, 110}},
+                                           Passage{"Sky", kSky, nullptr, false, {110, 150, 140, 60}},
+                                           Passage{"Shrine", kShrine, nullptr, false, {110, 150, 140, 60}},
+                                           Passage{"LaneWrongKey", kLane, " RAMPART len=2", true, {100, 150, 160, 110}},
+                                           Passage{"SkyWrongKey", kSky, nullptr, true, {110, 150, 140, 60}},
+                                           Passage{"ShrineWrongKey", kShrine, nullptr, true, {110, 150, 140, 60}}),
                          [](const ::testing::TestParamInfo<Passage>& info) { return std::string(info.param.name); });
 
 }  // namespace
+

@@ -714,11 +714,11 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                      cmd::CHAT_TAB, cmd::FRIEND, cmd::USE_ITEM, cmd::CLAN, cmd::LIST_FROM_SERVER, cmd::PVP}) {
         EXPECT_NE(std::find(routed.begin(), routed.end(), c), routed.end()) << int(c);
     }
-    EXPECT_EQ(all.steps().size(), 20u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
+    EXPECT_EQ(all.steps().size(), 21u) << "monsters, scripted players, regeneration, chat greetings, the starting bag, the "
                                           "crew announcement, the harbour standing, the arena match, the daily gift's offer, the company's "
                                           "calls, the drill yard, the chiefs and gladiators, the showcase transfers, the "
                                           "open sea, the passages, the primeval giants, the festival's prize notices, the "
-                                          "auction's company bids, the forest's duel challenge and the bounty room's search "
+                                          "auction's company bids, the forest's duel challenge, the duels fought and the bounty room's search "
                                           "step on their own";
     // The subsystems enrol themselves; their ranks, not the link order, order the steps.
     std::vector<std::string> stepOrder;
@@ -728,7 +728,7 @@ TEST(WorldRequestTableTest, EachRequestHasOneSubsystemAndAClaimTwiceIsRefusedAtS
                                                    "callOnNewcomers", "skill yard", "chiefs and gladiators",
                                                    "showcase transfers", "the open sea", "passages",
                                                    "the primeval giants", "festivalPrizeNotices", "auctionCompany",
-                                                   "duelChallenge", "bountySearch"}));
+                                                   "duelChallenge", "duelFight", "bountySearch"}));
 
     Pictures none;
     auto withClaim = worldSubsystems();

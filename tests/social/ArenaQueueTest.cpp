@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SocialFixture.h"
+#include "scene/LoadImageStatic.h"
 #include "social/PvPScreen.h"
 #include "support/CanvasFakes.h"
 #include "ui/iCommand.h"
@@ -143,6 +144,8 @@ TEST_F(ArenaQueueTest, TheLobbyIsPaintedWithTheVersusMarkAtTwoSizes) {
         AvMain::imgPvpVs = tabtest::solid(40, 30, tabtest::opaque(kVersus));
         AvMain::imgPvpOk = tabtest::solid(20, 20, tabtest::opaque(0x20C020));
         AvMain::imgPvpObjdef = tabtest::solid(24, 24, tabtest::opaque(kStandIn));
+        // Our framed-background art, as the client loads it.
+        LoadImageStatic::LoadLowGraphic();
         send(Wire().b(0).s(3));
         send(Wire().b(1));
         for (int i = 0; i < 10; ++i) lobby().update();
@@ -151,6 +154,14 @@ TEST_F(ArenaQueueTest, TheLobbyIsPaintedWithTheVersusMarkAtTwoSizes) {
         const int cx = l.x + l.w / 2;
         EXPECT_TRUE(shows(cx, l.yPaintChar - 24, kVersus)) << "versus mark";
         EXPECT_TRUE(shows(cx + l.xMoveEff, l.yPaintChar - 4, kStandIn)) << "the stand-in opponent";
+        // The points and the record are written from x + 10: the inner frame's side (our art,
+        // at x) is paper there, so its lines stand left of the text, not under it.
+        ASSERT_FALSE(AvMain::mimgBgA.empty()) << "our framed-background art";
+        int frameLine = 0;
+        for (int y = l.y + 42; y <= l.y + 60; ++y) {
+            for (int px = l.x + 10; px <= l.x + 14; ++px) frameLine += !shows(px, y, 0xF7E7C6);
+        }
+        EXPECT_EQ(frameLine, 0) << "the inner frame under the first column";
         lobby().lastScreen.reset();
     }
 }

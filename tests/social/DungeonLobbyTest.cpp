@@ -101,12 +101,17 @@ TEST_F(DungeonLobbyTest, TheEndEmptiesTheLobbyAndShowsTheText) {
     EXPECT_TRUE(GameCanvas::currentDialog);
 }
 
+constexpr int kFilledSocket = 0x30A0A0;
+
 TEST_F(DungeonLobbyTest, MarksArePaintedAtTwoSizes) {
     for (auto size : {std::pair{240, 200}, std::pair{800, 480}}) {
         SCOPED_TRACE(size.first);
         canvasfake::setScreen(size.first, size.second);
         frame = std::make_unique<tabtest::HeadlessFrame>(size.first, size.second);
-        AvMain::imgDaKham = tabtest::solid(12, 12, tabtest::opaque(0x808080));
+        // The socket picture: two 20 x 20 cells, the empty socket over the filled one. The check
+        // box is its first cell only.
+        AvMain::imgDaKham = tabtest::picture(
+            20, 40, [](int, int y) { return tabtest::opaque(y < 20 ? 0x808080 : kFilledSocket); });
         // Check-mark frames: 1 declined, 2 ready.
         AvMain::fraCheck = std::make_shared<FrameImage>(tabtest::picture(13, 13 * 3, [](int, int y) {
             return tabtest::opaque(y < 13 ? 0x000000 : y < 26 ? kDeclinedMark : kReadyMark);
@@ -120,6 +125,8 @@ TEST_F(DungeonLobbyTest, MarksArePaintedAtTwoSizes) {
         EXPECT_TRUE(shows(x + 8, top + 6, kReadyMark)) << "the leader";
         EXPECT_TRUE(shows(x + 8, top + l.hItem + 6, 0x808080)) << "not answered";
         EXPECT_TRUE(shows(x + 8, top + 2 * l.hItem + 6, kDeclinedMark)) << "declined";
+        EXPECT_EQ(frame->count([](uint32_t p) { return tabtest::near(p, kFilledSocket); }), 0)
+            << "the socket picture's second cell over the rows' lines";
         lobby().lastScreen.reset();
     }
 }

@@ -169,9 +169,9 @@ TEST_F(HeraldWorldTest, TheForestsSailorChallengesANewcomerToADuelOnce) {
     // Accepted from the inbox: the duel is on.
     const auto accepted = world.handle(0, -35, BodyWriter().byte(1).shortv(kMira).byte(0).take());
     EXPECT_EQ(of(accepted, ws::cmd::NOTIFY_SERVER).size(), 1u);
-    EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"duel of 1 with 903 accepted kind=0"}));
-    // A scripted player challenged takes it up; anyone else, or a strange kind, is refused.
-    EXPECT_EQ(of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).size(), 1u);
+    EXPECT_EQ(world.takeNotes(), (std::vector<std::string>{"duel of 1 with 903 accepted kind=0", "duel of 1 with 903 fought for 90s"}));
+    // One duel at a time, with someone on the map; anyone else, or a strange kind, is refused.
+    EXPECT_TRUE(of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).empty());
     EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(555).byte(0).take()).empty());
     EXPECT_TRUE(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(7).take()).empty());
 }

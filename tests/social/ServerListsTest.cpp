@@ -195,6 +195,11 @@ TEST_F(ServerListsTest, ListsArePaintedWithMedalsCellsAndSelectionAtTwoSizes) {
         EXPECT_TRUE(shows(x + 14, top + 2 * l.hItem + 14, 0x1020F0 + 0x600000)) << "badge of ranks 4 to 10";
         EXPECT_TRUE(shows(x + 36, top + 4, 0x8F7C5C)) << "inner cell of the first row";
         EXPECT_TRUE(shows(x + 31, top + l.hItem + 2, 0xB62222)) << "selection between the cells";
+        // The name cell reaches 30 px inside the box's right edge, so that the names and
+        // levels stand on it.
+        const int right = l.xSub + l.wSub - 32;
+        EXPECT_TRUE(shows(right, top + 25, 0x8F7C5C)) << "the first row's cell under its name";
+        EXPECT_FALSE(shows(right + 4, top + 25, 0x8F7C5C)) << "the cell ends inside the box";
         l.lastScreen.reset();
     }
 }

@@ -198,6 +198,12 @@ inline int countNear(const PngImage& shot, const Box& b, uint32_t rgb, int toler
     return testsupport::countIn(shot, b, [&](uint32_t p) { return HeadlessFrame::near(p, static_cast<int>(rgb), tolerance); });
 }
 
+// The notice band at the top of the default window: its strip's paint and a notice's white text.
+constexpr Box kNoticeBand = {300, 0, 424, 60};
+inline bool showsNotice(const PngImage& shot, const Box& band = kNoticeBand) {
+    return countNear(shot, band, 0x8A5A34, 4) > 3000 && countNear(shot, band, 0xFEFEFE, 4) > 80;
+}
+
 // A test of one run: the client with Mira's stored login against the world, the binary there.
 class StoredLoginRun : public ::testing::Test {
 protected:

@@ -23,6 +23,9 @@ inline std::string keyStroke(int tick, const std::string& key, int apart = 2) {
 inline std::string screenshot(int tick, const std::string& path) {
     return std::to_string(tick) + " screenshot " + path + "\n";
 }
+// Holds the lines after it until the file is there; their ticks then count from the tick the
+// wait ended.
+inline std::string awaitFile(int tick, const std::string& path) { return std::to_string(tick) + " await file " + path + "\n"; }
 // Holds the lines after it until the last frame shows the colour (0xRRGGBB) at (x, y); their
 // ticks then count from the tick the wait ended.
 inline std::string awaitColour(int tick, int x, int y, uint32_t rgb) {

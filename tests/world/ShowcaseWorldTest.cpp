@@ -59,23 +59,101 @@ TEST_F(ShowcaseWorldTest, TheFerrymanNamesEveryShowcaseMapAndRowsToTheOneChosen)
     EXPECT_TRUE(of(world.handle(0, cmd::DYNAMIC_MENU, BodyWriter().shortv(30).byte(30).byte(99).take()), cmd::CHANGE_MAP).empty());
 }
 
-TEST_F(ShowcaseWorldTest, APassagesPromptsAreJudgedInOrderAndItsEndRowsTheBoatBack) {
-    enter(showcase::kRampartLane, 100, 200);
-    const auto prompts = tickFor(60, RAMPART);
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].body[0], 0) << "the lane's prompts";
-    EXPECT_EQ(prompts[0].body[1], 4) << "four of them";
-    EXPECT_TRUE(key(0, 3).empty()) << "down is not the first prompt: not counted";
-    EXPECT_TRUE(key(0, 1).empty());
-    EXPECT_TRUE(key(0, 2).empty());
-    EXPECT_TRUE(key(0, 3).empty());
-    const auto finish = of(key(0, 0), RAMPART);
-    ASSERT_EQ(finish.size(), 1u);
-    EXPECT_EQ(finish[0].body, Bytes{2}) << "the lane's finish";
-    EXPECT_TRUE(key(0, 1).empty()) << "nothing more to answer";
-    const auto back = of(key(2, 0), cmd::CHANGE_MAP);
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ((back[0].body[0] << 8) | back[0].body[1], 3) << "back at the cape";
+// Each passage: its kind's prompts, the keys of its request type, its fail and finish orders,
+// and whether the journey is ridden on a party leader's boat.
+struct PassageCase {
+    const char* name;
+    int16_t map;
+    int8_t prompts, keyType, fail, finish;
+    bool partyBoat;
+};
+const PassageCase kPassages[] = {
+    {"lane", showcase::kRampartLane, 0, 0, 1, 2, false},
+    {"sky", showcase::kSeaToSky, 3, 3, 4, 5, true},
+    {"shrine", showcase::kShrinePassage, 3, 3, 4, 5, true},
+};
+
+// The party messages of the frames: each one's op, and for a list its members' ids and leaders.
+std::vector<std::string> parties(const std::vector<Outgoing>& frames) {
+    std::vector<std::string> out;
+    for (const auto& f : of(frames, cmd::PARTY)) {
+        BodyReader r(f.body);
+        std::string line = "op " + std::to_string(r.byte());
+        if (f.body[0] == 5) {
+            const int n = r.byte();
+            for (int i = 0; i < n && r.ok(); ++i) {
+                const int16_t id = r.shortv();
+                r.utf();
+                r.shortv();
+                line += " member " + std::to_string(id) + (r.byte() == 1 ? " leads" : "");
+                r.byte();
+            }
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(ShowcaseWorldTest, APassagesPromptsAnsweredInOrderFinishItAndItsEndRowsTheBoatBack) {
+    for (const auto& p : kPassages) {
+        SCOPED_TRACE(p.name);
+        World passage{makeContent(), 1, Pictures()};
+        ASSERT_TRUE(passage.placeCharacter(1, p.map, 100, 200));
+        passage.handle(0, cmd::LOGIN, worldbodies::loginBody());
+        std::vector<Outgoing> sent = passage.handle(0, cmd::CHANGE_MAP, worldbodies::mapReadyBody(p.map));
+        std::vector<Outgoing> prompts;
+        for (int i = 0; i < 60; ++i) {
+            for (const auto& o : passage.tick()) {
+                sent.push_back(o);
+                if (o.command == RAMPART) prompts.push_back(o);
+            }
+        }
+        // The boat under the passenger is told its parts.
+        const auto parts = of(sent, cmd::UPDATE_PART_BOAT);
+        ASSERT_EQ(parts.size(), 1u);
+        BodyReader partsRead(parts[0].body);
+        EXPECT_EQ(partsRead.shortv(), 1);
+        partsRead.byte();
+        EXPECT_EQ(partsRead.byte(), 4) << "hull, two sails and the rail";
+        // A lone passenger rides the journeys as the leader of a party of one.
+        EXPECT_EQ(parties(sent), p.partyBoat ? std::vector<std::string>{"op 5 member 1 leads"} : std::vector<std::string>{});
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].body[0], p.prompts);
+        EXPECT_EQ(prompts[0].body[1], 4) << "four of them";
+        auto press = [&](int8_t k) { return of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(k).take()), RAMPART); };
+        EXPECT_TRUE(press(1).empty());
+        EXPECT_TRUE(press(2).empty());
+        EXPECT_TRUE(press(3).empty());
+        const auto finish = press(0);
+        ASSERT_EQ(finish.size(), 1u);
+        EXPECT_EQ(finish[0].body, Bytes{p.finish});
+        EXPECT_TRUE(press(1).empty()) << "nothing more to answer";
+        std::vector<Outgoing> back = p.partyBoat ? std::vector<Outgoing>{} : passage.handle(0, RAMPART, BodyWriter().byte(2).byte(0).take());
+        for (int i = 0; i < 60 && of(back, cmd::CHANGE_MAP).empty(); ++i) back = passage.tick();
+        ASSERT_EQ(of(back, cmd::CHANGE_MAP).size(), 1u);
+        EXPECT_EQ((of(back, cmd::CHANGE_MAP)[0].body[0] << 8) | of(back, cmd::CHANGE_MAP)[0].body[1], 3) << "back at the cape";
+        EXPECT_EQ(parties(back), p.partyBoat ? std::vector<std::string>{"op 3"} : std::vector<std::string>{}) << "the party of one ends";
+    }
+}
+
+TEST_F(ShowcaseWorldTest, AKeyOutOfTurnFailsThePassageAtOnce) {
+    for (const auto& p : kPassages) {
+        for (int8_t wrong : {0, 2, 3}) {
+            SCOPED_TRACE(std::string(p.name) + " key " + std::to_string(wrong));
+            World passage{makeContent(), 1, Pictures()};
+            ASSERT_TRUE(passage.placeCharacter(1, p.map, 100, 200));
+            passage.handle(0, cmd::LOGIN, worldbodies::loginBody());
+            passage.handle(0, cmd::CHANGE_MAP, worldbodies::mapReadyBody(p.map));
+            int prompted = 0;
+            for (int i = 0; i < 60; ++i) prompted += static_cast<int>(of(passage.tick(), RAMPART).size());
+            ASSERT_EQ(prompted, 1);
+            const auto fail = of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(wrong).take()), RAMPART);
+            ASSERT_EQ(fail.size(), 1u) << "the fail comes with the wrong key";
+            EXPECT_EQ(fail[0].body, Bytes{p.fail});
+            EXPECT_TRUE(of(passage.handle(0, RAMPART, BodyWriter().byte(p.keyType).byte(1).take()), RAMPART).empty())
+                << "a failed passage answers no more keys";
+        }
+    }
 }
 
 TEST_F(ShowcaseWorldTest, ALaneWhoseTimeRunsOutFailsAndTheSkyPassageKeepsTheTimeItself) {

@@ -364,11 +364,13 @@ void frameTile(Canvas& c, const Picture& p) {
             case 14: sides = Bottom | Right; break;
             case 15: sides = Bottom; break;
         }
-        bandTile(c, w, h, sides, {2, 2, 2, 2}, 6, 8, shade(tone(Wood), 1.25), kInnerPaper);
+        // Both lines stay within the tile's outer 9 pixels: screens write their first column
+        // 10 pixels into this frame (the arena lobby's points and record).
+        bandTile(c, w, h, sides, {1, 1, 1, 1}, 5, 8, shade(tone(Wood), 1.25), kInnerPaper);
         // A thin second line inside the band reads as a printed border.
         const double big = 1000;
-        const double x0 = (sides & Left) ? 11 : -big, y0 = (sides & Top) ? 11 : -big;
-        const double x1 = (sides & Right) ? w - 11 : w + big, y1 = (sides & Bottom) ? h - 11 : h + big;
+        const double x0 = (sides & Left) ? 8 : -big, y0 = (sides & Top) ? 8 : -big;
+        const double x1 = (sides & Right) ? w - 8 : w + big, y1 = (sides & Bottom) ? h - 8 : h + big;
         c.shape(0, 0, w, h,
                 [&](double px, double py) {
                     return Canvas::inRound(px, py, x0, y0, x1 - x0, y1 - y0, 4) &&

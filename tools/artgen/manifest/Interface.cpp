@@ -32,6 +32,13 @@ Picture icons(const std::string& path, int w, int h, std::vector<Glyph> glyphs, 
     return p;
 }
 
+// Each glyph for three frames in a row.
+std::vector<Glyph> thrice(const std::vector<Glyph>& glyphs) {
+    std::vector<Glyph> out;
+    for (Glyph g : glyphs) out.insert(out.end(), 3, g);
+    return out;
+}
+
 Picture glyph(const std::string& path, int w, int h, Glyph g, int tone, int frames = 1) {
     Picture p = pic(path, w, h, Look::Glyph, {g}, tone);
     p.frames = frames;
@@ -187,8 +194,13 @@ std::vector<Picture> interfacePictures() {
     out.back().frames = 2;
     add(out, icons("/interface/money.png", 12, 12,
                    {G::Coin, G::Gem, G::Star, G::Crown, G::Heart, G::Bag, G::Key, G::Cup}, Gold));
-    add(out, icons("/interface/iconpk.png", 12, 12, {G::Swords, G::Shield, G::Skull, G::Heart}, Red));
-    add(out, icons("/interface/iconpk2.png", 16, 16, {G::Swords, G::Shield, G::Skull, G::Heart}, Red));
+    // The fight-mode marks turn through three frames each: eleven modes (the massacre, the kill
+    // list, the arena, the battle and seven team colours), then the three world-war sides.
+    add(out, icons("/interface/iconpk.png", 12, 12,
+                   thrice({G::Skull, G::Target, G::Swords, G::Shield, G::Flag, G::Star, G::Crown, G::Anchor, G::Gem,
+                           G::Cup, G::Leaf}),
+                   Red));
+    add(out, icons("/interface/iconpk2.png", 16, 16, thrice({G::Swords, G::Shield, G::Crown}), Red));
     add(out, icons("/interface/iconpirate.png", 11, 14, {G::Skull, G::Flag, G::Anchor, G::Crown}, Black));
     add(out, icons("/interface/quest.png", 13, 19, {G::Exclaim, G::Question, G::Check}, Gold));
     // Corners of the plain frame: four per body colour, and four per border colour.

@@ -103,11 +103,6 @@ public:
     std::vector<std::string> notes;
     // Characters to send to another map on the next step: character, map, x, y (World::sendCharacter).
     std::vector<std::array<int16_t, 4>> transfers;
-    // The characters the forest's sailor has challenged to a duel, and their steps there.
-    std::set<int16_t> duelsOffered;
-    std::map<int16_t, int> forestSteps;
-    // Held back: no challenge comes until released (World::holdChallenges).
-    bool challengesHeld = false;
     Slots parts;
 };
 

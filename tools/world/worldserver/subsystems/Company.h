@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "worldserver/engine/RequestTable.h"
@@ -30,5 +31,8 @@ bool areFriends(WorldState& w, int16_t characterId, int16_t botId);
 
 // The player's whole friend list, as the friend message sends it.
 Bytes friendList(WorldState& w, int connection);
+
+// The party message that lists the character alone, as its leader.
+Bytes partyOfOne(int16_t id, const std::string& name, int16_t map);
 
 }  // namespace worldserver

@@ -212,6 +212,13 @@ void onTrade(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
+Bytes partyOfOne(int16_t id, const std::string& name, int16_t map) {
+    BodyWriter list;
+    list.byte(5).byte(1);
+    writeMember(list, id, name, map, true);
+    return list.take();
+}
+
 // Once a newcomer has stood on the harbour for a few seconds, its scripted players call on it:
 // one invites it to a party and to a trade, the other offers friendship and writes to it.
 void callOnNewcomers(WorldState& w, MapDef& m, Replies& out) {

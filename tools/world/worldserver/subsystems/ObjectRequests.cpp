@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "worldserver/subsystems/CharacterSheet.h"
+#include "worldserver/subsystems/Duel.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/engine/World.h"
 #include "worldserver/subsystems/Shop.h"
@@ -144,8 +145,13 @@ void onFire(WorldState& w, int connection, const Bytes& body, Replies& out) {
     Session& s = w.session(connection);
     Character* c = w.playing(s);
     MapDef* m = w.mapOf(c);
-    // Only monsters can be fought here.
-    if (!r.ok() || !m || !s.mapLoaded || c->hp <= 0 || targetKind != kind::MONSTER) return;
+    if (!r.ok() || !m || !s.mapLoaded || c->hp <= 0) return;
+    // Players are fought only in a duel.
+    if (targetKind == kind::PLAYER) {
+        answerDuelFire(w, connection, *m, *c, skill, ids, out);
+        return;
+    }
+    if (targetKind != kind::MONSTER) return;
     std::vector<msg::Hit> hits;
     std::vector<Monster*> killed;
     for (int16_t id : ids) {
@@ -295,7 +301,8 @@ void onPlayersShown(WorldState& w, int connection, const Bytes& body, Replies& o
 void stepBots(WorldState& w, MapDef& m, Replies& out) {
     std::vector<msg::Position> moves;
     for (auto& b : m.bots) {
-        if (!b.route.empty()) {
+        // A duellist keeps to its duel instead of its walk.
+        if (!b.route.empty() && !inDuel(w, b.id)) {
             const auto [tx, ty] = b.route[b.leg % b.route.size()];
             const int dx = tx - b.x;
             const int dy = ty - b.y;

@@ -1,14 +1,17 @@
 // The three scripted passages: the rampart lane, the sea-to-sky waterfall and the shrine passage.
 // Each is entered by a map change that names its kind without map data (the client builds it);
 // once the boat is under way the world shows four direction prompts and judges the keys that
-// come back: the prompted keys in order finish the passage, running out of time fails it, and
-// a key out of turn is not counted. At the end the passenger is rowed back to the ferryman.
+// come back: the prompted keys in order finish the passage, a key out of turn or running out of
+// time fails it. At the end the passenger is rowed back to the ferryman. The party rides the
+// sky and shrine passages on its leader's boat, so a passenger with no party is sent a party of
+// one for the journey. Each passenger's boat is told its parts as the passage begins.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "worldserver/engine/Commands.h"
 #include "worldserver/engine/Pictures.h"
+#include "worldserver/subsystems/Company.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -65,6 +68,11 @@ Bytes arrowPng(int8_t key) {
 constexpr int16_t kCape = 3;
 constexpr int16_t kBackX = 11 * 24, kBackY = 12 * 24;
 
+// A passenger's connection: the world sent it a party of one for the journey.
+struct PassageCompany {
+    bool alone = false;
+};
+
 bool lane(const MapDef& m) { return m.spec == MAP_RAMPART; }
 bool passage(const MapDef& m) { return m.offline && (m.spec == MAP_RAMPART || m.spec == MAP_GOTO_SKY || m.spec == MAP_GOTO_SHRINE); }
 
@@ -94,9 +102,24 @@ void end(WorldState& w, MapDef& m, Character& c, int connection, bool finished, 
            " character=" + std::to_string(c.id) + " type=" + std::to_string(type));
 }
 
+// The passenger's boat, told its parts; on a journey the passenger alone leads the party that
+// rides it, unless a party of its own goes along.
+void board(WorldState& w, const MapDef& m, Character& c, int connection, Replies& out) {
+    add(out, connection, cmd::UPDATE_PART_BOAT, showcase::boatParts(c.id));
+    Session& s = w.sessions[connection];
+    if (lane(m) || s.partyWith >= 0) return;
+    s.part<PassageCompany>().alone = true;
+    add(out, connection, cmd::PARTY, partyOfOne(c.id, c.name, m.id));
+    w.note("passage party of one character=" + std::to_string(c.id));
+}
+
 void back(WorldState& w, Character& c, int connection, Replies& out) {
     c.passageStage = -1;
     c.passageAnswered = 0;
+    if (auto& company = w.sessions[connection].part<PassageCompany>(); company.alone) {
+        company.alone = false;
+        add(out, connection, cmd::PARTY, BodyWriter().byte(3).take());
+    }
     w.note("passage back character=" + std::to_string(c.id));
     changeMap(w, connection, c, kCape, kBackX, kBackY, out);
 }
@@ -108,6 +131,7 @@ void stepPassages(WorldState& w, MapDef& m, Replies& out) {
         if (!c) continue;
         if (showcase::beginStage(*c, m, w.ticks)) {
             c->passageStage = STAGE_SAILING;
+            board(w, m, *c, conn, out);
         } else if (c->passageStage == STAGE_SAILING && w.ticks - c->passageSince >= kPromptAfter) {
             add(out, conn, cmd::RAMPART, prompts(m));
             c->passageStage = STAGE_PROMPTS;
@@ -140,7 +164,13 @@ void onPassage(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
     if (key < 0 || key > 3) return;
     const size_t at = static_cast<size_t>(c->passageAnswered);
-    if (at >= std::size(kPrompts) || key != kPrompts[at]) return;
+    if (at >= std::size(kPrompts)) return;
+    if (key != kPrompts[at]) {
+        w.note("passage wrong key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) + " key=" + std::to_string(key) +
+               " prompted=" + std::to_string(kPrompts[at]));
+        end(w, *m, *c, connection, false, out);
+        return;
+    }
     ++c->passageAnswered;
     w.note("passage key map=" + std::to_string(m->id) + " character=" + std::to_string(c->id) + " key=" + std::to_string(key) +
            " answered=" + std::to_string(c->passageAnswered));

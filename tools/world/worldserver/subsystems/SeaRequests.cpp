@@ -38,13 +38,6 @@ const int16_t kBeastSkills[][2] = {{fx::EFF_OCTO_1, fx::EFF_OCTO_2}, {fx::EFF_SP
 // The sea skills of the five classes at their first and top bands.
 const int16_t kSeaSkills[][2] = {{fx::EFF_FIGHTER_SEA_L1, fx::EFF_FIGHTER_SEA_L3}, {fx::EFF_SWORDMAN_SEA_L1, fx::EFF_SWORDMAN_SEA_L3}, {fx::EFF_CHEF_SEA_L1, fx::EFF_CHEF_SEA_L3}, {fx::EFF_NAVIGATOR_SEA_L1, fx::EFF_NAVIGATOR_SEA_L3}, {fx::EFF_GUNNER_SEA_L1, fx::EFF_GUNNER_SEA_L3}};
 
-Bytes partsOf(int16_t id) {
-    BodyWriter b;
-    b.shortv(id).byte(kind::PLAYER).byte(static_cast<int>(kBoatParts.size()));
-    for (int16_t p : kBoatParts) b.shortv(p);
-    return b.take();
-}
-
 Bytes fire(int16_t attacker, int8_t attackerKind, int16_t effect, int16_t target, int8_t targetKind, int32_t shown,
            int32_t hpAfter) {
     BodyWriter b;
@@ -59,10 +52,10 @@ void stepSea(WorldState& w, MapDef& m, Replies& out) {
         // Every boat on the map, the visitors' and the sailors', with its parts.
         for (int conn : w.watchers(m.id)) {
             const int16_t id = w.sessions[conn].character;
-            w.toMap(m.id, cmd::UPDATE_PART_BOAT, partsOf(id), out);
+            w.toMap(m.id, cmd::UPDATE_PART_BOAT, showcase::boatParts(id), out);
             w.note("sent UPDATE_PART_BOAT character=" + std::to_string(id) + " parts=" + std::to_string(kBoatParts.size()));
         }
-        for (const Bot& b : m.bots) w.toMap(m.id, cmd::UPDATE_PART_BOAT, partsOf(b.id), out);
+        for (const Bot& b : m.bots) w.toMap(m.id, cmd::UPDATE_PART_BOAT, showcase::boatParts(b.id), out);
         // Beasts and boats drift on the client only: their spots again.
         std::vector<msg::Position> posts;
         for (const Bot& b : m.bots) posts.push_back({kind::PLAYER, b.id, b.x, b.y});
@@ -94,6 +87,13 @@ void stepSea(WorldState& w, MapDef& m, Replies& out) {
 }  // namespace
 
 namespace showcase {
+
+Bytes boatParts(int16_t id) {
+    BodyWriter b;
+    b.shortv(id).byte(kind::PLAYER).byte(static_cast<int>(kBoatParts.size()));
+    for (int16_t p : kBoatParts) b.shortv(p);
+    return b.take();
+}
 
 void addOpenSea(WorldContent& c) {
     c.monsterTemplates.push_back(

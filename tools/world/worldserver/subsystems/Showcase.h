@@ -66,6 +66,9 @@ void addWeatherValleys(WorldContent& c);
 void addPassages(WorldContent& c);
 void addPrimevalField(WorldContent& c);
 
+// The boat-parts message of a character's boat (hull, mainsail, foresail, front rail).
+Bytes boatParts(int16_t id);
+
 }  // namespace showcase
 
 // Every showcase map.

@@ -1,4 +1,4 @@
-// The world channel, duels, other players' profiles, the black list, the master-and-disciple
+// The world channel, other players' profiles, the black list, the master-and-disciple
 // group, and the cape's herald: his talk menu opens the wanted list and its posters, the bounty room,
 // the match table, the dungeon lobby and the crew war's challenge list, and the world answers
 // each screen's requests. Every step is logged.
@@ -375,53 +375,6 @@ void onWorldChannel(WorldState& w, int connection, const Bytes& body, Replies& o
     w.note("world channel from " + who(*c) + " len=" + std::to_string(text.size()));
 }
 
-// Duels: the forest's scripted sailor challenges a newcomer to a friendly duel, which the
-// inbox accepts; a scripted player challenged takes it up. The fight is the world's own
-// business: the client is told it is on.
-constexpr int8_t DUEL_CHALLENGE = 0, DUEL_ACCEPT = 1;
-constexpr int16_t kForest = 2;
-constexpr int kDuelAfterSteps = 40;
-
-void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
-    BodyReader r(body);
-    const int8_t type = r.byte();
-    const int16_t id = r.shortv();
-    const int8_t kind = r.byte();
-    Character* c = w.playing(w.session(connection));
-    if (!r.ok() || r.remaining() != 0 || !c) return;
-    const std::string what = "duel of " + who(*c) + " with " + std::to_string(id);
-    const Bot* b = w.botById(id);
-    if (!b || (type != DUEL_CHALLENGE && type != DUEL_ACCEPT) || (kind != 0 && kind != 1)) {
-        w.note(what + " refused: type=" + std::to_string(type) + " kind=" + std::to_string(kind));
-        return;
-    }
-    if (type == DUEL_ACCEPT && !w.duelsOffered.count(c->id)) {
-        w.note(what + " refused: no challenge");
-        return;
-    }
-    BodyWriter n;
-    n.byte(0).utf(say(connection, kind == 0 ? Said{"Trận giao hữu với " + b->name + " bắt đầu!", "The friendly duel with " + b->name + " is on!"}
-                                             : Said{"Trận thách đấu với " + b->name + " bắt đầu!", "The challenge with " + b->name + " is on!"}));
-    n.byte(6);
-    add(out, connection, cmd::NOTIFY_SERVER, n.take());
-    w.note(what + (type == DUEL_ACCEPT ? " accepted kind=" : " taken up kind=") + std::to_string(kind));
-}
-
-void challengeNewcomers(WorldState& w, MapDef& m, Replies& out) {
-    if (!w.part<CompanyState>().calls || m.id != kForest || m.bots.empty()) return;
-    const Bot& b = m.bots.front();
-    for (int conn : w.watchers(m.id)) {
-        Character* c = w.playing(w.session(conn));
-        if (!c || w.duelsOffered.count(c->id)) continue;
-        if (++w.forestSteps[c->id] < kDuelAfterSteps || w.challengesHeld) continue;
-        w.duelsOffered.insert(c->id);
-        BodyWriter d;
-        d.byte(DUEL_CHALLENGE).shortv(b.id).utf(b.name).shortv(0).byte(0);
-        add(out, conn, cmd::FIGHT, d.take());
-        w.note("duel offered to " + who(*c) + " by " + std::to_string(b.id));
-    }
-}
-
 enum Board : int8_t { WANTED, ROOM, MATCHES, LOBBY, WAR };
 struct BoardEntry {
     Board board;
@@ -485,17 +438,7 @@ void registerSocialRequests(RequestTable& t) {
     t.route(cmd::CLAN_FIGHT, "crewWar", onCrewWar);
     t.route(cmd::SUDO, "masterAndDisciple", onSudo);
     t.route(cmd::WORLD_CHANEL, "worldChannel", onWorldChannel);
-    t.route(cmd::FIGHT, "duel", onDuel);
-    t.step("duelChallenge", challengeNewcomers);
     t.step("bountySearch", endSearches);
-}
-
-void World::holdChallenges(bool on) {
-    std::lock_guard<std::mutex> g(m_);
-    w_.challengesHeld = on;
-    if (!on) {
-        for (auto& [character, steps] : w_.forestSteps) steps = kDuelAfterSteps;
-    }
 }
 
 void World::setBountySearchEnds(bool on) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "worldserver/engine/RequestTable.h"
+#include "worldserver/engine/WorldState.h"
+
+namespace worldserver {
+
+// A duel being fought with a scripted player: who, on which connection, its kind, the
+// opponent's hit points, the ticks left of its clock and of the opponent's next strike.
+struct DuelFight {
+    int16_t bot = -1;
+    int connection = -1;
+    int8_t kind = 0;
+    int32_t botHp = 0;
+    int32_t botMaxHp = 0;
+    int ticksLeft = 0;
+    int strikeIn = 0;
+};
+
+// The world's duels (reached as w.part<DuelBook>()): the characters the forest's sailor has
+// challenged, their steps there, whether challenges are held back (World::holdChallenges),
+// and the duels being fought, by character.
+struct DuelBook {
+    std::set<int16_t> duelsOffered;
+    std::map<int16_t, int> forestSteps;
+    bool challengesHeld = false;
+    std::map<int16_t, DuelFight> fights;
+};
+
+// Whether a scripted player is fighting a duel (it then keeps off its walk).
+bool inDuel(const WorldState& w, int16_t botId);
+// The own character's skill aimed at players: the opponent of its duel takes the hits; any
+// other player is refused with a line.
+void answerDuelFire(WorldState& w, int connection, MapDef& m, Character& c, int16_t skill,
+                    const std::vector<int16_t>& ids, Replies& out);
+
+void registerDuelRequests(RequestTable& table);
+
+}  // namespace worldserver
