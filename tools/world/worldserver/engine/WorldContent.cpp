@@ -1,12 +1,6 @@
-#include "worldserver/subsystems/Festival.h"
-#include "worldserver/subsystems/Herald.h"
-#include "worldserver/subsystems/Joiner.h"
-#include "worldserver/subsystems/Workshops.h"
-#include "worldserver/subsystems/Shop.h"
-#include "worldserver/subsystems/Showcase.h"
-#include "worldserver/subsystems/Store.h"
-#include "worldserver/subsystems/Wheel.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/WorldModel.h"
+#include "worldserver/subsystems/Showcase.h"
 
 namespace worldserver {
 
@@ -137,52 +131,6 @@ WorldContent makeContent() {
     const Said capeName{"Mũi Đá Xám", "Grey Rock Cape"};
     MapDef harbour = mapOf(1, harbourName, 0);
     harbour.gates = {{forestName, kRightGateX, kGateY, 2, kArriveLeftX, kArriveY}};
-    harbour.npcs = {
-        {1,
-         {"Bà Lụa", "Granny Lụa"},
-         {"Nói chuyện", "Talk"},
-         {"Gió hôm nay thuận lắm, cháu ạ.", "A kind wind today, dear."},
-         static_cast<int16_t>(12 * kCell),
-         static_cast<int16_t>(9 * kCell),
-         0,
-         {{"Hỏi đường", "Ask the way"}, {"Nghe chuyện cũ", "Hear an old tale"}, {"Tạm biệt", "Goodbye"}},
-         {{"Đi qua cổng bên phải là tới Rừng Tre Gió. Cẩn thận lũ Khỉ Lửa!",
-           "The gate on the right leads to the Windy Bamboo Wood. Mind the fire monkeys!"},
-          {"Hồi trẻ bà từng chèo thuyền một mình ra tận Mũi Đá Xám.",
-           "When I was young I rowed alone all the way to Grey Rock Cape."},
-          {"Đi cẩn thận nhé.", "Take care out there."}}},
-        {2,
-         {"Ông Tư Lưới", "Old Tư the Netter"},
-         {"Hỏi thăm", "Chat"},
-         {"Lưới rách cả rồi, ai vá giúp đây.", "My nets are all torn; who will mend them?"},
-         static_cast<int16_t>(26 * kCell),
-         static_cast<int16_t>(8 * kCell),
-         1,
-         {{"Hỏi về lũ cua", "Ask about the crabs"}, {"Tạm biệt", "Goodbye"}},
-         {{"Cua Cát bò đầy bãi sau mưa. Đánh chúng thì nhớ nhặt đồ rơi.",
-           "Sand crabs swarm the beach after rain. Beat them and pick up what they drop."},
-          {"Ừ, chào cháu.", "Off you go, then."}}},
-        // The smith opens the enhancement workshop; he stands out of the landing's view.
-        {5,
-         {"Thợ Rèn Mộc", "Mộc the Smith"},
-         {"Rèn đồ", "Forge"},
-         {"Lò còn đỏ, đưa đồ đây ta rèn cho.", "The forge is still hot; hand me your gear."},
-         static_cast<int16_t>(34 * kCell),
-         static_cast<int16_t>(8 * kCell),
-         1,
-         {},
-         {},
-         true},
-    };
-    harbour.npcs.push_back(chandler(static_cast<int16_t>(35 * kCell), static_cast<int16_t>(11 * kCell)));
-    // The wheel keeper and the festival host keep to the harbour's west end, clear of the
-    // HUD's left column (the hit points, the chat buttons, the quick menu and the pad reach
-    // 155 logical pixels in from the edge on the widest window), so that a tap reaches them
-    // wherever the camera stands; the keeper a few rows up, her name clear of the host's.
-    harbour.npcs.push_back(wheelKeeper(static_cast<int16_t>(9 * kCell), static_cast<int16_t>(5 * kCell)));
-    harbour.npcs.push_back(festivalHost(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
-    // The storekeeper stands above the landing, out of its view.
-    harbour.npcs.push_back(storekeeper(static_cast<int16_t>(16 * kCell), static_cast<int16_t>(5 * kCell)));
     harbour.bots.push_back(
         botOn(901, "Tomas", 2, 7, 0, 45,
               {{8 * kCell, 13 * kCell}, {30 * kCell, 13 * kCell}, {30 * kCell, 15 * kCell}, {8 * kCell, 15 * kCell}},
@@ -213,23 +161,6 @@ WorldContent makeContent() {
 
     MapDef cape = mapOf(3, capeName, 4);
     cape.gates = {{forestName, kLeftGateX, kGateY, 2, kArriveRightX, kArriveY}};
-    cape.npcs = {{3,
-                  {"Cô Hạnh", "Miss Hạnh"},
-                  {"Trò chuyện", "Talk"},
-                  {"Đứng đây nhìn biển là quên hết mệt.", "Watching the sea from here, all weariness fades."},
-                  static_cast<int16_t>(20 * kCell),
-                  static_cast<int16_t>(7 * kCell),
-                  2,
-                  {{"Hỏi về Rùa Đá", "Ask about the stone turtles"}, {"Tạm biệt", "Goodbye"}},
-                  {{"Rùa Đá chậm nhưng cứng lắm, đánh lâu mới vỡ vỏ.",
-                    "Stone turtles are slow but tough; their shells take long to crack."},
-                   {"Hẹn gặp lại.", "See you again."}}}};
-    // The joiner keeps to the cape's far end, out of view of a newcomer from the forest.
-    // The master craftswoman keeps to the cape's west end, out of view of the joiner.
-    cape.npcs.push_back(masterCraftswoman(static_cast<int16_t>(8 * kCell), static_cast<int16_t>(8 * kCell)));
-    // The herald stands a little further along, where a newcomer from the forest sees him.
-    cape.npcs.push_back(herald(static_cast<int16_t>(14 * kCell), static_cast<int16_t>(8 * kCell)));
-    cape.npcs.push_back(joiner(static_cast<int16_t>(34 * kCell), static_cast<int16_t>(8 * kCell)));
     for (int i = 0; i < 3; ++i) cape.monsters.push_back(monsterAt(static_cast<int16_t>(301 + i), 3, 12 + i * 8, 13));
 
     // The dungeon the herald's lobby opens: stone turtles in a grey cave, a gate back to the
@@ -271,6 +202,7 @@ WorldContent makeContent() {
     sailor.y = harbour.startY;
     c.characters.push_back(sailor);
     addShowcases(c);
+    placeNpcs(c);
     return c;
 }
 

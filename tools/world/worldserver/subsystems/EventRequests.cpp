@@ -10,6 +10,7 @@
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/CategoryList.h"
 #include "worldserver/subsystems/Crew.h"
 #include "worldserver/subsystems/Festival.h"
@@ -21,8 +22,6 @@
 namespace worldserver {
 
 namespace {
-
-constexpr int16_t kHost = 18;
 
 // The host's games, each named in the log, in groups: her talk menu lists the groups and
 // each group opens a list of its games (menu id = group + 1). The last entry says goodbye.
@@ -730,19 +729,11 @@ void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
-NpcDef festivalHost(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kHost;
-    n.name = {"Cô Mười Hội", "Fair-keeper Mười"};
-    n.talkName = {"Vui hội", "Join the fun"};
-    n.greeting = {"Hội bến hôm nay vui lắm, vào chơi đi!", "The quay fair is on today, come and play!"};
-    n.x = x;
-    n.y = y;
-    n.imageId = 4;
-    n.listMenu = true;
-    for (const Group& g : kGroups) n.menu.push_back(g.caption);
-    n.menu.push_back(kFarewell);
-    return n;
+std::vector<Said> festivalMenu(const WorldContent&) {
+    std::vector<Said> menu;
+    for (const Group& g : kGroups) menu.push_back(g.caption);
+    menu.push_back(kFarewell);
+    return menu;
 }
 
 namespace {
@@ -751,7 +742,11 @@ namespace {
 Bytes groupMenu(int group, int connection) {
     const Group& g = kGroups[group];
     BodyWriter b;
-    b.byte(0).shortv(kHost).byte(group + 1).utf(say(connection, g.caption)).byte(static_cast<int>(g.games.size()));
+    b.byte(0)
+        .shortv(npc::kFestivalHost)
+        .byte(group + 1)
+        .utf(say(connection, g.caption))
+        .byte(static_cast<int>(g.games.size()));
     for (const GameEntry& e : g.games) b.utf(say(connection, e.caption));
     return b.take();
 }
@@ -801,13 +796,14 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
 
 bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
                     Replies& out) {
-    if (npcId != kHost) return false;
-    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kHost; });
+    if (npcId != npc::kFestivalHost) return false;
+    const bool here =
+        std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == npc::kFestivalHost; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
     const std::string what =
         "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
-    if (menu == kHost) {
+    if (menu == npc::kFestivalHost) {
         if (choice >= 0 && choice < kGroupCount)
             add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
         else if (choice != kGroupCount)

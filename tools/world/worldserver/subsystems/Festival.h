@@ -47,7 +47,7 @@ struct FestivalBooks {
 
 // The harbour's festival host: her talk menu opens the day's achievements, the gift, the
 // shell, cup and badge wheels, the dice table, the two reward ladders and the decorations.
-NpcDef festivalHost(int16_t x, int16_t y);
+std::vector<Said> festivalMenu(const WorldContent& c);
 
 // Answers a choice in one of the festival host's menus; false when the NPC is someone else.
 bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,

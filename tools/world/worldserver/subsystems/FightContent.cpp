@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/SkillEffectList.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -68,16 +69,21 @@ const std::vector<Caster>& casters() {
     static const std::vector<Caster> all = {
         // The sky's storm lord, the desert's lava and swooper, the harbour's warden, the
         // commodore's photon, the sea-lord's maelstrom, the brawler's club.
-        {showcase::kChiefIsle, 501, {195, 196, 197}, 30, 0, -1},
-        {showcase::kChiefIsle, 502, {171, 179}, 30, 5, -1},
-        {showcase::kChiefIsle, 503, {88, 89}, 30, 10, -1},
-        {showcase::kChiefIsle, 504, {404, 405}, 30, 15, -1},
-        {showcase::kChiefIsle, 505, {400, 401}, 30, 20, -1},
-        {showcase::kChiefIsle, 506, {76, 77}, 30, 25, -1},
-        {showcase::kArena, 511, {10001, 10002}, 24, 0, 512},
-        {showcase::kArena, 512, {10003, 10004}, 24, 12, 511},
-        {showcase::kArena, 513, {10010, 10011, 10012}, 24, 6, 514},
-        {showcase::kArena, 514, {10013, 10014, 10015, 10016}, 24, 18, 513},
+        {showcase::kChiefIsle, 501, {fx::EFF_STORMLORD_1, fx::EFF_STORMLORD_2, fx::EFF_STORMLORD_3}, 30, 0, -1},
+        {showcase::kChiefIsle, 502, {fx::EFF_NHAM_THACH_1, fx::EFF_SWOOPER_1}, 30, 5, -1},
+        {showcase::kChiefIsle, 503, {fx::EFF_WARDEN_1, fx::EFF_WARDEN_2}, 30, 10, -1},
+        {showcase::kChiefIsle, 504, {fx::EFF_PHOTON_1, fx::EFF_PHOTON_2}, 30, 15, -1},
+        {showcase::kChiefIsle, 505, {fx::EFF_MAELSTROM_1, fx::EFF_MAELSTROM_2}, 30, 20, -1},
+        {showcase::kChiefIsle, 506, {fx::EFF_CLUBMAIDEN_1, fx::EFF_CLUBMAIDEN_2}, 30, 25, -1},
+        {showcase::kArena, 511, {fx::EFF_SPARTAN_1, fx::EFF_SPARTAN_2}, 24, 0, 512},
+        {showcase::kArena, 512, {fx::EFF_GARGOYLE_1, fx::EFF_GARGOYLE_2}, 24, 12, 511},
+        {showcase::kArena, 513, {fx::EFF_ARCANIST_1, fx::EFF_ARCANIST_2, fx::EFF_ARCANIST_3}, 24, 6, 514},
+        {showcase::kArena,
+         514,
+         {fx::EFF_DREADNOUGHT_1, fx::EFF_DREADNOUGHT_2, fx::EFF_DREADNOUGHT_3, fx::EFF_DREADNOUGHT_4},
+         24,
+         18,
+         513},
     };
     return all;
 }

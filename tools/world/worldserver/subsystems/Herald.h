@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "worldserver/engine/RequestTable.h"
 #include "worldserver/engine/WorldModel.h"
@@ -11,7 +12,7 @@ class WorldState;
 
 // The cape's herald: his talk menu opens the wanted list, the bounty room, the match table,
 // the dungeon lobby and the crew war's challenge list (SocialRequests).
-NpcDef herald(int16_t x, int16_t y);
+std::vector<Said> heraldMenu(const WorldContent& c);
 
 // Answers a choice of his menu; false when the NPC is someone else.
 bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/CategoryList.h"
 #include "worldserver/subsystems/Joiner.h"
 #include "worldserver/subsystems/Workshops.h"
@@ -15,7 +16,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int16_t kJoiner = 6;
 constexpr int8_t TYPE_SPLIT = 0;
 constexpr int8_t TYPE_JOIN = 1;
 constexpr int8_t ACTION_JOIN = 1;
@@ -110,21 +110,9 @@ void onSplitItem(WorldState& w, int connection, const Bytes& body, Replies& out)
 
 }  // namespace
 
-NpcDef joiner(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kJoiner;
-    n.name = {"Cô Đào Bấc", "Wick-maker Đào"};
-    n.talkName = {"Ghép đồ", "Join items"};
-    n.greeting = {"Mang mảnh kính trôi tới đây, ta làm đèn cho.", "Bring me driftglass and I'll make you a lantern."};
-    n.x = x;
-    n.y = y;
-    n.imageId = 1;
-    return n;
-}
-
 bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
-    if (npcId != kJoiner || !here) return false;
+    if (npcId != npc::kJoiner || !here) return false;
     add(out, connection, cmd::SPLIT_ITEM, recipe(connection));
     w.note("join list");
     return true;

@@ -10,8 +10,6 @@ namespace worldserver {
 class WorldState;
 
 // The cape's joiner: talking to her opens the item join screen with her recipe.
-NpcDef joiner(int16_t x, int16_t y);
-
 // Answers an NPC's service request with the join recipe when the NPC is the joiner; false
 // otherwise.
 bool answerJoiner(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/SkillEffectList.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -34,9 +35,17 @@ constexpr Post kPosts[] = {
     {264, 11 * kCell}, {424, 11 * kCell}, {584, 11 * kCell}, {264, 17 * kCell}, {600, 17 * kCell}};
 constexpr int16_t kBeastReach = 96;
 // The beasts of the early sea and their skills.
-const int16_t kBeastSkills[][2] = {{112, 113}, {114, 115}, {116, 117}, {118, 119}, {105, 106}};
+const int16_t kBeastSkills[][2] = {{fx::EFF_OCTO_1, fx::EFF_OCTO_2},
+                                   {fx::EFF_SPITTER_1, fx::EFF_SPITTER_2},
+                                   {fx::EFF_RAYFIN_1, fx::EFF_RAYFIN_2},
+                                   {fx::EFF_SAWFISH_1, fx::EFF_SAWFISH_2},
+                                   {fx::EFF_SHIELDBEARER_1, fx::EFF_SHIELDBEARER_2}};
 // The sea skills of the five classes at their first and top bands.
-const int16_t kSeaSkills[][2] = {{133, 135}, {42, 19}, {136, 138}, {11, 140}, {7, 142}};
+const int16_t kSeaSkills[][2] = {{fx::EFF_FIGHTER_SEA_L1, fx::EFF_FIGHTER_SEA_L3},
+                                 {fx::EFF_SWORDMAN_SEA_L1, fx::EFF_SWORDMAN_SEA_L3},
+                                 {fx::EFF_CHEF_SEA_L1, fx::EFF_CHEF_SEA_L3},
+                                 {fx::EFF_NAVIGATOR_SEA_L1, fx::EFF_NAVIGATOR_SEA_L3},
+                                 {fx::EFF_GUNNER_SEA_L1, fx::EFF_GUNNER_SEA_L3}};
 
 Bytes fire(int16_t attacker, int8_t attackerKind, int16_t effect, int16_t target, int8_t targetKind, int32_t shown,
            int32_t hpAfter) {

@@ -10,7 +10,6 @@ namespace worldserver {
 class WorldState;
 
 // The harbour's chandler: she keeps a shop and gives a quest.
-NpcDef chandler(int16_t x, int16_t y);
 
 // Answers an NPC's service request with its shop when the NPC keeps one; false otherwise.
 bool answerShop(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);

@@ -6,6 +6,7 @@
 
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/subsystems/Shop.h"
@@ -18,8 +19,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int16_t kChandler = 4;
-constexpr int16_t kFollower = 1;
 constexpr int8_t kShopKind = 0;
 constexpr int16_t kMaxStack = 999;
 // What her shop sells, in this order.
@@ -71,7 +70,7 @@ const Said kBought{"Đã mua", "Bought"};
 const Said kNoGold{"Không đủ vàng.", "Not enough gold."};
 
 void offeredRecord(BodyWriter& w, Language l) {
-    w.shortv(kQuest).byte(kSide).byte(0).utf(kQuestName.in(l)).shortv(kChandler);
+    w.shortv(kQuest).byte(kSide).byte(0).utf(kQuestName.in(l)).shortv(npc::kChandler);
     w.utf(kOfferTalk.in(l));
     w.byte(kKillGoal).utf(kGoal.in(l)).utf(kWhere.in(l)).shortv(1);
 }
@@ -80,7 +79,7 @@ void offeredRecord(BodyWriter& w, Language l) {
 void runningRecord(BodyWriter& w, const Character& c, Language l) {
     const auto it = c.questProgress.find(kQuest);
     const int16_t crabs = it == c.questProgress.end() ? 0 : it->second;
-    w.shortv(kQuest).byte(kSide).byte(1).utf(kQuestName.in(l)).shortv(kFollower);
+    w.shortv(kQuest).byte(kSide).byte(1).utf(kQuestName.in(l)).shortv(npc::kGranny);
     w.utf(kReminder.in(l)).utf(kGoal.in(l));
     w.byte(1).byte(kKillGoal).shortv(kCrab).shortv(kCrabsWanted).shortv(crabs);
     w.utf(kWhere.in(l)).shortv(1);
@@ -88,7 +87,7 @@ void runningRecord(BodyWriter& w, const Character& c, Language l) {
 
 // Done, it goes back to the chandler; Bà Lụa only reminds the player of her.
 void finishedRecord(BodyWriter& w, Language l) {
-    w.shortv(kQuest).byte(kSide).byte(1).utf(kQuestName.in(l)).shortv(kChandler).shortv(kFollower);
+    w.shortv(kQuest).byte(kSide).byte(1).utf(kQuestName.in(l)).shortv(npc::kChandler).shortv(npc::kGranny);
     w.utf(kReturnTalk.in(l)).byte(kKillGoal).utf(kGoal.in(l)).utf(kWhere.in(l)).utf(kReturnReminder.in(l));
 }
 
@@ -228,21 +227,9 @@ void tellBought(int connection, int amount, const std::string& name, int64_t gol
                      out);
 }
 
-NpcDef chandler(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kChandler;
-    n.name = {"Bà Sáp Nến", "Mother Candlewax"};
-    n.talkName = {"Xem hàng", "Browse wares"};
-    n.greeting = {"Đèn, thuốc, dây thừng đủ cả. Cháu cần gì nào?", "Lamps, salves and rope, love. What'll it be?"};
-    n.x = x;
-    n.y = y;
-    n.imageId = 3;
-    return n;
-}
-
 bool answerShop(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
-    if (npcId != kChandler || !here) return false;
+    if (npcId != npc::kChandler || !here) return false;
     BodyWriter b;
     b.byte(kShopKind).utf(say(connection, Said{"Tiệm nến của bà Sáp", "The Candlewax Chandlery"})).byte(CAT_POTION);
     b.shortv(static_cast<int>(std::size(kWares)));
@@ -269,7 +256,8 @@ void questKill(WorldState& w, int connection, Character& c, int16_t monsterKind,
 }
 
 void sendQuests(WorldState& w, int connection, const MapDef& m, Replies& out) {
-    const bool giver = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kChandler; });
+    const bool giver =
+        std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == npc::kChandler; });
     const Character* c = w.playing(w.session(connection));
     if (giver && c) add(out, connection, cmd::QUEST, questList(*c, languageOf(connection)));
 }

@@ -21,6 +21,8 @@ struct Hit;
 namespace showcase {
 
 constexpr int16_t kSkillYard = 11;
+// Where a player stands on the yard (its landing).
+constexpr int16_t kYardStandX = 20 * 24, kYardStandY = 16 * 24;
 constexpr int16_t kChiefIsle = 12;
 constexpr int16_t kArena = 13;
 constexpr int16_t kOpenSea = 14;
@@ -69,8 +71,10 @@ Bytes boatParts(int16_t id);
 
 }  // namespace showcase
 
-// Every showcase map, and the ferryman on the cape whose menu names them.
+// Every showcase map.
 void addShowcases(WorldContent& c);
+// The cape's ferryman's menu: every showcase map by name, in order.
+std::vector<Said> ferryMenu(const WorldContent& c);
 // The ferryman takes the player to the showcase map of the menu entry chosen.
 bool answerFerry(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t choice, Replies& out);
 

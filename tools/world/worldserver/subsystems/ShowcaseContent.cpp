@@ -1,6 +1,7 @@
 // The showcase maps' shared making: their ground, their standing people and monsters, and the
 // cape's ferryman who takes a player to each of them.
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -19,12 +20,6 @@ constexpr int kPatch = 3;
 constexpr int kCliff = 31;
 
 constexpr int16_t kCape = 3;
-constexpr int16_t kFerryman = 30;
-const Said kFerrymanName{"Lão Chèo Đò", "Old Ferryman"};
-// Between the master craftswoman and the herald, three cells from each so that a tap on one
-// never picks another, and two rows down so that the three names never run into each other;
-// clear of the HUD's left column wherever the camera stands.
-constexpr int16_t kFerrymanX = 11 * kCell, kFerrymanY = 10 * kCell;
 constexpr int16_t kBackX = 11 * kCell, kBackY = 12 * kCell;
 
 uint32_t noise(int x, int y, int seed) {
@@ -150,25 +145,18 @@ void addShowcases(WorldContent& c) {
     showcase::addPassages(c);
     showcase::addPrimevalField(c);
     showcase::addWeatherValleys(c);
-    // The ferryman's menu: every showcase map by name, in order.
-    NpcDef ferryman;
-    ferryman.id = kFerryman;
-    ferryman.name = kFerrymanName;
-    ferryman.talkName = {"Đi đò", "Take the ferry"};
-    ferryman.greeting = {"Lên đò đi, ta chở tới những nơi đáng xem.", "Step aboard, I row to the sights worth seeing."};
-    ferryman.x = kFerrymanX;
-    ferryman.y = kFerrymanY;
-    ferryman.imageId = 4;
+}
+
+std::vector<Said> ferryMenu(const WorldContent& c) {
+    std::vector<Said> menu;
     for (const MapDef& m : c.maps) {
-        if (showcaseMap(m)) ferryman.menu.push_back(m.name);
+        if (showcaseMap(m)) menu.push_back(m.name);
     }
-    for (MapDef& m : c.maps) {
-        if (m.id == kCape) m.npcs.push_back(ferryman);
-    }
+    return menu;
 }
 
 bool answerFerry(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t choice, Replies& out) {
-    if (m.id != kCape || npcId != kFerryman) return false;
+    if (m.id != kCape || npcId != npc::kFerryman) return false;
     Character* c = w.playing(w.session(connection));
     int index = 0;
     for (const MapDef& to : w.content.maps) {

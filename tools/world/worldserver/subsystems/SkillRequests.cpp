@@ -5,6 +5,8 @@
 #include <array>
 
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/SkillEffectList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/Showcase.h"
 #include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
@@ -40,45 +42,45 @@ const std::array<std::array<ClassSkill, 4>, 5>& classSkills() {
     static const std::array<std::array<ClassSkill, 4>, 5> all = {{
         // clang-format off
         {{{{"Quyền Sấm", "Thunder Fist"}, {"Một cú đấm nổ như sấm.", "A punch that bursts like thunder."},
-           {21, 33, 83, 180, 212, 271, 471}, 60, 1, 0, 14, 3, 1000},
+           {fx::EFF_FIGHTER_S1_L1, fx::EFF_FIGHTER_S1_L2, fx::EFF_FIGHTER_S1_L3, fx::EFF_FIGHTER_S1_L4, fx::EFF_FIGHTER_S1_L5, fx::EFF_FIGHTER_S1_L6, fx::EFF_FIGHTER_S1_L7}, 60, 1, 0, 14, 3, 1000},
           {{"Cước Bão", "Storm Kick"}, {"Cú đá cuốn kẻ địch lên không.", "A kick that lifts the foe into the air."},
-           {34, 35, 84, 181, 213, 272, 472}, 60, 3, 72, 22, 6, 3000},
+           {fx::EFF_FIGHTER_S2_L1, fx::EFF_FIGHTER_S2_L2, fx::EFF_FIGHTER_S2_L3, fx::EFF_FIGHTER_S2_L4, fx::EFF_FIGHTER_S2_L5, fx::EFF_FIGHTER_S2_L6, fx::EFF_FIGHTER_S2_L7}, 60, 3, 72, 22, 6, 3000},
           {{"Liên Hoàn Quyền", "Chain of Fists"}, {"Một tràng quyền không dứt.", "A flurry of fists without end."},
-           {1, 37, 85, 182, 214, 273, 473}, 60, 1, 0, 30, 9, 5000},
+           {fx::EFF_FIGHTER_S3_L1, fx::EFF_FIGHTER_S3_L2, fx::EFF_FIGHTER_S3_L3, fx::EFF_FIGHTER_S3_L4, fx::EFF_FIGHTER_S3_L5, fx::EFF_FIGHTER_S3_L6, fx::EFF_FIGHTER_S3_L7}, 60, 1, 0, 30, 9, 5000},
           {{"Pháo Quyền", "Cannon Fist"}, {"Cú đấm bắn đi từ mạn thuyền.", "A punch shot from the boat's side."},
-           {133, 134, 135}, 120, 1, 0, 26, 8, 3000}}},
+           {fx::EFF_FIGHTER_SEA_L1, fx::EFF_FIGHTER_SEA_L2, fx::EFF_FIGHTER_SEA_L3}, 120, 1, 0, 26, 8, 3000}}},
         {{{{"Kiếm Gió Xoáy", "Whirlwind Blade"}, {"Lưỡi kiếm cuốn thành gió xoáy.", "A blade spun into a whirlwind."},
-           {38, 15, 86, 183, 215, 281, 481}, 60, 1, 0, 15, 3, 1000},
+           {fx::EFF_SWORDMAN_S1_L1, fx::EFF_SWORDMAN_S1_L2, fx::EFF_SWORDMAN_S1_L3, fx::EFF_SWORDMAN_S1_L4, fx::EFF_SWORDMAN_S1_L5, fx::EFF_SWORDMAN_S1_L6, fx::EFF_SWORDMAN_S1_L7}, 60, 1, 0, 15, 3, 1000},
           {{"Nhát Cắt Trăng", "Moon Cut"}, {"Một đường kiếm cong như trăng non.", "A cut curved like a new moon."},
-           {41, 29, 87, 184, 216, 282, 482}, 60, 3, 72, 23, 6, 3000},
+           {fx::EFF_SWORDMAN_S2_L1, fx::EFF_SWORDMAN_S2_L2, fx::EFF_SWORDMAN_S2_L3, fx::EFF_SWORDMAN_S2_L4, fx::EFF_SWORDMAN_S2_L5, fx::EFF_SWORDMAN_S2_L6, fx::EFF_SWORDMAN_S2_L7}, 60, 3, 72, 23, 6, 3000},
           {{"Lốc Kiếm", "Blade Gale"}, {"Cơn lốc mọc lên từ mặt đất.", "A gale of blades grown out of the ground."},
-           {121, 122, 123, 185, 217, 283, 483}, 90, 1, 0, 31, 9, 5000},
+           {fx::EFF_SWORDMAN_S3_L1, fx::EFF_SWORDMAN_S3_L2, fx::EFF_SWORDMAN_S3_L3, fx::EFF_SWORDMAN_S3_L4, fx::EFF_SWORDMAN_S3_L5, fx::EFF_SWORDMAN_S3_L6, fx::EFF_SWORDMAN_S3_L7}, 90, 1, 0, 31, 9, 5000},
           {{"Sóng Kiếm", "Sword Surge"}, {"Sóng kiếm lướt trên mặt biển.", "A wave of steel across the sea."},
-           {42, 43, 19}, 120, 1, 0, 27, 8, 3000}}},
+           {fx::EFF_SWORDMAN_SEA_L1, fx::EFF_SWORDMAN_SEA_L2, fx::EFF_SWORDMAN_SEA_L3}, 120, 1, 0, 27, 8, 3000}}},
         {{{{"Cước Chảo Gang", "Skillet Kick"}, {"Cú đá nặng như chảo gang.", "A kick as heavy as an iron skillet."},
-           {14, 44, 124, 186, 218, 291, 491}, 60, 1, 0, 14, 3, 1000},
+           {fx::EFF_CHEF_S1_L1, fx::EFF_CHEF_S1_L2, fx::EFF_CHEF_S1_L3, fx::EFF_CHEF_S1_L4, fx::EFF_CHEF_S1_L5, fx::EFF_CHEF_S1_L6, fx::EFF_CHEF_S1_L7}, 60, 1, 0, 14, 3, 1000},
           {{"Vòng Xoáy Chảo", "Skillet Spin"}, {"Xoay tròn, đá liên hồi.", "A spin of kicks, round and round."},
-           {47, 48, 125, 187, 219, 292, 492}, 60, 3, 72, 22, 6, 3000},
+           {fx::EFF_CHEF_S2_L1, fx::EFF_CHEF_S2_L2, fx::EFF_CHEF_S2_L3, fx::EFF_CHEF_S2_L4, fx::EFF_CHEF_S2_L5, fx::EFF_CHEF_S2_L6, fx::EFF_CHEF_S2_L7}, 60, 3, 72, 22, 6, 3000},
           {{"Bão Cước", "Kick Squall"}, {"Một cơn bão những cú đá.", "A squall of kicks."},
-           {49, 50, 12, 188, 220, 293, 493}, 60, 1, 0, 30, 9, 5000},
+           {fx::EFF_CHEF_S3_L1, fx::EFF_CHEF_S3_L2, fx::EFF_CHEF_S3_L3, fx::EFF_CHEF_S3_L4, fx::EFF_CHEF_S3_L5, fx::EFF_CHEF_S3_L6, fx::EFF_CHEF_S3_L7}, 60, 1, 0, 30, 9, 5000},
           {{"Cước Sóng", "Wave Kick"}, {"Cú đá tung bọt sóng.", "A kick that throws up the spray."},
-           {136, 137, 138}, 120, 1, 0, 26, 8, 3000}}},
+           {fx::EFF_CHEF_SEA_L1, fx::EFF_CHEF_SEA_L2, fx::EFF_CHEF_SEA_L3}, 120, 1, 0, 26, 8, 3000}}},
         {{{{"Tia Sét La Bàn", "Compass Bolt"}, {"Tia sét theo kim la bàn.", "A bolt that follows the compass needle."},
-           {16, 51, 52, 189, 221, 311, 511}, 120, 1, 0, 13, 3, 1000},
+           {fx::EFF_NAVIGATOR_S1_L1, fx::EFF_NAVIGATOR_S1_L2, fx::EFF_NAVIGATOR_S1_L3, fx::EFF_NAVIGATOR_S1_L4, fx::EFF_NAVIGATOR_S1_L5, fx::EFF_NAVIGATOR_S1_L6, fx::EFF_NAVIGATOR_S1_L7}, 120, 1, 0, 13, 3, 1000},
           {{"Bùng Nổ Sao", "Star Burst"}, {"Những vì sao nổ tung quanh kẻ địch.", "Stars that burst around the foe."},
-           {9, 53, 63, 190, 222, 312, 512}, 120, 3, 72, 21, 6, 3000},
+           {fx::EFF_NAVIGATOR_S2_L1, fx::EFF_NAVIGATOR_S2_L2, fx::EFF_NAVIGATOR_S2_L3, fx::EFF_NAVIGATOR_S2_L4, fx::EFF_NAVIGATOR_S2_L5, fx::EFF_NAVIGATOR_S2_L6, fx::EFF_NAVIGATOR_S2_L7}, 120, 3, 72, 21, 6, 3000},
           {{"Bão Hải Đồ", "Chart Storm"}, {"Gọi cơn bão vẽ trên hải đồ.", "Calls down the storm drawn on the chart."},
-           {31, 55, 56, 191, 223, 313, 513}, 120, 1, 0, 29, 9, 5000},
+           {fx::EFF_NAVIGATOR_S3_L1, fx::EFF_NAVIGATOR_S3_L2, fx::EFF_NAVIGATOR_S3_L3, fx::EFF_NAVIGATOR_S3_L4, fx::EFF_NAVIGATOR_S3_L5, fx::EFF_NAVIGATOR_S3_L6, fx::EFF_NAVIGATOR_S3_L7}, 120, 1, 0, 29, 9, 5000},
           {{"Sét Biển", "Sea Lightning"}, {"Sét đánh xuống mặt biển.", "Lightning struck on the sea."},
-           {11, 139, 140}, 120, 1, 0, 25, 8, 3000}}},
+           {fx::EFF_NAVIGATOR_SEA_L1, fx::EFF_NAVIGATOR_SEA_L2, fx::EFF_NAVIGATOR_SEA_L3}, 120, 1, 0, 25, 8, 3000}}},
         {{{{"Phát Bắn Nhanh", "Quick Shot"}, {"Một phát đạn nhanh như chớp.", "A shot as quick as a blink."},
-           {57, 58, 126, 192, 224, 301, 501}, 120, 1, 0, 13, 3, 1000},
+           {fx::EFF_GUNNER_S1_L1, fx::EFF_GUNNER_S1_L2, fx::EFF_GUNNER_S1_L3, fx::EFF_GUNNER_S1_L4, fx::EFF_GUNNER_S1_L5, fx::EFF_GUNNER_S1_L6, fx::EFF_GUNNER_S1_L7}, 120, 1, 0, 13, 3, 1000},
           {{"Pháo Hỏa Tiễn", "Rocket Volley"}, {"Một loạt hỏa tiễn rơi xuống.", "A volley of rockets rains down."},
-           {64, 66, 127, 193, 225, 302, 502}, 120, 3, 72, 21, 6, 3000},
+           {fx::EFF_GUNNER_S2_L1, fx::EFF_GUNNER_S2_L2, fx::EFF_GUNNER_S2_L3, fx::EFF_GUNNER_S2_L4, fx::EFF_GUNNER_S2_L5, fx::EFF_GUNNER_S2_L6, fx::EFF_GUNNER_S2_L7}, 120, 3, 72, 21, 6, 3000},
           {{"Đại Pháo", "Great Cannon"}, {"Phát pháo lớn nhất của xạ thủ.", "The gunner's greatest shot."},
-           {67, 68, 69, 194, 226, 303, 503}, 120, 1, 0, 29, 9, 5000},
+           {fx::EFF_GUNNER_S3_L1, fx::EFF_GUNNER_S3_L2, fx::EFF_GUNNER_S3_L3, fx::EFF_GUNNER_S3_L4, fx::EFF_GUNNER_S3_L5, fx::EFF_GUNNER_S3_L6, fx::EFF_GUNNER_S3_L7}, 120, 1, 0, 29, 9, 5000},
           {{"Pháo Mạn Tàu", "Broadside"}, {"Cả mạn tàu cùng khai hỏa.", "The whole side of the boat fires."},
-           {7, 141, 142}, 120, 1, 0, 25, 8, 3000}}},
+           {fx::EFF_GUNNER_SEA_L1, fx::EFF_GUNNER_SEA_L2, fx::EFF_GUNNER_SEA_L3}, 120, 1, 0, 25, 8, 3000}}},
         // clang-format on
     }};
     return all;
@@ -242,7 +244,8 @@ constexpr int16_t kFirstFighter = 951;
 constexpr int16_t kFirstDummy = 451;
 constexpr int16_t kDummyKind = 40;
 constexpr int16_t kDummyReach = 40;
-constexpr int16_t kYardStandX = 20 * kCell, kYardStandY = 16 * kCell;
+using showcase::kYardStandX;
+using showcase::kYardStandY;
 constexpr int kCastEvery = 20;
 constexpr int kCastStagger = 4;
 
@@ -292,8 +295,6 @@ void stepYard(WorldState& w, MapDef& m, Replies& out) {
         }
     }
 }
-
-const Said kTeacherName{"Sư Phụ Lam", "Master Lam"};
 
 }  // namespace
 
@@ -352,13 +353,13 @@ void answerSkillUse(WorldState& w, MapDef& m, Character& c, int connection, int1
 }
 
 bool answerSkillTeacher(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
-    if (m.id != showcase::kSkillYard || npcId != showcase::kSkillYard * 10) return false;
+    if (m.id != showcase::kSkillYard || npcId != npc::kTeacher) return false;
     Character* c = w.playing(w.session(connection));
     if (!c) return true;
     const int slot = offeredSlot(*c);
     if (slot == 0) {
         add(out, connection, cmd::NEW_DIALOG,
-            msg::newDialog(say(connection, kTeacherName) + ": " +
+            msg::newDialog(say(connection, npcRow(npc::kTeacher).name) + ": " +
                            say(connection, Said{"Con đã luyện xong mọi kỹ năng.", "You have mastered every skill."})));
         return true;
     }
@@ -387,16 +388,6 @@ void addSkillYard(WorldContent& c) {
             monsterOn(static_cast<int16_t>(kFirstDummy + i), kDummyKind, static_cast<int16_t>(p.x + kDummyReach), p.y));
     }
     yard.monsters.push_back(monsterOn(static_cast<int16_t>(kFirstDummy + 5), kDummyKind, kOwnDummyX, kYardStandY));
-    NpcDef teacher;
-    teacher.id = static_cast<int16_t>(kSkillYard * 10);
-    teacher.name = kTeacherName;
-    teacher.talkName = {"Học võ", "Train"};
-    teacher.greeting = {"Muốn mạnh thì phải luyện.", "Strength comes from training."};
-    // Beside the player's spot: talking to her takes no walk.
-    teacher.x = kYardStandX - 24;
-    teacher.y = kYardStandY + 48;
-    teacher.imageId = 3;
-    yard.npcs.push_back(teacher);
     c.maps.push_back(yard);
 }
 

@@ -8,6 +8,7 @@
 
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/subsystems/Company.h"
 #include "worldserver/subsystems/Herald.h"
@@ -27,8 +28,6 @@ struct BountySearch {
 struct BountySearchEnds {
     bool on = true;
 };
-
-constexpr int16_t kHerald = 20;
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
@@ -405,27 +404,19 @@ const BoardEntry kBoards[] = {
 
 }  // namespace
 
-NpcDef herald(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kHerald;
-    n.name = {"Ông Mõ Bến", "Crier Mõ"};
-    n.talkName = {"Nghe rao", "Hear the news"};
-    n.greeting = {"Tin mới đây! Ai muốn nghe nào?", "News, fresh news! Who will hear it?"};
-    n.x = x;
-    n.y = y;
-    n.imageId = 0;
-    n.listMenu = true;
-    for (const BoardEntry& e : kBoards) n.menu.push_back(e.caption);
-    return n;
+std::vector<Said> heraldMenu(const WorldContent&) {
+    std::vector<Said> menu;
+    for (const BoardEntry& e : kBoards) menu.push_back(e.caption);
+    return menu;
 }
 
 bool answerHerald(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
                   Replies& out) {
-    if (npcId != kHerald) return false;
-    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kHerald; });
+    if (npcId != npc::kHerald) return false;
+    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == npc::kHerald; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
-    if (menu != kHerald || choice < 0 || choice >= static_cast<int>(std::size(kBoards))) {
+    if (menu != npc::kHerald || choice < 0 || choice >= static_cast<int>(std::size(kBoards))) {
         w.note("herald menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " refused: no such entry");
         return true;
     }

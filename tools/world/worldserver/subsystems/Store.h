@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "worldserver/engine/RequestTable.h"
 #include "worldserver/engine/WorldModel.h"
@@ -11,7 +12,7 @@ class WorldState;
 
 // The harbour's storekeeper: her talk offers the equipment shop, the gem stall with the
 // socket menu, the storage chest, the player market, the crew store and the badge stores.
-NpcDef storekeeper(int16_t x, int16_t y);
+std::vector<Said> storeMenu(const WorldContent& c);
 
 // The storekeeper's talk menu, when she is the NPC asked; false otherwise.
 bool answerStore(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);

@@ -11,6 +11,7 @@
 
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/subsystems/Crew.h"
@@ -28,7 +29,6 @@ struct BadgesWorn {
     std::map<int16_t, int16_t> byCharacter;
 };
 
-constexpr int16_t kStorekeeper = 24;
 // Shop kinds: plain equipment, the crew store, the gem stall with the socket menu, the chest.
 constexpr int8_t SHOP_EQUIPMENT = 1;
 constexpr int8_t SHOP_CREW = 110;
@@ -446,22 +446,11 @@ void onChest(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
-NpcDef storekeeper(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kStorekeeper;
-    n.name = {"Bà Kho", "Auntie Kho"};
-    n.talkName = {"Cửa hàng", "Stores"};
-    n.greeting = {"Cần gì cứ hỏi, kho của ta có đủ.", "Ask for anything; my storehouse has it."};
-    n.x = x;
-    n.y = y;
-    n.imageId = 4;
-    n.menu = kMenu;
-    return n;
-}
+std::vector<Said> storeMenu(const WorldContent&) { return kMenu; }
 
 bool answerStore(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
     const auto npc = std::find_if(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
-    if (npcId != kStorekeeper || npc == m.npcs.end()) return false;
+    if (npcId != npc::kStorekeeper || npc == m.npcs.end()) return false;
     add(out, connection, cmd::DYNAMIC_MENU, msg::npcMenu(*npc, static_cast<int8_t>(npcId), languageOf(connection)));
     w.note("store menu npc=" + std::to_string(npcId));
     return true;
@@ -470,7 +459,7 @@ bool answerStore(WorldState& w, int connection, const MapDef& m, int16_t npcId, 
 bool answerStoreChoice(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t choice, Replies& out) {
     const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [&](const NpcDef& n) { return n.id == npcId; });
     Character* c = w.playing(w.session(connection));
-    if (npcId != kStorekeeper || !here || !c) return false;
+    if (npcId != npc::kStorekeeper || !here || !c) return false;
     switch (choice) {
         case EQUIPMENT: openEquipment(connection, out); break;
         case GEMS: openGems(connection, out); break;

@@ -8,6 +8,7 @@
 
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/engine/Speech.h"
@@ -18,7 +19,6 @@ namespace worldserver {
 
 namespace {
 
-constexpr int16_t kCraftswoman = 19;
 // The starting bag's twine and the joiner's storm lantern, the supports the upgrades show beside
 // the piece.
 constexpr int16_t kTwine = 2, kLantern = 8;
@@ -944,7 +944,7 @@ Bytes groupMenu(int group, int connection) {
     const Group& g = kGroups[group];
     BodyWriter b;
     b.byte(0)
-        .shortv(kCraftswoman)
+        .shortv(npc::kCraftswoman)
         .byte(group + 1)
         .utf(say(connection, g.caption))
         .byte(static_cast<int>(g.benches.size()));
@@ -994,30 +994,23 @@ void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connect
     add(out, connection, cmd::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
 }
 
-NpcDef masterCraftswoman(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kCraftswoman;
-    n.name = {"Bà Cả Đúc", "Old Mistress Đúc"};
-    n.talkName = {"Nhờ rèn", "Ask for work"};
-    n.greeting = {"Búa nào việc nấy, cháu cần gì?", "A hammer for every job; what do you need?"};
-    n.x = x;
-    n.y = y;
-    n.imageId = 5;
-    n.listMenu = true;
-    for (const Group& g : kGroups) n.menu.push_back(g.caption);
-    n.menu.push_back(kFarewell);
-    return n;
+std::vector<Said> craftsMenu(const WorldContent&) {
+    std::vector<Said> menu;
+    for (const Group& g : kGroups) menu.push_back(g.caption);
+    menu.push_back(kFarewell);
+    return menu;
 }
 
 bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
                        Replies& out) {
-    if (npcId != kCraftswoman) return false;
-    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kCraftswoman; });
+    if (npcId != npc::kCraftswoman) return false;
+    const bool here =
+        std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == npc::kCraftswoman; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
     const std::string what =
         "craftswoman menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
-    if (menu == kCraftswoman) {
+    if (menu == npc::kCraftswoman) {
         if (choice >= 0 && choice < kGroupCount)
             add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
         else if (choice != kGroupCount)

@@ -10,8 +10,6 @@ namespace worldserver {
 class WorldState;
 
 // The harbour's wheel keeper: talking to her opens the prize wheel.
-NpcDef wheelKeeper(int16_t x, int16_t y);
-
 // Answers an NPC's service request with the prize wheel when the NPC is the wheel keeper;
 // false otherwise.
 bool answerWheel(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out);

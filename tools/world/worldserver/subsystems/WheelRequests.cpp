@@ -7,6 +7,7 @@
 
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/engine/CategoryList.h"
+#include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/subsystems/Wheel.h"
 #include "worldserver/engine/WorldState.h"
@@ -20,7 +21,6 @@ struct WheelWelcomed {
     std::set<int16_t> characters;
 };
 
-constexpr int16_t kKeeper = 17;
 constexpr int16_t kTicket = 232;
 constexpr int16_t kFirstTickets = 3;
 // Buying tops the stack up one at a time, never past this.
@@ -147,21 +147,10 @@ void onWheel(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
-NpcDef wheelKeeper(int16_t x, int16_t y) {
-    NpcDef n;
-    n.id = kKeeper;
-    n.name = {"Dì Sáu Vòng", "Auntie Sáu of the Wheel"};
-    n.talkName = {"Quay thưởng", "Spin the wheel"};
-    n.greeting = {"Vòng quay hôm nay còn đầy quà đấy!", "The wheel is full of prizes today!"};
-    n.x = x;
-    n.y = y;
-    n.imageId = 3;
-    return n;
-}
-
 bool answerWheel(WorldState& w, int connection, const MapDef& m, int16_t npcId, Replies& out) {
-    if (npcId != kKeeper) return false;
-    const bool here = std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == kKeeper; });
+    if (npcId != npc::kWheelKeeper) return false;
+    const bool here =
+        std::any_of(m.npcs.begin(), m.npcs.end(), [](const NpcDef& n) { return n.id == npc::kWheelKeeper; });
     Character* c = w.playing(w.session(connection));
     if (!here || !c) return false;
     add(out, connection, cmd::QUAY_SO, op(OP_OPEN));

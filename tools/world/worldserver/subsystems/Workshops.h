@@ -42,7 +42,7 @@ struct CraftBooks {
 // The cape's master craftswoman: her talk menu opens the super and compass upgrades, the
 // multi-merge, the costume and power-fruit benches, the split, rebuild and transfer benches,
 // the journey map and its stones and the mastery points.
-NpcDef masterCraftswoman(int16_t x, int16_t y);
+std::vector<Said> craftsMenu(const WorldContent& c);
 
 // Answers a choice in one of her menus; false when the NPC is someone else.
 bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
