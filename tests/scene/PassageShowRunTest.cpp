@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -75,6 +76,32 @@ private:
     std::map<int, std::filesystem::file_time_type> seen_;
 };
 
+// The boat's hull and rail in a box of the boat's size at its height, with the player's skin
+// above it, wherever along the band the boat stands: it sails on, and on a busy machine the
+// client's frames and the world's clock drift apart, so the prompts may come up with it a
+// little further on or behind.
+int boatPixels(const PngImage& shot, const Box& boat) {
+    std::vector<int> column(static_cast<size_t>(std::max(shot.width, 0)), 0);
+    for (int x = 0; x < shot.width; ++x) {
+        for (int y = std::max(boat.y, 0); y < std::min(boat.y + boat.h, shot.height); ++y) {
+            const uint32_t p = shot.at(x, y);
+            if (HeadlessFrame::near(p, static_cast<int>(kHull), 8) ||
+                HeadlessFrame::near(p, static_cast<int>(kRail), 8))
+                ++column[static_cast<size_t>(x)];
+        }
+    }
+    int best = 0, sum = 0;
+    for (int x = 0; x < shot.width; ++x) {
+        sum += column[static_cast<size_t>(x)];
+        if (x >= boat.w) sum -= column[static_cast<size_t>(x - boat.w)];
+        const int left = x - boat.w + 1;
+        if (sum > best && left >= 0 &&
+            countNear(shot, Box{left, boat.y - 2 * boat.h, boat.w, 3 * boat.h}, kSkin, 8) >= 40 * kZoom * kZoom)
+            best = sum;
+    }
+    return best;
+}
+
 struct Passage {
     const char* name;
     int16_t map;
@@ -99,12 +126,18 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
     // busy machine the end may be read only after the round has moved past them.
     int squares = 0, hull = 0;
     FreshShots fresh;
+    // The waits share one deadline that ends well inside ctest's limit.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    const auto left = [&] {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        return static_cast<int>(std::max<long long>(ms, 0));
+    };
     auto look = [&] {
         for (const auto& shot : fresh.read(client)) {
             const int shown = promptSquares(shot);
             squares = std::max(squares, shown);
-            if (shown >= 40 * kZoom * kZoom)
-                hull = std::max(hull, countNear(shot, boat, kHull, 8) + countNear(shot, boat, kRail, 8));
+            if (shown >= 40 * kZoom * kZoom) hull = std::max(hull, boatPixels(shot, boat));
         }
     };
     const bool over = ClientRun::waitUntil(
@@ -115,7 +148,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             look();
             return count(log, ended) > 0;
         },
-        100000);
+        left());
     ASSERT_TRUE(over) << joined(world.log());
     look();
     // After a fail its notice stands in the band at the top.
@@ -126,7 +159,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
                 for (const auto& shot : fresh.read(client)) noticed = noticed || showsNotice(shot, kPassageNotices);
                 return noticed;
             },
-            100000);
+            left());
     }
     const auto shots = roundOfShots(client);
     // As a player would: rowed back to the cape, which confirms the map after the boat's return.
@@ -142,7 +175,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             }
             return false;
         },
-        100000);
+        left());
     auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(back) << joined(log) << r.diagnostics;

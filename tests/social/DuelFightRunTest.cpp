@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "support/RunTestKit.h"
@@ -51,8 +53,8 @@ int starMarkPixels(const PngImage& shot, int zoom) {
 // The challenge comes after a while in the forest, so the steps come round: open the inbox,
 // open its first or second entry and accept it, close what is open. Once the world has the
 // accept (the test then writes the flag file), the next target and the first hotkey come
-// round, with a picture of the game: the next target is any near object in turn, so a few
-// tries reach Mira.
+// round, with a picture of the game: Mira is the only object in reach, so the next target is
+// her.
 std::string fightScript(const Size& s, const std::string& shots, const std::string& accepted) {
     std::string out = "# a duel accepted and fought\n";
     int t = 600;
@@ -80,10 +82,15 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     const Size& size = GetParam();
     world.world().setCompanyCalls(true);
     world.world().setMonstersWander(false);
-    // The forest's monsters, struck between tries, only scratch: the player stays on his feet.
+    // The sailor waits at the forest's east end, out of reach of every monster (the nearest
+    // stands more than 210 pixels off, past what the client focuses on its own or hunts), with
+    // Mira standing two cells to his west: she is the only object he can aim at, so the next
+    // target stays on her. Monsters nearer would take the focus first (they outrank players)
+    // and the first hotkey on one sends the player hunting, away from the duel.
     ASSERT_TRUE(world.world().setMonsterKind(1, 60, 1));
     ASSERT_TRUE(world.world().setMonsterKind(2, 140, 1));
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 5 * kCell, kBesideRow * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 36 * kCell, 7 * kCell));
+    ASSERT_TRUE(world.world().keepOneWalker(kForest, 903, 34 * kCell, 7 * kCell));
     const std::string shots = client.dir().file("duel");
     const std::string file = client.dir().file("duel.txt");
     const std::string acceptedFlag = client.dir().file("accepted.flag");
@@ -91,13 +98,20 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     // The challenge waits until a round has opened an entry, so that it comes between rounds.
     world.world().holdChallenges(true);
     auto live = client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds);
-    const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, 100000);
+    // The steps share one deadline that ends well inside ctest's limit.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(95);
+    const auto left = [&] {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        return static_cast<int>(std::max<long long>(ms, 0));
+    };
+    const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, left());
     world.world().holdChallenges(false);
     const bool accepted =
-        ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, 100000);
+        ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, left());
     if (accepted) testsupport::writeFile(acceptedFlag, "accepted");
     const bool hit =
-        accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, 100000);
+        accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, left());
     // A picture of the game during the duel: its countdown's white text in the box, and Mira's
     // mark over her name.
     PngImage game;
@@ -117,7 +131,7 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
                 }
                 return false;
             },
-            100000);
+            left());
     }
     auto r = live.stop();
     const auto log = world.log();
