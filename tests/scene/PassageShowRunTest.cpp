@@ -133,11 +133,16 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         return static_cast<int>(std::max<long long>(ms, 0));
     };
+    // After a fail its notice stands in the band at the top; a picture read once the world has
+    // logged the end may already show it, so each is looked at for it as it is read.
+    bool endLogged = false;
+    bool noticed = !p.wrong;
     auto look = [&] {
         for (const auto& shot : fresh.read(client)) {
             const int shown = promptSquares(shot);
             squares = std::max(squares, shown);
             if (shown >= 40 * kZoom * kZoom) hull = std::max(hull, boatPixels(shot, boat));
+            if (endLogged) noticed = noticed || showsNotice(shot, kPassageNotices);
         }
     };
     const bool over = ClientRun::waitUntil(
@@ -145,18 +150,17 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             const auto log = world.log();
             if (count(log, "passage prompts" + map) == 0) return false;
             if (!std::filesystem::exists(gate)) testsupport::writeFile(gate, "up\n");
+            endLogged = count(log, ended) > 0;
             look();
-            return count(log, ended) > 0;
+            return endLogged;
         },
         left());
     ASSERT_TRUE(over) << joined(world.log());
     look();
-    // After a fail its notice stands in the band at the top.
-    bool noticed = !p.wrong;
-    if (p.wrong) {
-        noticed = ClientRun::waitUntil(
+    if (!noticed) {
+        ClientRun::waitUntil(
             [&] {
-                for (const auto& shot : fresh.read(client)) noticed = noticed || showsNotice(shot, kPassageNotices);
+                look();
                 return noticed;
             },
             left());
