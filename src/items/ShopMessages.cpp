@@ -402,7 +402,7 @@ void ShopMessages::Buy_Item_Shop(const std::shared_ptr<Message>& msg) {
 }
 
 void ShopMessages::Buy_Potion_Ok(const std::shared_ptr<Message>& msg) {
-    const std::string text = msg->reader()->readUTF();
+    const std::string text = msg->dis->readUTF();
     MsgDialog::addEff(std::make_shared<EffectNum>(text, 0, 0, 7));
 }
 
