@@ -559,7 +559,8 @@ void MapBackGround::paintSkyFill(mGraphics& g) {
     }
 }
 
-// What each type draws after the sky, back to front.
+// What each type draws after the sky, back to front: a table, one case list per line.
+// clang-format off
 void MapBackGround::paintScenery(mGraphics& g) {
     const int t = typeMap;
     switch (t) {
@@ -567,53 +568,30 @@ void MapBackGround::paintScenery(mGraphics& g) {
             paintWindmillHills(g);
             paintCloud(g);
             break;
-        case 1:
-        case 3:
-        case 5:
-        case 6:
-        case 10:
-        case 35:
-        case 36:
-        case 51:
-        case 53:
-        case 55:
-        case 63:
+        case 1: case 3: case 5: case 6: case 10: case 35: case 36: case 51: case 53: case 55: case 63:
             paintLayersFarToNear(g);
             if (t != 63) paintCloud(g);
             break;
-        case 2:
-        case 4:
-        case 45: paintCoast(g); break;
-        case 7:
-        case 26:
-        case 47:
+        case 2: case 4: case 45: paintCoast(g); break;
+        case 7: case 26: case 47:
             paintCloud(g);
             paintLayer(g, 0, layerY(0) - 18, 0);
             // Type 26's night overlay.
             if (t == 26) paintLayer(g, 0, layerY(0) - 18, 1);
             break;
-        case 8:
-        case 40:
+        case 8: case 40:
             paintLayer(g, 0, layerY(0) - hEff, 0);
             paintCloud(g);
             if (t == 40) paintBeachPeople(g, false);
             break;
         case 9: paintSeaBay(g); break;
-        case 11:
-        case 27:
+        case 11: case 27:
             paintLayer(g, 0, layerY(0), 0);
             if (t == 27) paintLayer(g, 0, layerY(0), 1);
             paintCloud(g);
             break;
-        case 12:
-        case 13:
-        case 14:
-        case 24:
-        case 25: paintHillsWithDecor(g); break;
-        case 15:
-        case 60:
-        case 41:
-        case 61: paintArena(g); break;
+        case 12: case 13: case 14: case 24: case 25: paintHillsWithDecor(g); break;
+        case 15: case 60: case 41: case 61: paintArena(g); break;
         case 16:
             fillView(g, color);
             paintCloud(g);
@@ -627,33 +605,25 @@ void MapBackGround::paintScenery(mGraphics& g) {
             paintCactus(g);
             paintCloudNight(g);
             break;
-        case 19:
-        case 23: paintFarIslands(g); break;
-        case 20:
-        case 22: paintIce(g); break;
+        case 19: case 23: paintFarIslands(g); break;
+        case 20: case 22: paintIce(g); break;
         case 21: paintSnowField(g); break;
         case 28:
             paintLayer(g, 0, layerY(0), 0);
             paintCloud(g);
             break;
-        case 29:
-        case 31:
-        case 42:
+        case 29: case 31: case 42:
             fill(g, colorMini, camX(), mHBegin[0] + (t == 29 ? 20 : 10), sw(), 100);
             paintLayersFarToNear(g);
             paintCloud(g);
             break;
-        case 30:
-        case 32: paintTwinRocks(g); break;
+        case 30: case 32: paintTwinRocks(g); break;
         case 33:
             // Nothing more in the dark halls of maps 167 to 176.
             if (LoadMap::idMap >= 167 && LoadMap::idMap <= 176) break;
             paintLayersFarToNear(g);
             break;
-        case 37:
-        case 38:
-        case 39:
-        case 46: paintSnowSlopes(g); break;
+        case 37: case 38: case 39: case 46: paintSnowSlopes(g); break;
         case 43: paintThreeLayerDecor(g); break;
         case 44:
             paintTower(g, camX() - camX() / 12 + 180, 5, 3, 4);
@@ -667,6 +637,7 @@ void MapBackGround::paintScenery(mGraphics& g) {
         default: break;
     }
 }
+// clang-format on
 
 void MapBackGround::paintWindmillHills(mGraphics& g) {
     const int xCam = camX(), W = sw();
