@@ -16,7 +16,6 @@
 #include "worldserver/subsystems/Festival.h"
 #include "worldserver/engine/Speech.h"
 #include "worldserver/subsystems/Store.h"
-#include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
 
 namespace worldserver {
@@ -779,7 +778,7 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
         case BADGES: add(out, connection, cmd::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
         case DICE_TABLE:
             add(out, connection, cmd::EVENT, diceTurn(book, connection));
-            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, kDiceRule), 0));
+            WorldState::tell(connection, say(connection, kDiceRule), out);
             return;
         case TREE:
             add(out, connection, cmd::CMD_EVENT, bytes({OP_OPEN}));
@@ -834,7 +833,7 @@ void sendPrizeNotices(WorldState& w, MapDef& m, Replies& out) {
                 ++it;
                 continue;
             }
-            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, it->text), 0));
+            WorldState::tell(connection, say(connection, it->text), out);
             w.note("festival notice to " + who(*c) + ": " + it->text.vi);
             it = notices.erase(it);
         }
