@@ -11,6 +11,7 @@
 #include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/GroupedMenu.h"
 #include "worldserver/engine/Speech.h"
 #include "worldserver/subsystems/Workshops.h"
 #include "worldserver/engine/WorldState.h"
@@ -36,16 +37,7 @@ enum Bench : int8_t {
     JOURNEY_STONES,
     MASTERY
 };
-struct BenchEntry {
-    Bench bench;
-    const char* logName;
-    Said caption;
-};
-struct Group {
-    Said caption;
-    std::vector<BenchEntry> benches;
-};
-const Group kGroups[] = {
+const MenuGroup<Bench> kGroups[] = {
     {{"Nâng cấp đồ", "Upgrades"},
      {{SUPER, "super", {"Rèn siêu cấp", "Super upgrade"}},
       {COMPASS, "compass", {"Rèn la bàn", "Compass upgrade"}},
@@ -61,8 +53,6 @@ const Group kGroups[] = {
       {JOURNEY_STONES, "journeyStones", {"Đá hành trình", "Journey stones"}},
       {MASTERY, "mastery", {"Điểm thông thạo", "Mastery points"}}}},
 };
-constexpr int kGroupCount = static_cast<int>(sizeof kGroups / sizeof kGroups[0]);
-const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
@@ -948,18 +938,6 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     }
 }
 
-Bytes groupMenu(int group, int connection) {
-    const Group& g = kGroups[group];
-    BodyWriter b;
-    b.byte(0)
-        .shortv(npc::kCraftswoman)
-        .byte(group + 1)
-        .utf(say(connection, g.caption))
-        .byte(static_cast<int>(g.benches.size()));
-    for (const BenchEntry& e : g.benches) b.utf(say(connection, e.caption));
-    return b.take();
-}
-
 void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies& out) {
     CraftBook& book = bookOf(w, c);
     switch (bench) {
@@ -1002,12 +980,7 @@ void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connect
     add(out, connection, cmd::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
 }
 
-std::vector<Said> craftsMenu(const WorldContent&) {
-    std::vector<Said> menu;
-    for (const Group& g : kGroups) menu.push_back(g.caption);
-    menu.push_back(kFarewell);
-    return menu;
-}
+std::vector<Said> craftsMenu(const WorldContent&) { return groupCaptions(kGroups); }
 
 bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
                        Replies& out) {
@@ -1018,21 +991,10 @@ bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t n
     if (!here || !c) return false;
     const std::string what =
         "craftswoman menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
-    if (menu == npc::kCraftswoman) {
-        if (choice >= 0 && choice < kGroupCount)
-            add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
-        else if (choice != kGroupCount)
-            w.note(what + " refused: no such entry");
-        return true;
-    }
-    const int group = menu - 1;
-    if (group < 0 || group >= kGroupCount || choice < 0 || choice >= static_cast<int>(kGroups[group].benches.size())) {
-        w.note(what + " refused: no such entry");
-        return true;
-    }
-    const BenchEntry& e = kGroups[group].benches[static_cast<size_t>(choice)];
-    openBench(w, connection, *c, e.bench, out);
-    w.note(std::string("bench ") + e.logName + " opened for " + who(*c));
+    const auto* e = chosenEntry(w, connection, npc::kCraftswoman, kGroups, menu, choice, what, out);
+    if (!e) return true;
+    openBench(w, connection, *c, e->kind, out);
+    w.note(std::string("bench ") + e->logName + " opened for " + who(*c));
     return true;
 }
 
