@@ -127,12 +127,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
     int squares = 0, hull = 0;
     FreshShots fresh;
     // The waits share one deadline that ends well inside ctest's limit.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(100);
-    const auto left = [&] {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        return static_cast<int>(std::max<long long>(ms, 0));
-    };
+    const RunDeadline deadline(std::chrono::seconds(100));
     // After a fail its notice stands in the band at the top; a picture read once the world has
     // logged the end may already show it, so each is looked at for it as it is read.
     bool endLogged = false;
@@ -154,7 +149,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             look();
             return endLogged;
         },
-        left());
+        deadline.left());
     ASSERT_TRUE(over) << joined(world.log());
     look();
     if (!noticed) {
@@ -163,7 +158,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
                 look();
                 return noticed;
             },
-            left());
+            deadline.left());
     }
     const auto shots = roundOfShots(client);
     // As a player would: rowed back to the cape, which confirms the map after the boat's return.
@@ -179,7 +174,7 @@ TEST_P(PassageShowRunTest, ThePassageEndsAsTheKeysAnswerItWithTheBoatUnderThePla
             }
             return false;
         },
-        left());
+        deadline.left());
     auto r = live->stop();
     const auto log = world.log();
     ASSERT_TRUE(back) << joined(log) << r.diagnostics;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "support/RunTestKit.h"
+#include "worldserver/engine/CategoryList.h"
 
 // The real client in company in the local world: the player opens the menu of the scripted
 // player beside him, invites him to a party and opens the party screen, whose rows show both
@@ -14,8 +16,12 @@
 namespace {
 
 using namespace runkit;
+using scriptline::awaitColour;
+using scriptline::awaitFile;
+using scriptline::keyStroke;
+using scriptline::screenshot;
+using scriptline::tap;
 
-constexpr int kRound = 1000;
 // The default 1024 x 550 window is zoom 2. The focus panel's corner opens the focused player's
 // menu; the quick menu's button; the party screen's close tab.
 constexpr int kFocusX = 950, kFocusY = 40;
@@ -28,30 +34,47 @@ constexpr int kLockX = 725, kConfirmX = 600, kButtonY = 428;
 // The two party rows' HP bars.
 constexpr int kBarX0 = 390, kBarX1 = 530;
 constexpr int kBarRows[2][2] = {{180, 205}, {250, 275}};
+constexpr uint32_t kBarFill = 0xD23A2A;
 
-using scriptline::tap;
+// What the script waits for on screen: the HP bar of the HUD (the map is up) and of the focus
+// panel (the scripted player is focused), both in the HUD's red; the second party row's bar;
+// in the trade window an empty cell of the own offer, then the piece's green frame in it, then
+// the red frame round both offers once both sides have locked.
+constexpr int kHudBarX = 150, kHudBarY = 28, kFocusBarX = 960, kFocusBarY = 42;
+constexpr uint32_t kHudRed = 0xCF0020;
+constexpr int kSecondBarX = 400, kSecondBarY = 262;
+constexpr int kOfferX = 570, kOfferY = 190;
+constexpr uint32_t kEmptyCell = 0xAE9069;
+constexpr int kOfferedX = 552, kOfferedY = 200;
+constexpr uint32_t kPieceGreen = 0x41953F;
+constexpr int kLockedX = 787, kLockedY = 200;
+constexpr uint32_t kLockedRed = 0xFF0000;
 
-// The map takes a machine-dependent number of ticks to appear, so the round comes again and
-// again: focus the next one near, open his menu and take its third entry (party); open the
-// quick menu and take its party entry; picture the party screen and close it; open the menu
-// again and take its seventh entry (trade); put the piece in, lock and confirm.
-std::string companyScript(const std::string& folder) {
+// The focused player's menu: its third entry (party) or its seventh (trade).
+std::string menuEntry(int tick, int downs) {
+    std::string s = keyStroke(tick, "F2") + tap(tick + 20, kFocusX, kFocusY);
+    for (int d = 0; d < downs; ++d) s += keyStroke(tick + 80 + 10 * d, "Down");
+    return s + keyStroke(tick + 150, "Return");
+}
+
+// Each step waits for what the one before it brought: the map and the focus on the scripted
+// player (the only one in reach), the world's word that he joined (the test writes the flag
+// file), the party screen's second row, the trade window, the piece in the offer, both locks.
+std::string companyScript(const std::string& party, const std::string& joined) {
     std::string s = "# a party and a trade with a scripted player\n";
-    for (int t = 200, k = 0; t + kRound < kFrames; t += kRound, ++k) {
-        s += scriptline::keyStroke(t, "F2") + tap(t + 20, kFocusX, kFocusY);
-        s += scriptline::keyStroke(t + 80, "Down") + scriptline::keyStroke(t + 90, "Down") +
-             scriptline::keyStroke(t + 110, "Return");
-        s += tap(t + 150, kQuickMenuX, kQuickMenuY);
-        for (int d = 0; d < 8; ++d) s += scriptline::keyStroke(t + 190 + 10 * d, "Down");
-        s += scriptline::keyStroke(t + 275, "Return");
-        if (k < 40) s += std::to_string(t + 320) + " screenshot " + folder + "/party" + std::to_string(k) + ".png\n";
-        s += tap(t + 340, kPartyCloseX, kPartyCloseY);
-        s += scriptline::keyStroke(t + 360, "F2") + tap(t + 380, kFocusX, kFocusY);
-        for (int d = 0; d < 6; ++d) s += scriptline::keyStroke(t + 440 + 10 * d, "Down");
-        s += scriptline::keyStroke(t + 510, "Return");
-        s += tap(t + 560, kPieceX, kPieceY) + tap(t + 580, kPieceX, kPieceY);
-        s += tap(t + 620, kLockX, kButtonY) + tap(t + 680, kConfirmX, kButtonY);
-    }
+    s += awaitColour(1, kHudBarX, kHudBarY, kHudRed) + awaitColour(2, kFocusBarX, kFocusBarY, kHudRed);
+    s += menuEntry(100, 2);
+    s += awaitFile(260, joined);
+    s += tap(280, kQuickMenuX, kQuickMenuY);
+    for (int d = 0; d < 8; ++d) s += keyStroke(320 + 10 * d, "Down");
+    s += keyStroke(405, "Return");
+    s += awaitColour(410, kSecondBarX, kSecondBarY, kBarFill) + screenshot(420, party);
+    s += tap(440, kPartyCloseX, kPartyCloseY);
+    s += menuEntry(480, 6);
+    s += awaitColour(640, kOfferX, kOfferY, kEmptyCell);
+    s += tap(660, kPieceX, kPieceY) + tap(680, kPieceX, kPieceY);
+    s += awaitColour(690, kOfferedX, kOfferedY, kPieceGreen) + tap(710, kLockX, kButtonY);
+    s += awaitColour(720, kLockedX, kLockedY, kLockedRed) + tap(740, kConfirmX, kButtonY);
     return s;
 }
 
@@ -61,11 +84,8 @@ bool reddish(uint32_t p) {
     return r > 150 && g < 90 && b < 90;
 }
 
-using CompanyRunTest = StoredLoginRun;
-
 // Whether the picture shows both party rows with their bars.
-bool showsTwoBars(const std::string& file) {
-    const auto png = testsupport::readPng(file);
+bool showsTwoBars(const PngImage& png) {
     if (png.empty()) return false;
     for (const auto& rows : kBarRows) {
         int red = 0;
@@ -77,23 +97,46 @@ bool showsTwoBars(const std::string& file) {
     return true;
 }
 
+// The pieces in the sailor's bag as the world holds it.
+int piecesOf(WorldServer& world) {
+    worldserver::Character c;
+    if (!world.world().character(kSailor, c)) return -1;
+    return static_cast<int>(std::count_if(
+        c.bag.begin(), c.bag.end(), [](const worldserver::BagItem& b) { return b.category == worldserver::CAT_ITEM; }));
+}
+
+using CompanyRunTest = StoredLoginRun;
+
 TEST_F(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
-    const std::string folder = client.dir().file("shots");
-    std::filesystem::create_directories(folder);
-    auto live = start("company.txt", companyScript(folder));
-    const char* traded = "trade: MiraSong gave 1 goods to ";
-    const bool done = ClientRun::waitUntil([&] { return count(world.log(), traded) >= 1; }, 100000);
+    // The sailor stands in the harbour's north-east, more than 150 pixels from every NPC and
+    // monster, with Tomas two cells to his west: Tomas is the only one he can focus. Anyone
+    // nearer would take the focus first (NPCs and monsters outrank players), and the menu
+    // would be another's.
+    world.world().setMonstersWander(false);
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 30 * kCell, 3 * kCell));
+    ASSERT_TRUE(world.world().keepOneWalker(kHarbour, 901, 28 * kCell, 3 * kCell));
+    const std::string party = client.dir().file("party.png");
+    const std::string joinedFlag = client.dir().file("joined.flag");
+    auto live = start("company.txt", companyScript(party, joinedFlag));
+    // The steps share one deadline that ends well inside ctest's limit.
+    const RunDeadline deadline(std::chrono::seconds(95));
+    const bool inParty =
+        ClientRun::waitUntil([&] { return count(world.log(), " joined MiraSong") >= 1; }, deadline.left());
+    // The bag the world gave on entry, before the trade.
+    const int piecesBefore = piecesOf(world);
+    if (inParty) testsupport::writeFile(joinedFlag, "joined");
+    const char* traded = "trade: MiraSong gave 1 goods to Tomas";
+    const bool done = inParty && ClientRun::waitUntil([&] { return count(world.log(), traded) >= 1; }, deadline.left());
     auto r = live.stop();
     const auto log = world.log();
+    ASSERT_TRUE(inParty) << joined(log) << r.diagnostics;
     ASSERT_TRUE(done) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
-    EXPECT_GE(count(log, " joined MiraSong"), 1) << joined(log);
+    EXPECT_EQ(count(log, " joined MiraSong"), 1) << joined(log);
     EXPECT_EQ(count(log, "offered what the bag does not hold"), 0) << joined(log);
-
-    int shown = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        shown += showsTwoBars(entry.path().string()) ? 1 : 0;
-    EXPECT_GE(shown, 1) << "a picture of the party screen with both members' rows";
+    EXPECT_TRUE(showsTwoBars(testsupport::readPng(party))) << "a picture of the party screen with both members' rows";
+    EXPECT_GE(piecesBefore, 1) << "a piece in the bag to trade";
+    EXPECT_EQ(piecesOf(world), piecesBefore - 1) << "the piece left the bag";
 }
 
 }  // namespace

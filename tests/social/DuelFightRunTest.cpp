@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -99,19 +98,15 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     world.world().holdChallenges(true);
     auto live = client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds);
     // The steps share one deadline that ends well inside ctest's limit.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(95);
-    const auto left = [&] {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        return static_cast<int>(std::max<long long>(ms, 0));
-    };
-    const bool inTheForest = ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, left());
+    const RunDeadline deadline(std::chrono::seconds(95));
+    const bool inTheForest =
+        ClientRun::waitUntil([&] { return testsupport::fileExists(shots + "d1.png"); }, deadline.left());
     world.world().holdChallenges(false);
-    const bool accepted =
-        ClientRun::waitUntil([&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, left());
+    const bool accepted = ClientRun::waitUntil(
+        [&] { return count(world.log(), "duel of 1 with 903 accepted kind=0") >= 1; }, deadline.left());
     if (accepted) testsupport::writeFile(acceptedFlag, "accepted");
-    const bool hit =
-        accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; }, left());
+    const bool hit = accepted && ClientRun::waitUntil([&] { return count(world.log(), "duel hit of 1 on 903") >= 1; },
+                                                      deadline.left());
     // A picture of the game during the duel: its countdown's white text in the box, and Mira's
     // mark over her name.
     PngImage game;
@@ -131,7 +126,7 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
                 }
                 return false;
             },
-            left());
+            deadline.left());
     }
     auto r = live.stop();
     const auto log = world.log();

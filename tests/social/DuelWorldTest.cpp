@@ -98,6 +98,10 @@ TEST_F(DuelWorldTest, AnAcceptedDuelMarksBothSidesStartsTheClockAndIsFoughtToIts
         EXPECT_EQ(c.shortv(), 90);
         EXPECT_EQ(c.utf(), "Giao hữu");
         EXPECT_EQ(of(started, cmd::PVP_TYPE).size(), 1u) << "the start is called";
+        const auto told = of(started, cmd::NOTIFY_SERVER);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].body, BodyWriter().byte(0).utf("Trận giao hữu với Mira bắt đầu!").byte(6).take())
+            << "the start in the notice band, in the duel's colour";
         EXPECT_TRUE(of(accept(), cmd::PK).empty()) << "one duel at a time";
 
         std::vector<Strike> onMira, onMe;

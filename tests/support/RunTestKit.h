@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,21 @@ using testsupport::contains, testsupport::count, testsupport::firstAt, testsuppo
 using testsupport::Box, testsupport::countColour, testsupport::PngImage;
 using testsupport::plainRecord;
 using worldserver::WorldOptions, worldserver::WorldServer;
+
+// One deadline that a run's waits share, set well inside ctest's limit: each wait is given
+// what is left of it (ClientRun::waitUntil's milliseconds).
+class RunDeadline {
+public:
+    explicit RunDeadline(std::chrono::seconds total) : end_(std::chrono::steady_clock::now() + total) {}
+    int left() const {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now()).count();
+        return static_cast<int>(std::max<long long>(ms, 0));
+    }
+
+private:
+    std::chrono::steady_clock::time_point end_;
+};
 
 // Ticks far beyond any run's need: the test stops the client once it has seen what it waits
 // for, so the steps come round until then.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "worldserver/engine/Pictures.h"
@@ -61,11 +62,11 @@ public:
     // A character's hit points as if it had been hurt (cut to 1..its maximum); false for an
     // unknown character. Resting heals it unless setRestHeals(false).
     bool setHitPoints(int16_t id, int32_t hp);
-    // A character's gold (at least 0); false for an unknown character.
-    bool setGold(int16_t id, int64_t gold);
     void setRestHeals(bool on);
-    // A character's gold and gems as if it had spent or earned them; false for an unknown one.
-    bool setPurse(int16_t id, int64_t gold, int32_t gems);
+    // A character's gold and gems (each at least 0) as if it had spent or earned them, its
+    // gems kept when none are given; false for an unknown character.
+    bool setPurse(int16_t id, int64_t gold, std::optional<int32_t> gems);
+    bool setGold(int16_t id, int64_t gold) { return setPurse(id, gold, std::nullopt); }
     // A scripted player greets each newcomer in the chat window (off unless a test asks).
     void setChatGreetings(bool on);
     // Every player belongs to one crew with scripted hands (on unless switched off).

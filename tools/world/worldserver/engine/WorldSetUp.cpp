@@ -72,20 +72,12 @@ bool World::setHitPoints(int16_t id, int32_t hp) {
     return true;
 }
 
-bool World::setGold(int16_t id, int64_t gold) {
+bool World::setPurse(int16_t id, int64_t gold, std::optional<int32_t> gems) {
     std::lock_guard<std::mutex> g(m_);
     Character* c = w_.characterById(id);
     if (!c) return false;
     c->gold = std::max<int64_t>(0, gold);
-    return true;
-}
-
-bool World::setPurse(int16_t id, int64_t gold, int32_t gems) {
-    std::lock_guard<std::mutex> g(m_);
-    Character* c = w_.characterById(id);
-    if (!c) return false;
-    c->gold = std::max<int64_t>(0, gold);
-    c->gems = std::max(0, gems);
+    if (gems) c->gems = std::max(0, *gems);
     return true;
 }
 

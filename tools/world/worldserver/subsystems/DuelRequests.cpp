@@ -131,13 +131,10 @@ void onDuel(WorldState& w, int connection, const Bytes& body, Replies& out) {
         w.note(what + " refused: " + (here ? "a duel is on" : "not on this map"));
         return;
     }
-    BodyWriter n;
-    n.byte(0).utf(say(
-        connection,
+    const Said started =
         kind == 0 ? Said{"Trận giao hữu với " + b->name + " bắt đầu!", "The friendly duel with " + b->name + " is on!"}
-                  : Said{"Trận thách đấu với " + b->name + " bắt đầu!", "The challenge with " + b->name + " is on!"}));
-    n.byte(6);
-    add(out, connection, cmd::NOTIFY_SERVER, n.take());
+                  : Said{"Trận thách đấu với " + b->name + " bắt đầu!", "The challenge with " + b->name + " is on!"};
+    add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, started), 6));
     w.note(what + (type == DUEL_ACCEPT ? " accepted kind=" : " taken up kind=") + std::to_string(kind));
     startDuel(w, connection, *c, *m, *here, kind, out);
 }

@@ -10,13 +10,13 @@
 #include "worldserver/subsystems/Bag.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/GroupedMenu.h"
 #include "worldserver/engine/Npcs.h"
 #include "worldserver/engine/CategoryList.h"
 #include "worldserver/subsystems/Crew.h"
 #include "worldserver/subsystems/Festival.h"
 #include "worldserver/engine/Speech.h"
 #include "worldserver/subsystems/Store.h"
-#include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
 
 namespace worldserver {
@@ -37,16 +37,7 @@ enum Game : int8_t {
     TREE,
     HEARTH_PIECE
 };
-struct GameEntry {
-    Game game;
-    const char* logName;
-    Said caption;
-};
-struct Group {
-    Said caption;
-    std::vector<GameEntry> games;
-};
-const Group kGroups[] = {
+const MenuGroup<Game> kGroups[] = {
     {{"Quà và thưởng", "Gifts and rewards"},
      {{GIFT, "gift", {"Nhận quà hội", "Take the festival gift"}},
       {ACHIEVEMENTS, "achievements", {"Thành tích hôm nay", "Today's achievements"}},
@@ -61,8 +52,6 @@ const Group kGroups[] = {
       {TREE, "tree", {"Trang trí cây", "Trim the tree"}},
       {HEARTH_PIECE, "hearth", {"Trang trí lò sưởi", "Dress the hearth"}}}},
 };
-constexpr int kGroupCount = static_cast<int>(sizeof kGroups / sizeof kGroups[0]);
-const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 // Reward categories of the gift entries.
 constexpr int8_t DIALOG_GIFT = 4;
@@ -729,27 +718,9 @@ void onHearth(WorldState& w, int connection, const Bytes& body, Replies& out) {
 
 }  // namespace
 
-std::vector<Said> festivalMenu(const WorldContent&) {
-    std::vector<Said> menu;
-    for (const Group& g : kGroups) menu.push_back(g.caption);
-    menu.push_back(kFarewell);
-    return menu;
-}
+std::vector<Said> festivalMenu(const WorldContent&) { return groupCaptions(kGroups); }
 
 namespace {
-
-// A group's list: kind 0 (a list menu), the host, the group's menu id, title and captions.
-Bytes groupMenu(int group, int connection) {
-    const Group& g = kGroups[group];
-    BodyWriter b;
-    b.byte(0)
-        .shortv(npc::kFestivalHost)
-        .byte(group + 1)
-        .utf(say(connection, g.caption))
-        .byte(static_cast<int>(g.games.size()));
-    for (const GameEntry& e : g.games) b.utf(say(connection, e.caption));
-    return b.take();
-}
 
 void openGame(WorldState& w, int connection, Character& c, Game game, Replies& out) {
     FestivalBook& book = bookOf(w, c);
@@ -779,7 +750,7 @@ void openGame(WorldState& w, int connection, Character& c, Game game, Replies& o
         case BADGES: add(out, connection, cmd::HUY_HIEU_CLAN_VIP, badgeWheelOpening(book)); return;
         case DICE_TABLE:
             add(out, connection, cmd::EVENT, diceTurn(book, connection));
-            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, kDiceRule), 0));
+            WorldState::tell(connection, say(connection, kDiceRule), out);
             return;
         case TREE:
             add(out, connection, cmd::CMD_EVENT, bytes({OP_OPEN}));
@@ -803,21 +774,10 @@ bool answerFestival(WorldState& w, int connection, const MapDef& m, int16_t npcI
     if (!here || !c) return false;
     const std::string what =
         "festival menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
-    if (menu == npc::kFestivalHost) {
-        if (choice >= 0 && choice < kGroupCount)
-            add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
-        else if (choice != kGroupCount)
-            w.note(what + " refused: no such entry");
-        return true;
-    }
-    const int group = menu - 1;
-    if (group < 0 || group >= kGroupCount || choice < 0 || choice >= static_cast<int>(kGroups[group].games.size())) {
-        w.note(what + " refused: no such entry");
-        return true;
-    }
-    const GameEntry& e = kGroups[group].games[static_cast<size_t>(choice)];
-    openGame(w, connection, *c, e.game, out);
-    w.note(std::string("festival ") + e.logName + " opened for " + who(*c));
+    const auto* e = chosenEntry(w, connection, npc::kFestivalHost, kGroups, menu, choice, what, out);
+    if (!e) return true;
+    openGame(w, connection, *c, e->kind, out);
+    w.note(std::string("festival ") + e->logName + " opened for " + who(*c));
     return true;
 }
 
@@ -834,7 +794,7 @@ void sendPrizeNotices(WorldState& w, MapDef& m, Replies& out) {
                 ++it;
                 continue;
             }
-            add(out, connection, cmd::NOTIFY_SERVER, msg::notify(0, say(connection, it->text), 0));
+            WorldState::tell(connection, say(connection, it->text), out);
             w.note("festival notice to " + who(*c) + ": " + it->text.vi);
             it = notices.erase(it);
         }

@@ -7,7 +7,6 @@
 #include "worldserver/engine/Commands.h"
 #include "worldserver/engine/CategoryList.h"
 #include "worldserver/engine/World.h"
-#include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
 
 namespace worldserver {
@@ -106,11 +105,11 @@ void onDailyGift(WorldState& w, int connection, const Bytes& body, Replies& out)
     const int cell = static_cast<int>(day % kCalendarDays);
     const std::string count = std::to_string(cell + 1);
     const Said& name = kCellNames[cell];
-    add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(0,
-                    say(connection, Said{"Đã nhận quà hôm nay: " + name.vi + " x" + count + ".",
-                                         "Today's gift collected: " + name.in(Language::English) + " x" + count + "."}),
-                    0));
+    WorldState::tell(
+        connection,
+        say(connection, Said{"Đã nhận quà hôm nay: " + name.vi + " x" + count + ".",
+                             "Today's gift collected: " + name.in(Language::English) + " x" + count + "."}),
+        out);
 }
 
 }  // namespace

@@ -24,10 +24,9 @@ void gainExperience(WorldState& w, int connection, Character& c, int32_t xp, Rep
         c.maxHp += 20;
         c.hp = c.maxHp;
         const std::string level = std::to_string(c.level);
-        add(out, connection, cmd::NOTIFY_SERVER,
-            msg::notify(
-                0, say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}),
-                0));
+        WorldState::tell(
+            connection,
+            say(connection, Said{c.name + " lên cấp " + level + "!", c.name + " reaches level " + level + "!"}), out);
     }
     // The new level and its hit points reach the own sheet (and so the HUD).
     if (c.level != levelBefore) add(out, connection, cmd::MAIN_CHAR_INFO, msg::mainCharInfo(c, languageOf(connection)));
@@ -248,10 +247,9 @@ void onPick(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const Drop d = it->second;
     m->drops.erase(it);
     w.toMap(m->id, cmd::GET_ITEM_MAP, msg::getItemMap(id, category, c->id), out);
-    add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(
-            0, say(connection, Said{"Nhặt được " + d.name.vi + ".", "Picked up " + d.name.in(Language::English) + "."}),
-            0));
+    WorldState::tell(
+        connection,
+        say(connection, Said{"Nhặt được " + d.name.vi + ".", "Picked up " + d.name.in(Language::English) + "."}), out);
     // A potion is drunk on the spot: there is no bag in this world.
     if (c->hp <= 0 || (d.hpPercent <= 0 && d.mpPercent <= 0)) return;
     const int hp = std::min(c->maxHp - c->hp, c->maxHp * d.hpPercent / 100);

@@ -156,11 +156,10 @@ void raise(WorldState& w, int connection, Character& c, int slot, int8_t level, 
     const Language language = languageOf(connection);
     add(out, connection, cmd::LEARN_SKILL, learnMessage(OP_ADD, c, slot, level, w.content.attackEffect, language));
     const std::string n = std::to_string(level);
-    add(out, connection, cmd::NOTIFY_SERVER,
-        msg::notify(0,
-                    say(connection,
-                        Said{"Đã luyện " + s.name.vi + " tới cấp " + n + ".", s.name.en + " is now level " + n + "."}),
-                    0));
+    WorldState::tell(
+        connection,
+        say(connection, Said{"Đã luyện " + s.name.vi + " tới cấp " + n + ".", s.name.en + " is now level " + n + "."}),
+        out);
     w.note("skill learned character=" + std::to_string(c.id) + " skill=" + std::to_string(id) + " level=" + n +
            " effect=" + std::to_string(s.effects[bandOf(s, level)]));
 }

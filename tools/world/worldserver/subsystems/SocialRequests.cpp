@@ -14,6 +14,7 @@
 #include "worldserver/subsystems/Herald.h"
 #include "worldserver/engine/Looks.h"
 #include "worldserver/engine/World.h"
+#include "worldserver/engine/WorldMessages.h"
 #include "worldserver/engine/WorldState.h"
 
 namespace worldserver {
@@ -379,11 +380,9 @@ void onWorldChannel(WorldState& w, int connection, const Bytes& body, Replies& o
                " len=" + std::to_string(text.size()));
         return;
     }
+    const Bytes line = msg::notify(1, c->name + ": " + text, 5);
     for (const auto& [conn, s] : w.sessions) {
-        if (!s.inGame || !w.characterById(s.character)) continue;
-        BodyWriter b;
-        b.byte(1).utf(c->name + ": " + text).byte(5);
-        add(out, conn, cmd::NOTIFY_SERVER, b.take());
+        if (s.inGame && w.characterById(s.character)) add(out, conn, cmd::NOTIFY_SERVER, line);
     }
     w.note("world channel from " + who(*c) + " len=" + std::to_string(text.size()));
 }

@@ -11,6 +11,7 @@
 #include "worldserver/engine/Npcs.h"
 #include "worldserver/subsystems/CharacterSheet.h"
 #include "worldserver/engine/Commands.h"
+#include "worldserver/engine/GroupedMenu.h"
 #include "worldserver/engine/Speech.h"
 #include "worldserver/subsystems/Workshops.h"
 #include "worldserver/engine/WorldState.h"
@@ -36,16 +37,7 @@ enum Bench : int8_t {
     JOURNEY_STONES,
     MASTERY
 };
-struct BenchEntry {
-    Bench bench;
-    const char* logName;
-    Said caption;
-};
-struct Group {
-    Said caption;
-    std::vector<BenchEntry> benches;
-};
-const Group kGroups[] = {
+const MenuGroup<Bench> kGroups[] = {
     {{"Nâng cấp đồ", "Upgrades"},
      {{SUPER, "super", {"Rèn siêu cấp", "Super upgrade"}},
       {COMPASS, "compass", {"Rèn la bàn", "Compass upgrade"}},
@@ -61,8 +53,6 @@ const Group kGroups[] = {
       {JOURNEY_STONES, "journeyStones", {"Đá hành trình", "Journey stones"}},
       {MASTERY, "mastery", {"Điểm thông thạo", "Mastery points"}}}},
 };
-constexpr int kGroupCount = static_cast<int>(sizeof kGroups / sizeof kGroups[0]);
-const Said kFarewell = {"Tạm biệt", "Goodbye"};
 
 std::string who(const Character& c) { return std::to_string(c.id); }
 
@@ -556,9 +546,76 @@ void onRebuild(WorldState& w, int connection, const Bytes& body, Replies& out) {
     // clang-format on
 }
 
+// One request at a bench that answers on its own command and refuses in a dialog (the
+// transfer and the costume benches): who asks, the book of the bench and the line the world's
+// log notes.
+struct BenchAsk {
+    WorldState& w;
+    int connection;
+    Replies& out;
+    int8_t command;
+    Character& c;
+    CraftBook& book;
+    std::string what;
+    void answer(Bytes body) const { add(out, connection, command, std::move(body)); }
+    void refuse(const std::string& why, const Said& said) const {
+        w.note(what + " refused: " + why);
+        w.refuse(connection, say(connection, said), out);
+    }
+};
+
 // The transfer bench moves a low piece's level onto a high piece, for rubies.
 constexpr int8_t TR_OPEN = 0, TR_PUT = 1, TR_PRICE = 2, TR_DONE = 3;
 constexpr int16_t kTransferPrice = 20;
+
+// The first piece goes to the low side, the next to the high side.
+void putOnTransfer(const BenchAsk& a, int16_t id) {
+    if (!held(a.c, CAT_ITEM, id))
+        return a.refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
+    const int8_t side = a.book.transferLow < 0 || a.book.transferLow == id ? 0 : 1;
+    (side == 0 ? a.book.transferLow : a.book.transferHigh) = id;
+    a.answer(BodyWriter().byte(TR_PUT).byte(side).shortv(id).take());
+    a.w.note(a.what + " side=" + std::to_string(side));
+}
+
+// The rubies paid, the low piece's level moves onto the high piece and the bench empties.
+void moveLevel(const BenchAsk& a, BagItem& low, BagItem& high) {
+    if (a.c.gems < kTransferPrice) return a.refuse("rubies", {"Không đủ ruby.", "Not enough rubies."});
+    a.c.gems -= kTransferPrice;
+    add(a.out, a.connection, cmd::UPDATE_INVENTORY, moneyOf(a.c));
+    high.upgrade = std::max(high.upgrade, low.upgrade);
+    low.upgrade = 0;
+    a.book.transferLow = a.book.transferHigh = -1;
+    sendBag(a.connection, a.c, CAT_ITEM, a.out);
+    a.answer(BodyWriter()
+                 .byte(TR_DONE)
+                 .utf(say(a.connection, Said{"Đã chuyển cấp.", "The level moved over."}))
+                 .byte(high.upgrade)
+                 .take());
+    a.w.note(a.what + " moved level=" + std::to_string(high.upgrade));
+}
+
+// The price of a move or the move itself: both need the two pieces on their sides and a level
+// to move.
+void transferLevel(const BenchAsk& a, int8_t type, int16_t left, int16_t right) {
+    BagItem* low = held(a.c, CAT_ITEM, left);
+    BagItem* high = held(a.c, CAT_ITEM, right);
+    if (!low || !high || left == right || left != a.book.transferLow || right != a.book.transferHigh)
+        return a.refuse("pieces not in place", {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
+    // A move that raises nothing would take the rubies and leave the receiving piece's own level
+    // to chance; it is refused with what would be lost.
+    if (low->upgrade <= high->upgrade) {
+        const std::string from = std::to_string(low->upgrade), to = std::to_string(high->upgrade);
+        return a.refuse("nothing to move", {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi +
+                                                " (+" + to + ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
+                                            low->name.in(Language::English) + " (+" + from + ") has no level above " +
+                                                high->name.in(Language::English) + " (+" + to +
+                                                ") to move: the rubies would be spent for nothing."});
+    }
+    if (type == TR_DONE) return moveLevel(a, *low, *high);
+    a.answer(BodyWriter().byte(TR_PRICE).shortv(kTransferPrice).take());
+    a.w.note(a.what + " priced ruby=" + std::to_string(kTransferPrice));
+}
 
 void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) {
     BodyReader r(body);
@@ -567,65 +624,16 @@ void onTransfer(WorldState& w, int connection, const Bytes& body, Replies& out) 
     const int16_t right = type == TR_PRICE || type == TR_DONE ? r.shortv() : -1;
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || r.remaining() != 0 || !c) return;
-    CraftBook& book = bookOf(w, *c);
-    const std::string what = "transfer type=" + std::to_string(type) + " item=" + std::to_string(left);
-    auto refuse = [&](const char* why, const Said& said) {
-        w.note(what + " refused: " + why);
-        w.refuse(connection, say(connection, said), out);
-    };
-    switch (type) {
-        case TR_PUT: {
-            if (!held(*c, CAT_ITEM, left))
-                return refuse("not in the bag", {"Món này không có trong túi.", "That is not in your bag."});
-            // The first piece goes to the low side, the next to the high side.
-            const int8_t side = book.transferLow < 0 || book.transferLow == left ? 0 : 1;
-            (side == 0 ? book.transferLow : book.transferHigh) = left;
-            BodyWriter b;
-            b.byte(TR_PUT).byte(side).shortv(left);
-            add(out, connection, cmd::CHUYEN_HOA, b.take());
-            w.note(what + " side=" + std::to_string(side));
-            return;
-        }
-        case TR_PRICE:
-        case TR_DONE: {
-            BagItem* low = held(*c, CAT_ITEM, left);
-            BagItem* high = held(*c, CAT_ITEM, right);
-            if (!low || !high || left == right || left != book.transferLow || right != book.transferHigh)
-                return refuse("pieces not in place",
-                              {"Hãy đặt hai món khác nhau vào.", "Put two different pieces in."});
-            // A move that raises nothing would take the rubies and leave the receiving piece's
-            // own level to chance; it is refused with what would be lost.
-            if (low->upgrade <= high->upgrade) {
-                const std::string from = std::to_string(low->upgrade), to = std::to_string(high->upgrade);
-                return refuse("nothing to move",
-                              {low->name.vi + " (+" + from + ") không có cấp nào hơn " + high->name.vi + " (+" + to +
-                                   ") để chuyển: chuyển hóa sẽ mất ruby mà không được gì.",
-                               low->name.in(Language::English) + " (+" + from + ") has no level above " +
-                                   high->name.in(Language::English) + " (+" + to +
-                                   ") to move: the rubies would be spent for nothing."});
-            }
-            if (type == TR_PRICE) {
-                BodyWriter b;
-                b.byte(TR_PRICE).shortv(kTransferPrice);
-                add(out, connection, cmd::CHUYEN_HOA, b.take());
-                w.note(what + " priced ruby=" + std::to_string(kTransferPrice));
-                return;
-            }
-            if (c->gems < kTransferPrice) return refuse("rubies", {"Không đủ ruby.", "Not enough rubies."});
-            c->gems -= kTransferPrice;
-            add(out, connection, cmd::UPDATE_INVENTORY, moneyOf(*c));
-            high->upgrade = std::max(high->upgrade, low->upgrade);
-            low->upgrade = 0;
-            book.transferLow = book.transferHigh = -1;
-            sendBag(connection, *c, CAT_ITEM, out);
-            BodyWriter b;
-            b.byte(TR_DONE).utf(say(connection, Said{"Đã chuyển cấp.", "The level moved over."})).byte(high->upgrade);
-            add(out, connection, cmd::CHUYEN_HOA, b.take());
-            w.note(what + " moved level=" + std::to_string(high->upgrade));
-            return;
-        }
-        default: w.note(what + " not answered"); return;
-    }
+    const BenchAsk a{w,
+                     connection,
+                     out,
+                     cmd::CHUYEN_HOA,
+                     *c,
+                     bookOf(w, *c),
+                     "transfer type=" + std::to_string(type) + " item=" + std::to_string(left)};
+    if (type == TR_PUT) return putOnTransfer(a, left);
+    if (type == TR_PRICE || type == TR_DONE) return transferLevel(a, type, left, right);
+    w.note(a.what + " not answered");
 }
 
 // The journey badge and its stones, and the map of the villages the journey passes.
@@ -797,28 +805,12 @@ int costumeRate(const CraftBook& book) {
     return std::max(0, rate - kRatePerLevel * book.costumeLevel);
 }
 
-// One request at the costume bench: who asks, the book of the bench and the line the world's
-// log notes.
-struct SkinAsk {
-    WorldState& w;
-    int connection;
-    Replies& out;
-    Character& c;
-    CraftBook& book;
-    std::string what;
-    void answer(Bytes body) const { add(out, connection, cmd::UPGRADE_SKIN, std::move(body)); }
-    void refuse(const std::string& why, const Said& said) const {
-        w.note(what + " refused: " + why);
-        w.refuse(connection, say(connection, said), out);
-    }
-};
-
 const Said kNoCostume{"Hãy đặt trang phục vào trước.", "Put the costume in first."};
 const Said kNoTwine{"Không đủ dây gai.", "Not enough twine."};
 const Said kTopCostume{"Trang phục đã đạt cấp cao nhất.", "The costume is at its highest level."};
 
 // The costume (slot 0) or a twine (the others) put in or taken out.
-void setCostumeSlot(const SkinAsk& a, BodyReader& r) {
+void setCostumeSlot(const BenchAsk& a, BodyReader& r) {
     const int8_t category = r.byte();
     const int16_t id = r.shortv();
     const int8_t slot = r.byte();
@@ -846,7 +838,7 @@ void setCostumeSlot(const SkinAsk& a, BodyReader& r) {
              " rate=" + std::to_string(costumeRate(book)));
 }
 
-void askCostume(const SkinAsk& a, BodyReader& r) {
+void askCostume(const BenchAsk& a, BodyReader& r) {
     const int16_t id = r.shortv();
     if (!r.ok() || r.remaining() != 0) return;
     if (id != kCostume || !a.book.costumeSlots.count(0)) return a.refuse("no costume", kNoCostume);
@@ -880,7 +872,7 @@ void useTwine(Character& c, int twine) {
     if (t->count <= 0) c.bag.erase(c.bag.begin() + (t - c.bag.data()));
 }
 
-void attemptCostume(const SkinAsk& a, BodyReader& r) {
+void attemptCostume(const BenchAsk& a, BodyReader& r) {
     std::vector<std::pair<int8_t, int16_t>> sent;
     if (!readPlaced(r, sent)) return a.w.note(a.what + " refused: malformed");
     CraftBook& book = a.book;
@@ -916,7 +908,7 @@ void attemptCostume(const SkinAsk& a, BodyReader& r) {
 }
 
 // The bench sells no luck stones: four of them add nothing.
-void costumeLuck(const SkinAsk& a, BodyReader& r) {
+void costumeLuck(const BenchAsk& a, BodyReader& r) {
     r.shortv();
     const int n = r.byte();
     for (int i = 0; i < n && r.ok(); ++i) r.shortv();
@@ -930,7 +922,13 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
     const int8_t type = r.byte();
     Character* c = w.playing(w.session(connection));
     if (!r.ok() || !c) return;
-    const SkinAsk a{w, connection, out, *c, bookOf(w, *c), "costume type=" + std::to_string(type) + " of " + who(*c)};
+    const BenchAsk a{w,
+                     connection,
+                     out,
+                     cmd::UPGRADE_SKIN,
+                     *c,
+                     bookOf(w, *c),
+                     "costume type=" + std::to_string(type) + " of " + who(*c)};
     switch (type) {
         case SKIN_SET: return setCostumeSlot(a, r);
         case SKIN_ASK: return askCostume(a, r);
@@ -938,18 +936,6 @@ void onSkin(WorldState& w, int connection, const Bytes& body, Replies& out) {
         case SKIN_LUCK: return costumeLuck(a, r);
         default: w.note(a.what + " not answered"); return;
     }
-}
-
-Bytes groupMenu(int group, int connection) {
-    const Group& g = kGroups[group];
-    BodyWriter b;
-    b.byte(0)
-        .shortv(npc::kCraftswoman)
-        .byte(group + 1)
-        .utf(say(connection, g.caption))
-        .byte(static_cast<int>(g.benches.size()));
-    for (const BenchEntry& e : g.benches) b.utf(say(connection, e.caption));
-    return b.take();
 }
 
 void openBench(WorldState& w, int connection, Character& c, Bench bench, Replies& out) {
@@ -994,12 +980,7 @@ void openSocketBench(WorldState& w, const Character& c, int8_t kind, int connect
     add(out, connection, cmd::REBUILD_ITEM, {RE_OPEN, static_cast<uint8_t>(kind)});
 }
 
-std::vector<Said> craftsMenu(const WorldContent&) {
-    std::vector<Said> menu;
-    for (const Group& g : kGroups) menu.push_back(g.caption);
-    menu.push_back(kFarewell);
-    return menu;
-}
+std::vector<Said> craftsMenu(const WorldContent&) { return groupCaptions(kGroups); }
 
 bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t npcId, int8_t menu, int8_t choice,
                        Replies& out) {
@@ -1010,21 +991,10 @@ bool answerCraftswoman(WorldState& w, int connection, const MapDef& m, int16_t n
     if (!here || !c) return false;
     const std::string what =
         "craftswoman menu=" + std::to_string(menu) + " choice=" + std::to_string(choice) + " for " + who(*c);
-    if (menu == npc::kCraftswoman) {
-        if (choice >= 0 && choice < kGroupCount)
-            add(out, connection, cmd::DYNAMIC_MENU, groupMenu(choice, connection));
-        else if (choice != kGroupCount)
-            w.note(what + " refused: no such entry");
-        return true;
-    }
-    const int group = menu - 1;
-    if (group < 0 || group >= kGroupCount || choice < 0 || choice >= static_cast<int>(kGroups[group].benches.size())) {
-        w.note(what + " refused: no such entry");
-        return true;
-    }
-    const BenchEntry& e = kGroups[group].benches[static_cast<size_t>(choice)];
-    openBench(w, connection, *c, e.bench, out);
-    w.note(std::string("bench ") + e.logName + " opened for " + who(*c));
+    const auto* e = chosenEntry(w, connection, npc::kCraftswoman, kGroups, menu, choice, what, out);
+    if (!e) return true;
+    openBench(w, connection, *c, e->kind, out);
+    w.note(std::string("bench ") + e->logName + " opened for " + who(*c));
     return true;
 }
 
