@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "DuelRunSizes.h"
 #include "support/RunTestKit.h"
 
 // The real client fights the duel it accepted in the local world's forest, at each window
@@ -15,39 +16,7 @@ using namespace runkit;
 using scriptline::keyStroke;
 using scriptline::screenshot;
 using scriptline::tap;
-
-// A window size, its zoom and logical size, and where its taps go: the HUD's inbox button,
-// the inbox's first two entries, an entry's accept button and the chat window's close button.
-struct Size {
-    const char* name;
-    int zoom, w, h;
-    int inboxX, inboxY, entryX, entryY[2], acceptX, acceptY, chatCloseX, chatCloseY;
-    // The map countdown's box: logical centre x w - 33, top 42, 60 x 32.
-    Box countdown() const { return {zoom * (w - 64), zoom * 42, zoom * 60, zoom * 32}; }
-};
-const Size kSizes[] = {
-    {"1024x550", 2, 512, 275, 98, 116, 510, {266, 334}, 431, 321, 713, 103},
-    {"1280x720", 3, 427, 240, 147, 174, 640, {336, 438}, 518, 429, 890, 155},
-    {"600x355", 1, 600, 355, 49, 58, 300, {137, 170}, 259, 242, 400, 91},
-};
-constexpr uint32_t kWhite = 0xFFFFFF;
-// Mira's side mark (team five): our art's gold star on a red badge.
-constexpr uint32_t kStarGold = 0xF2C230, kBadgeRed = 0xD4473A;
-
-// Pixels of a gold star with the badge's red a few pixels to either side: the mark is on screen.
-int starMarkPixels(const PngImage& shot, int zoom) {
-    int n = 0;
-    const int d = 4 * zoom;
-    for (int y = 0; y < shot.height; ++y) {
-        for (int x = d; x + d < shot.width; ++x) {
-            if (HeadlessFrame::near(shot.at(x, y), kStarGold, 40) &&
-                HeadlessFrame::near(shot.at(x - d, y), kBadgeRed, 60) &&
-                HeadlessFrame::near(shot.at(x + d, y), kBadgeRed, 60))
-                ++n;
-        }
-    }
-    return n;
-}
+using namespace duelrun;
 
 // The challenge comes after a while in the forest, so the steps come round: open the inbox,
 // open its first or second entry and accept it, close what is open. Once the world has the
@@ -56,19 +25,9 @@ int starMarkPixels(const PngImage& shot, int zoom) {
 // her.
 std::string fightScript(const Size& s, const std::string& shots, const std::string& accepted) {
     std::string out = "# a duel accepted and fought\n";
-    int t = 600;
-    for (int round = 0; round < 6; ++round, t += 400) {
-        out += tap(t, s.inboxX, s.inboxY) + screenshot(t + 60, shots + "i" + std::to_string(round) + ".png");
-        out += tap(t + 80, s.entryX, s.entryY[round % 2]) +
-               screenshot(t + 120, shots + "d" + std::to_string(round) + ".png");
-        out += tap(t + 150, s.acceptX, s.acceptY);
-        out += keyStroke(t + 220, "Escape") + tap(t + 260, s.chatCloseX, s.chatCloseY) + keyStroke(t + 300, "Escape");
-    }
+    const int t = acceptRounds(out, s, shots, 600, 6);
     out += std::to_string(t) + " await file " + accepted + "\n";
-    for (int round = 0; t + 200 < kFrames; ++round, t += 200) {
-        out += keyStroke(t, "F2") + keyStroke(t + 40, "1") +
-               screenshot(t + 120, shots + "g" + std::to_string(round) + ".png");
-    }
+    fightRounds(out, shots, t, true);
     return out;
 }
 
@@ -109,25 +68,7 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
                                                       deadline.left());
     // A picture of the game during the duel: its countdown's white text in the box, and Mira's
     // mark over her name.
-    PngImage game;
-    bool pictured = false;
-    if (accepted) {
-        pictured = ClientRun::waitUntil(
-            [&] {
-                for (int round = 0; round < 400; ++round) {
-                    const std::string path = shots + "g" + std::to_string(round) + ".png";
-                    if (!testsupport::fileExists(path)) break;
-                    const PngImage shot = testsupport::readPng(path);
-                    if (!shot.empty() && countNear(shot, size.countdown(), kWhite, 8) > 20 &&
-                        starMarkPixels(shot, size.zoom) >= size.zoom * size.zoom) {
-                        game = shot;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            deadline.left());
-    }
+    const bool pictured = accepted && duelPictured(shots, size, deadline.left());
     auto r = live.stop();
     const auto log = world.log();
     ASSERT_TRUE(inTheForest) << joined(log) << r.diagnostics;

@@ -25,6 +25,7 @@
 #include "worldserver/engine/Pictures.h"
 #include "worldserver/transport/Wire.h"
 #include "worldserver/engine/World.h"
+#include "world/Other_Player.h"
 
 // The local world's profiles, black list and the cape's herald without the real binary: what
 // the world sends opens the client's own screens through its reader, and the screens' requests
@@ -175,11 +176,24 @@ TEST_F(HeraldWorldTest, TheForestsSailorChallengesANewcomerToADuelOnce) {
     ASSERT_TRUE(entry) << "the challenge waits in the inbox";
     for (int i = 0; i < 80; ++i) EXPECT_TRUE(of(world.tick(), -35).empty()) << "offered once";
     world.takeNotes();
-    // Accepted from the inbox: the duel is on.
+    // Accepted from the inbox: the duel is on. Mira met on the map before her record came (a
+    // placeholder takes no PK state) gets her side's mark with the record, asked for as often
+    // as the client likes.
+    auto mira = std::make_shared<Other_Player>(kMira, MainObject::CAT_PLAYER, "Mira", 90, 60);
+    GameScreen::addPlayer(mira);
     const auto accepted = world.handle(0, -35, BodyWriter().byte(1).shortv(kMira).byte(0).take());
     EXPECT_EQ(of(accepted, ws::cmd::NOTIFY_SERVER).size(), 1u);
     EXPECT_EQ(world.takeNotes(),
               (std::vector<std::string>{"duel of 1 with 903 accepted kind=0", "duel of 1 with 903 fought for 90s"}));
+    toClient(accepted);
+    for (int ask = 0; ask < 2; ++ask) {
+        const auto record = world.handle(0, ws::cmd::CHAR_INFO, BodyWriter().shortv(kMira).take());
+        ASSERT_EQ(of(record, ws::cmd::CHAR_INFO).size(), 1u);
+        toClient(record);
+        EXPECT_TRUE(mira->isInfo);
+        EXPECT_EQ(mira->typePK, 5) << "her record, asked for " << ask + 1 << " times";
+    }
+    GameScreenState::vecPlayers.removeAllElements();
     // One duel at a time, with someone on the map; anyone else, or a strange kind, is refused.
     EXPECT_TRUE(
         of(world.handle(0, -35, BodyWriter().byte(0).shortv(901).byte(1).take()), ws::cmd::NOTIFY_SERVER).empty());

@@ -51,6 +51,9 @@ public:
     // (its monsters on every map take the new hit points), and a map without its scripted
     // players. False for an unknown character, map or kind.
     bool placeCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y);
+    // A second account whose one character is a fresh copy of Mira's first under another name,
+    // for runs of two clients at once; the character's id, -1 when the account or name is taken.
+    int16_t addAccount(const std::string& user, const std::string& pass, const std::string& name);
     bool keepSetting(int16_t id, int setting, const Bytes& data);
     bool setMonsterKind(int16_t templateId, int32_t maxHp, int32_t damage);
     bool removeWalkers(int16_t mapId);

@@ -248,10 +248,10 @@ Bytes objMove(const std::vector<Position>& moves) {
     return w.take();
 }
 
-Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level, int32_t maxHp, int32_t hp) {
+Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level, int32_t maxHp, int32_t hp, int8_t pk) {
     BodyWriter w;
-    // Kind, an ordinary player, no pirate side, no PK, no way of appearing, no team.
-    w.shortv(id).byte(kind::PLAYER).byte(0).byte(-1).byte(-1).byte(0).byte(0);
+    // Kind, an ordinary player, no pirate side, the PK state, no way of appearing, no team.
+    w.shortv(id).byte(kind::PLAYER).byte(0).byte(-1).byte(pk).byte(0).byte(0);
     w.utf(name).shortv(level).intv(maxHp).intv(hp).shortv(0).intv(-1).byte(0);
     // Class, facing, heart level; no animated parts.
     w.byte(clazz).byte(0).byte(0);

@@ -82,7 +82,9 @@ struct Position {
 };
 Bytes objMove(const std::vector<Position>& moves);
 // -5: another player's record (a scripted player or another client).
-Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level, int32_t maxHp, int32_t hp);
+// A player's record; pk is its PK state (a duel's side), -1 none.
+Bytes charInfo(int16_t id, const std::string& name, int8_t clazz, int16_t level, int32_t maxHp, int32_t hp,
+               int8_t pk = -1);
 // 19: head and hair of a character and the class's clothes and weapon.
 Bytes charWearing(int16_t id, int8_t objKind, int16_t head, int16_t hair, int8_t clazz);
 // 4: a monster on the map.

@@ -14,6 +14,28 @@ bool World::placeCharacter(int16_t id, int16_t mapId, int16_t x, int16_t y) {
     return true;
 }
 
+int16_t World::addAccount(const std::string& user, const std::string& pass, const std::string& name) {
+    std::lock_guard<std::mutex> g(m_);
+    const Character* first = w_.characterById(1);
+    for (const auto& a : w_.content.accounts) {
+        if (a.user == user) return -1;
+    }
+    for (const auto& c : w_.content.characters) {
+        if (c.name == name) return -1;
+    }
+    if (!first) return -1;
+    Character c = *first;
+    c.id = w_.nextCharacterId++;
+    c.name = name;
+    Account a;
+    a.user = user;
+    a.password = pass;
+    a.characters = {c.id};
+    w_.content.characters.push_back(c);
+    w_.content.accounts.push_back(a);
+    return c.id;
+}
+
 bool World::keepSetting(int16_t id, int setting, const Bytes& data) {
     std::lock_guard<std::mutex> g(m_);
     Character* c = w_.characterById(id);

@@ -280,18 +280,19 @@ void onCharInfo(WorldState& w, int connection, const Bytes& body, Replies& out) 
     for (const auto& b : m->bots) {
         if (b.id != id) continue;
         add(out, connection, cmd::CHAR_INFO,
-            msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level));
+            msg::charInfo(b.id, b.name, b.clazz, b.level, 100 + 20 * b.level, 100 + 20 * b.level, duelSide(w, b.id)));
         add(out, connection, cmd::CHAR_WEARING, msg::charWearing(b.id, kind::PLAYER, b.head, b.hair, b.clazz));
     }
     for (int other : w.watchers(m->id, connection)) {
         const Character* oc = w.characterById(w.sessions[other].character);
         if (!oc || oc->id != id) continue;
-        add(out, connection, cmd::CHAR_INFO, msg::charInfo(oc->id, oc->name, oc->clazz, oc->level, oc->maxHp, oc->hp));
+        add(out, connection, cmd::CHAR_INFO,
+            msg::charInfo(oc->id, oc->name, oc->clazz, oc->level, oc->maxHp, oc->hp, duelSide(w, oc->id)));
         add(out, connection, cmd::CHAR_WEARING, msg::charWearing(oc->id, kind::PLAYER, oc->head, oc->hair, oc->clazz));
     }
 }
 
-// The own character's PK points: nobody fights players in this world.
+// The own character's PK points: nobody kills a player in this world (a duel ends at the last hit point).
 void onPkPoints(WorldState& w, int connection, const Bytes&, Replies& out) {
     if (w.playing(w.session(connection))) add(out, connection, cmd::UPDATE_PK_POINT, msg::pkPoints(0));
 }

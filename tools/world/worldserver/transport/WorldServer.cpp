@@ -46,6 +46,10 @@ std::string details(int8_t command, const LoopbackGameServer::Bytes& body) {
         const int x = r.shortv();
         const int y = r.shortv();
         if (r.ok()) return " x=" + std::to_string(x) + " y=" + std::to_string(y);
+    } else if (command == cmd::CHAR_INFO) {
+        // Whose record the client asks for.
+        const int id = r.shortv();
+        if (r.ok()) return " id=" + std::to_string(id);
     } else if (command == cmd::GET_ITEM_MAP) {
         const int id = r.shortv();
         const int category = r.byte();
