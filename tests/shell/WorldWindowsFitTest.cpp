@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "ui/MainDialog.h"
 #include "ui/MainScreen.h"
 #include "ui/Menu.h"
+#include "ui/QuickMenu.h"
+#include "ui/iCommand.h"
 #include "ui/TabTestSupport.h"
 #include "ui/text/T.h"
 #include "world/Player.h"
@@ -55,6 +56,9 @@ struct Rect {
 class BoundsGraphics : public mGraphics {
 public:
     std::vector<std::string> outside;
+    // For a column that scrolls: what lies wholly past the bottom (at the top of its scroll) or
+    // wholly above the top (at its end) is reached by scrolling.
+    bool pastBottomScrolls = false, aboveTopScrolls = false;
     int pictures = 0, texts = 0;
 
     void drawImage(const std::shared_ptr<mImage>& img, int x, int y, int anchor) override {
@@ -110,6 +114,9 @@ private:
         }
         // A pixel of slack for the fonts' rounding.
         if (r.x >= -1 && r.y >= -1 && r.x + r.w <= MotherCanvas::w + 1 && r.y + r.h <= MotherCanvas::h + 1) return;
+        const bool across = r.x >= -1 && r.x + r.w <= MotherCanvas::w + 1;
+        if (across && pastBottomScrolls && r.y >= MotherCanvas::h) return;
+        if (across && aboveTopScrolls && r.y + r.h <= 0) return;
         std::ostringstream s;
         s << what << " at (" << r.x << ", " << r.y << ") " << r.w << " x " << r.h;
         outside.push_back(s.str());
@@ -147,12 +154,15 @@ protected:
     // What is open now, each painted alone.
     std::vector<std::pair<std::string, std::vector<std::string>>> openWindows() {
         std::vector<std::pair<std::string, std::vector<std::string>>> out;
-        const auto paintAlone = [&](const std::string& what, const std::function<void(mGraphics&)>& paint) {
+        const auto paintAlone = [&](const std::string& what, const std::function<void(mGraphics&)>& paint,
+                                    int scrolls = 0) {
             // The money strip all the way down: it slides in from above the screen and back
             // out on purpose.
             Interface_Game::yEffShowMoney = 0;
             Interface_Game::tickeffShowMoney = 1;
             BoundsGraphics g;
+            g.pastBottomScrolls = scrolls == 1;
+            g.aboveTopScrolls = scrolls == 2;
             CanvasDisplay::resetTrans(g);
             paint(g);
             out.emplace_back(
@@ -171,7 +181,17 @@ protected:
             paintAlone(std::string("sub-dialog ") + typeid(*sub).name(), [&](mGraphics& g) { sub->paint(g); });
         if (const auto d = CanvasScreens::currentDialog)
             paintAlone(std::string("dialog ") + typeid(*d).name(), [&](mGraphics& g) { d->paint(g); });
-        else if (const auto m = CanvasScreens::menuCur; m && m->isShowMenu)
+        else if (const auto quick = std::dynamic_pointer_cast<QuickMenu>(CanvasScreens::menuCur);
+                 quick && quick->isShowMenu) {
+            // The quick menu's column scrolls: at the top of its scroll and at its end.
+            paintAlone(
+                "quick menu", [&](mGraphics& g) { quick->paintMenu(g); }, 1);
+            const int at = quick->list.cmx;
+            quick->list.cmx = quick->list.cmtoX = quick->list.cmxLim;
+            paintAlone(
+                "quick menu scrolled to its end", [&](mGraphics& g) { quick->paintMenu(g); }, 2);
+            quick->list.cmx = quick->list.cmtoX = at;
+        } else if (const auto m = CanvasScreens::menuCur; m && m->isShowMenu)
             paintAlone("menu", [&](mGraphics& g) { m->paintMenu(g); });
         return out;
     }
@@ -260,10 +280,124 @@ TEST_P(WorldWindowsFitTest, EveryWindowOfTheWorldsPeopleStandsOnTheScreen) {
         visit({}, 0);
     }
     EXPECT_GT(windows, 0);
-    std::cout << seen;
     std::string all;
     for (const auto& f : faults) all += f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " draws off the screen:\n" << all;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " draws off the screen:\n" << all << "looked at:\n" << seen;
+}
+
+// The quick menu's entries and the menus they open, each performed by the client, its
+// requests answered by the world: the lists, the crew, the master-and-disciple group, the
+// auction, the events; and what the first entry of the day brings (the calendar).
+TEST_P(WorldWindowsFitTest, EveryWindowOfTheQuickMenuAndTheEntryStandsOnTheScreen) {
+    ws::Pictures pictures;
+    std::vector<std::string> faults;
+    std::string seen;
+    int windows = 0;
+    const auto look = [&](const std::string& way) {
+        settle();
+        for (const auto& [what, outside] : openWindows()) {
+            ++windows;
+            seen += way + ": " + what + "\n";
+            if (!outside.empty()) faults.push_back(way + ": " + what + ": " + outside.front());
+        }
+    };
+    // A fresh world and client for every way; the client's requests go to the world until it
+    // has nothing more to say.
+    const auto walk = [&](const std::vector<int>& picks, std::string& way) {
+        ws::World world(ws::makeContent(), 3, pictures);
+        world.setDailyGifts(true, 10);
+        closeAll();
+        requests::RequestCapture capture;
+        size_t answered = 0;
+        const auto answer = [&](std::vector<Outgoing> out) {
+            for (int round = 0; round < 8; ++round) {
+                for (const auto& o : out) {
+                    if (o.command == ws::cmd::CHANGE_MAP) continue;
+                    requests::deliver(o.command, o.body);
+                }
+                const auto sent = capture.sent();
+                out.clear();
+                for (; answered < sent.size(); ++answered) {
+                    const auto more = world.handle(0, sent[answered].command, sent[answered].body);
+                    out.insert(out.end(), more.begin(), more.end());
+                }
+                if (out.empty()) return;
+            }
+        };
+        world.setCrewAboard(true);
+        answer(world.handle(0, ws::cmd::LOGIN, worldbodies::loginBody()));
+        answer(world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(1)));
+        CanvasScreens::gameScr->Show();
+        way = "entry";
+        if (picks.empty()) {
+            // The calendar comes with the world's next steps.
+            for (int t = 0; t < 100 && !CanvasScreens::currentDialog && !CanvasScreens::subDialog; ++t)
+                answer(world.tick());
+        }
+        for (size_t i = 0; i < picks.size(); ++i) {
+            std::shared_ptr<iCommand> c;
+            if (i == 0 && picks[0] < 0) {
+                // A button of the HUD: the character window, the chat, the quick menu, the
+                // crew, the inbox.
+                closeAll();
+                const int button = -picks[0] - 1;
+                way += " > HUD button " + std::to_string(button);
+                if (GameScreenState::interfaceGame) GameScreenState::interfaceGame->selectPointer(button);
+                answer({});
+                continue;
+            }
+            if (i == 0) {
+                closeAll();
+                c = GameScreen::getMenu().elementAt(picks[0]);
+            } else if (CanvasScreens::menuCur && CanvasScreens::menuCur->isShowMenu &&
+                       CanvasScreens::menuCur->menuItems && picks[i] < CanvasScreens::menuCur->menuItems->size()) {
+                c = CanvasScreens::menuCur->menuItems->elementAt(picks[i]);
+            }
+            if (!c) return 0;
+            way += " > " + c->caption;
+            c->perform();
+            answer({});
+        }
+        const auto m = CanvasScreens::menuCur;
+        return m && m->isShowMenu && m->menuItems ? m->menuItems->size() : 0;
+    };
+    std::string way;
+    walk({}, way);
+    look(way);
+    // The calendar waits until the first window is closed.
+    {
+        ws::World world(ws::makeContent(), 3, pictures);
+        world.setDailyGifts(true, 10);
+        world.setBoardsAboard(false);
+        world.setCompanyCalls(false);
+        world.handle(0, ws::cmd::LOGIN, worldbodies::loginBody());
+        world.handle(0, ws::cmd::CHANGE_MAP, worldbodies::mapReadyBody(1));
+        closeAll();
+        for (int t = 0; t < 200 && !CanvasScreens::currentDialog && !CanvasScreens::subDialog; ++t) {
+            for (const auto& o : worldbodies::of(world.tick(), ws::cmd::DAILY_LOGIN))
+                requests::deliver(o.command, o.body);
+        }
+        look("entry > calendar");
+    }
+    const auto top = GameScreen::getMenu();
+    std::vector<int> firsts;
+    for (const int button : {0, 1, 4, 5, 7}) firsts.push_back(-button - 1);
+    for (int i = 0; i < top.size(); ++i) {
+        // Logging out leaves the world.
+        if (top.elementAt(i) && top.elementAt(i)->caption != T::logout) firsts.push_back(i);
+    }
+    for (const int i : firsts) {
+        const int entries = walk({i}, way);
+        look(way);
+        for (int j = 0; j < entries; ++j) {
+            walk({i, j}, way);
+            look(way);
+        }
+    }
+    EXPECT_GT(windows, 0);
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " draws off the screen:\n" << all << "looked at:\n" << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeWindows, WorldWindowsFitTest,
