@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/MotherCanvas.h"
@@ -206,19 +207,19 @@ struct Pick {
     int8_t menu, entry;
 };
 
-struct Menu {
+struct TalkMenu {
     int8_t id = 0;
     int entries = 0;
 };
 // The talk menus among the world's answers.
-std::vector<Menu> menusIn(const std::vector<Outgoing>& out) {
-    std::vector<Menu> menus;
+std::vector<TalkMenu> menusIn(const std::vector<Outgoing>& out) {
+    std::vector<TalkMenu> menus;
     for (const auto& o : out) {
         if (o.command != ws::cmd::DYNAMIC_MENU) continue;
         BodyReader r(o.body);
         r.byte();
         r.shortv();
-        Menu m;
+        TalkMenu m;
         m.id = r.byte();
         r.utf();
         m.entries = r.byte();
@@ -269,7 +270,7 @@ TEST_P(WorldWindowsFitTest, EveryWindowOfTheWorldsPeopleStandsOnTheScreen) {
                 }
             }
             if (depth >= 3) return;
-            for (const Menu& m : menusIn(out)) {
+            for (const TalkMenu& m : menusIn(out)) {
                 for (int e = 0; e < m.entries; ++e) {
                     auto next = picks;
                     next.push_back({m.id, static_cast<int8_t>(e)});
