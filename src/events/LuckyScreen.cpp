@@ -135,6 +135,13 @@ void LuckyScreen::layOutTall() {
     h = std::min(MotherCanvas::h, 230);
     x = hw - 140;
     y = hh - h / 2;
+    // The title stands 20 above the panel, its outline two more: on a screen too low for both
+    // the panel gives way, still centred, so that the title stays on the screen.
+    constexpr int kTitleRoom = 22;
+    if (y < kTitleRoom) {
+        h = MotherCanvas::h - 2 * kTitleRoom;
+        y = kTitleRoom;
+    }
     xQuay = hw - 30;
     yQuay = hh + 6;
     xButton = hw + 90;

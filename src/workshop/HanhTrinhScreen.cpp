@@ -1,5 +1,7 @@
 #include "workshop/HanhTrinhScreen.h"
 
+#include <algorithm>
+
 #include "base/StaticState.h"
 #include "engine/FrameImage.h"
 #include "engine/MainImage.h"
@@ -47,7 +49,10 @@ const std::array<std::array<int, 2>, HanhTrinhScreen::NUM_STOPS> HanhTrinhScreen
 
 HanhTrinhScreen::HanhTrinhScreen() : vecCmd("HanhTrinhScreen.vecCmd") {
     x = MotherCanvas::hw - w / 2;
-    y = MotherCanvas::hh - 107;
+    // The title stands 20 above the panel, its outline two more: on a screen too low for both
+    // the panel stands lower, so that the title stays on the screen.
+    constexpr int kTitleRoom = 22;
+    y = std::max(MotherCanvas::hh - 107, kTitleRoom);
     cmdClose = std::make_shared<iCommand>(T::close, CMD_CLOSE, this);
     if (CanvasDisplay::isTouch) {
         cmdClose->setPos(x + w - 13, y + 13, MainTab::fraCloseTab, "");

@@ -228,7 +228,11 @@ TEST_F(BadgeRunTest, TheWheelPaintsInsideItsPanelAtTwoSizes) {
         for (int i = 0; i < 60; ++i) wheel->update();
         paint();
         EXPECT_EQ(wheel->w, 280);
-        EXPECT_EQ(wheel->h, std::min(size.second, 230));
+        // Up to 230 high and centred; on a screen too low for the title 20 above the panel (its
+        // outline 2 more) the panel gives way to it.
+        const int centred = size.second / 2 - std::min(size.second, 230) / 2;
+        EXPECT_EQ(wheel->h, centred < 22 ? size.second - 44 : std::min(size.second, 230));
+        EXPECT_GE(wheel->y, 22);
         EXPECT_EQ(wheel->x, size.first / 2 - 140);
         // The spin button lies in the panel, under the coin.
         EXPECT_GT(wheel->cmdQuay->yCmd, wheel->yButton);

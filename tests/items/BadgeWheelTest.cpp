@@ -117,6 +117,10 @@ TEST_F(BadgeWheelTest, ResultsWithoutAWheelAndCutMessagesChangeNothing) {
 // spin plays the spin button takes no tap.
 TEST_F(BadgeWheelTest, OnlyItsOwnButtonsAndNoSpinWithoutTheCountQuestion) {
     CanvasDisplay::isTouch = true;
+    // A screen tall enough for the whole panel: on a lower one the panel gives way to its title
+    // and the spin button moves up beside the lucky wheel's last place.
+    canvasfake::setScreen(kW, 275);
+    measure();
     open(12);
     const auto wheel = HuyHieuClanScreen::instance;
     ASSERT_TRUE(wheel && wheel->cmdQuay && wheel->cmdClose);

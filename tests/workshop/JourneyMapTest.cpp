@@ -109,7 +109,8 @@ TEST_F(JourneyMapTest, ThePanelIsCentredAndTheCloseButtonFitsTheDevice) {
             EXPECT_EQ(s.w, 260);
             EXPECT_EQ(s.h, 215);
             EXPECT_EQ(s.x, size.w / 2 - 130);
-            EXPECT_EQ(s.y, size.h / 2 - 107);
+            // Centred, unless the title 20 above it (its outline 2 more) would leave the top.
+            EXPECT_EQ(s.y, std::max(size.h / 2 - 107, 22));
             ASSERT_TRUE(s.cmdClose);
             EXPECT_EQ(s.vecCmd.size(), 1);
             if (touch) {
