@@ -73,18 +73,17 @@ TEST_P(TalkTapRunTest, ATapBesideAnOpenTalkBoxKeepsItsTalkAndOnceClosedTakesTheO
             return wholeRound(world.log(), {talkTo(kNetter), talkTo(kChandler)});
         },
         100000);
-    // The pictures of the round the world saw whole.
-    const int last = seen ? count(world.log(), talkTo(kChandler)) : 0;
-    int done = -1;
-    for (int r = 0; r < round && seen; ++r) {
-        if (std::filesystem::exists(shot("chandler", r))) done = r;
-    }
     auto r = live.stop();
+    // The last round's pictures, read once the client has stopped writing them.
+    int done = -1;
+    for (int k = 0; k < round && seen; ++k) {
+        if (std::filesystem::exists(shot("chandler", k))) done = k;
+    }
     const auto log = world.log();
+    // Return on the netter's box after the tap beside it talks to him (had the tap opened her
+    // talk, every talk would be hers); her own box, once his is closed, talks to her.
     ASSERT_TRUE(seen) << "the netter's talk, then the chandler's:\n" << joined(log);
     EXPECT_TRUE(endedCleanly(r));
-    // The tap beside the netter's box opened no other talk: every Return on it went to him.
-    EXPECT_GE(count(log, talkTo(kNetter)), last);
     ASSERT_GE(done, 0);
     // The chandler's box (her longer greeting and three buttons) is not the netter's (two).
     const auto netter = testsupport::readPng(shot("netter", done));

@@ -50,9 +50,9 @@ uint32_t hashOf(int x, int y, int seed) {
     return h ^ (h >> 16);
 }
 
-// Cliffs along the top with their shadowed foot and at both ends, the open sea along the bottom with shallows and a shore above it, and
-// ground between
-// with patches in blocks of three cells and a path along the landing's row from gate to gate.
+// Cliffs along the top with their shadowed foot and at both ends, the open sea along the bottom
+// with shallows and a shore above it, and ground between with patches in blocks of three cells
+// and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
     Bytes cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
