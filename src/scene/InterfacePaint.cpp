@@ -112,14 +112,12 @@ void Interface_Game::paintInGame(mGraphics& g) {
                 }
             }
         }
-        if (touch && !LoadMap::mapLang() && GameScreen::isShowSkillBuff && GameScreen::tickPvP <= 0) {
-            for (size_t i = 0; i < 6 && i < Player::hotkeyBuffPlayer.size(); ++i) {
-                const auto& hot = Player::hotkeyBuffPlayer[i];
-                if (!hot) continue;
-                paintHotKey(g, hot, mPosKillBuff[i][0], mPosKillBuff[i][1], 20, false);
-                frameCell(g, at(imgFire, 2), timePointer > 0 && keyPoint == 200 + static_cast<int>(i),
-                          mPosKillBuff[i][0], mPosKillBuff[i][1]);
-            }
+        for (int i = 0; i < 6; ++i) {
+            if (!isBuffButtonShown(i)) continue;
+            paintHotKey(g, Player::hotkeyBuffPlayer[static_cast<size_t>(i)], mPosKillBuff[i][0], mPosKillBuff[i][1], 20,
+                        false);
+            frameCell(g, at(imgFire, 2), timePointer > 0 && keyPoint == 200 + i, mPosKillBuff[i][0],
+                      mPosKillBuff[i][1]);
         }
         if (!Player::mComboSkill.empty() && !Player::isGhost && !LoadMap::mapLang()) paintComboSkill(g);
         if (timePaintIconSkill > 0) --timePaintIconSkill;
@@ -162,6 +160,14 @@ void Interface_Game::paintHotKey(mGraphics& g, const std::shared_ptr<Hotkey>& ho
     if (!hot) return;
     hot->paint(g, x, y, w);
     if (auto delay = DelaySkill::getDelay(hot->getIndexDelay())) delay->paint(g, x - 10, y - 10, w);
+}
+
+bool Interface_Game::isBuffButtonShown(int i) {
+    if (!CanvasDisplay::isTouch || LoadMap::mapLang() || !GameScreen::isShowSkillBuff || GameScreen::tickPvP > 0) {
+        return false;
+    }
+    return i >= 0 && i < 6 && static_cast<size_t>(i) < Player::hotkeyBuffPlayer.size() &&
+           Player::hotkeyBuffPlayer[static_cast<size_t>(i)];
 }
 
 bool Interface_Game::isPaintIconGiaotiep() {

@@ -147,15 +147,15 @@ void Interface_Game::TouchMoveIngame() {
                 timePointer = 3;
             }
         }
-        if (CanvasDisplay::isTouch && !LoadMap::mapLang() && GameScreen::isShowSkillBuff) {
-            for (int i = 0; i < 6; ++i) {
-                const int x = mPosKillBuff[i][0] - wSkill / 2, y = mPosKillBuff[i][1] - wSkill / 2;
-                if (!GameCanvas::isPointSelect(x, y, wSkill, wSkill)) continue;
-                Player::setActionHotKeyBuff(i);
-                keyPoint = 200 + i;
-                timePointer = 3;
-                break;
-            }
+        // Only a drawn button takes the tap: an empty slot left a person standing there
+        // untappable, the tap used up on nothing.
+        for (int i = 0; i < 6; ++i) {
+            const int x = mPosKillBuff[i][0] - wSkill / 2, y = mPosKillBuff[i][1] - wSkill / 2;
+            if (!isBuffButtonShown(i) || !GameCanvas::isPointSelect(x, y, wSkill, wSkill)) continue;
+            Player::setActionHotKeyBuff(i);
+            keyPoint = 200 + i;
+            timePointer = 3;
+            break;
         }
     }
     checkChangeMapPoint();

@@ -175,6 +175,8 @@ public:
     void paintVecEffKickAn(mGraphics& g);
     void paintHotKey(mGraphics& g, const std::shared_ptr<Hotkey>& hot, int x, int y, int w, bool isPaintGiaotiep);
     static bool isPaintIconGiaotiep();
+    // Whether buff button i is drawn, and so answers a tap: an empty slot shows nothing.
+    static bool isBuffButtonShown(int i);
     void paintMoveTouch(mGraphics& g, int i);
     void paintChangTab(mGraphics& g);
     void paintComboSkill(mGraphics& g);

@@ -517,6 +517,36 @@ TEST_F(HudTouchTest, ATapOnAnNpcTargetsThatNpcWhoeverStandsBesideIt) {
     }
 }
 
+// A buff slot with nothing in it is not drawn, so a tap there is for the person standing under
+// it (the chandler at the harbour's east end stood under one); a drawn buff button still takes
+// the tap.
+TEST_F(HudTouchTest, ATapWhereNoBuffButtonIsDrawnReachesTheNpcStandingThere) {
+    GameScreen::isShowSkillBuff = true;
+    for (const int8_t scheme : {IG::TOUCH, IG::KEYPAD}) {
+        for (const bool filled : {false, true}) {
+            SCOPED_TRACE(std::string(filled ? "a buff in the slot" : "an empty slot") + " scheme " +
+                         std::to_string(scheme));
+            layOut(scheme);
+            Player::hotkeyBuffPlayer.assign(6, nullptr);
+            if (filled) Player::hotkeyBuffPlayer[3] = std::make_shared<Hotkey>();
+            const int x = IG::mPosKillBuff[3][0], y = IG::mPosKillBuff[3][1];
+            GameScreenState::vecPlayers.removeAllElements();
+            GameScreenState::vecPlayers.addElement(me);
+            me->x = x - 60;
+            me->y = y;
+            const auto before = add(MainObject::CAT_NPC, x - 100, y);
+            const auto npc = add(MainObject::CAT_NPC, x, y + 20);
+            GameScreenState::objFocus = before;
+            hud->timeMove = 0;
+            EXPECT_EQ(IG::isBuffButtonShown(3), filled);
+            tap(x, y);
+            frame();
+            EXPECT_EQ(GameScreenState::objFocus.get(), (filled ? before : npc).get());
+        }
+    }
+    Player::hotkeyBuffPlayer.clear();
+}
+
 // In the keypad scheme a tap picks the object under it unless it lands on the pad's square;
 // where the press began does not matter.
 TEST_F(HudTouchTest, AKeypadTapPicksTheObjectUnderItOffThePad) {

@@ -185,6 +185,11 @@ TEST_F(WorldServerTest, TheMapArrivesWhole) {
         if (i % w == 0 || i % w == w - 1) {
             EXPECT_GE(cell, 30) << "row " << i / w;
         }
+        // The top cliff and the two rows at its foot are blocked: a body standing there would
+        // be drawn on the cliff.
+        if (i / w < 4) {
+            EXPECT_GE(cell, 30) << "column " << i % w << " row " << i / w;
+        }
     }
     EXPECT_EQ(r.intv(), 4) << "an item blob of two empty counts";
     r.shortv();

@@ -1260,8 +1260,8 @@ void waterTile(Canvas& c, double s, int k, bool phaseA) {
 
 // A tile sheet as the map paints it: 24-pixel tiles in columns of ten, tile f at column
 // f / 10, row f mod 10. Index 0: the land sheet (tile v - 1 for a cell of value v: 0 to 5
-// ground, 19 to 28 still water, 29 the cliff, 30 and on the open sea); index 1: the water
-// sheet (tiles 0 to 9 and their second phase 10 to 19).
+// ground, 19 to 28 still water, 29 the cliff, 31 the cliff's foot, 30 and from 32 on the open
+// sea); index 1: the water sheet (tiles 0 to 9 and their second phase 10 to 19).
 void tileSheet(Canvas& c, const Picture& p, int f) {
     const double s = p.fw;
     if (p.index == 1) {
@@ -1272,12 +1272,17 @@ void tileSheet(Canvas& c, const Picture& p, int f) {
         waterTile(c, s, f - 19, false);
         return;
     }
-    if (f >= 30) {
+    if (f == 30 || f >= 32) {
         waterTile(c, s, 3, false);
         c.fill(0, 0, s, s, withAlpha(shade(tone(Sea), 0.55), 110));
         return;
     }
     const Ground g = groundOf(p.tone);
+    if (f == 31) {  // the ground at the cliff's foot, darker toward the cliff
+        c.fill(0, 0, s, s, shade(g.main, 0.8));
+        speckle(c, s, shade(g.main, 0.8), f + p.tone * 5, 0.85, 1.15);
+        return;
+    }
     if (f == 29) {
         c.fill(0, 0, s, s, g.cliff);
         for (int row = 0; row < 4; ++row) {

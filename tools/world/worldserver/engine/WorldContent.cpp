@@ -35,6 +35,10 @@ constexpr int kPebbles = 6;
 // Open sea beyond the shallows: blocked, so that the camera never reaches the map's bottom
 // edge and its shake in a fight never shows what lies below.
 constexpr int kOpenSea = kStand + 1;
+// The ground at the foot of the top cliff, in its shadow: blocked, so that a character's body
+// (about two cells tall above its feet) stands below the cliff, never drawn on it.
+constexpr int kCliffFoot = kStand + 2;
+constexpr int kCliffRows = 2, kCliffFootRows = 2;
 constexpr int kOpenSeaRows = 4;
 constexpr int kLandingColumn = 20;
 constexpr int kLandingRow = 12;
@@ -46,9 +50,9 @@ uint32_t hashOf(int x, int y, int seed) {
     return h ^ (h >> 16);
 }
 
-// Cliffs along the top and at both ends, the open sea along the bottom with shallows and a shore above it, and
-// ground between
-// with patches in blocks of three cells and a path along the landing's row from gate to gate.
+// Cliffs along the top with their shadowed foot and at both ends, the open sea along the bottom
+// with shallows and a shore above it, and ground between with patches in blocks of three cells
+// and a path along the landing's row from gate to gate.
 Bytes cellsOf(int w, int h, int seed) {
     Bytes cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y) {
@@ -58,13 +62,13 @@ Bytes cellsOf(int w, int h, int seed) {
             if (hashOf(x / 3, y / 3, seed + 7) % 5 == 0) v = kPatch;
             if (n % 23 == 0) v = kPebbles;
             if (y == kLandingRow) v = kPath;
-            if (y < 2) v = kStand;
+            if (y < kCliffRows + kCliffFootRows) v = y < kCliffRows ? kStand : kCliffFoot;
             if (y == h - kOpenSeaRows - 2) v = kShore;
             if (y == h - kOpenSeaRows - 1) v = kWater;
             if (y >= h - kOpenSeaRows) v = kOpenSea;
             // Cliffs close the two ends as well: a character never stands on the map's edge,
             // where the camera, held on the map, would show half of it.
-            if ((x == 0 || x == w - 1) && v < kStand) v = kStand;
+            if ((x == 0 || x == w - 1) && (v < kStand || v == kCliffFoot)) v = kStand;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
