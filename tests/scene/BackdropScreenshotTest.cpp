@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -244,6 +245,40 @@ TEST_F(BackdropScreenshotTest, OnATallScreenTheLoginAndLoadingSkiesRunOnFromThei
                 EXPECT_LE(
                     std::abs(static_cast<int>((above >> shift) & 0xFF) - static_cast<int>((below >> shift) & 0xFF)), 6)
                     << "x " << x << ": " << std::hex << above << " then " << below;
+            }
+        }
+    }
+}
+
+// Below its sea strip the loading scene shows its band colour with the near shore's water
+// over it, from the sea's foot to the bottom: on the narrow window's 355 rows no row stands
+// apart from the one above it, by day or at night.
+TEST_F(BackdropScreenshotTest, BelowItsSeaTheLoadingSceneRunsOnWithoutABand) {
+    constexpr int kNarrow = 355;
+    testsupport::HeadlessFrame narrow(kW, kNarrow);
+    MotherCanvas::h = kNarrow;
+    for (int dayNight : {GameCanvas::DAY, GameCanvas::NIGHT}) {
+        SCOPED_TRACE(dayNight == GameCanvas::DAY ? "by day" : "at night");
+        GameCanvas::Day_Night = dayNight;
+        MapBackGround back;
+        back.setBGLoading();
+        mGraphics g;
+        for (int i = 0; i < 2; ++i) {
+            narrow.clear();
+            g.reset();
+            back.paintBgLoading(g);
+        }
+        narrow.grab();
+        // The sea strip is 20 rows from 136 above the bottom.
+        for (int x = 0; x < kW; x += 20) {
+            for (int y = kNarrow - 115; y < kNarrow; ++y) {
+                const uint32_t above = narrow.at(x, y - 1), here = narrow.at(x, y);
+                int worst = 0;
+                for (int shift : {16, 8, 0}) {
+                    worst = std::max(worst, std::abs(static_cast<int>((above >> shift) & 0xFF) -
+                                                     static_cast<int>((here >> shift) & 0xFF)));
+                }
+                ASSERT_LE(worst, 6) << "x " << x << ", row " << y << ": " << std::hex << above << " then " << here;
             }
         }
     }

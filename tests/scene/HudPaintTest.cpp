@@ -30,6 +30,7 @@
 #include "support/TempDir.h"
 #include "ui/AvMain.h"
 #include "ui/GameCanvas.h"
+#include "ui/InfoShowNotify.h"
 #include "ui/Menu.h"
 #include "ui/NumberMess.h"
 #include "ui/iCommand.h"
@@ -480,6 +481,42 @@ TEST_F(HudPaintTest, ARegenerationPotionLightsItsBarsShine) {
 
 // On the primeval dungeon maps the own panel wears its own frame; the one-line strip shows
 // the bar icons and the money icons in front of their texts.
+// A server notice stands in its whole strip: the ticker draws 20 rows of the strip picture,
+// and the strip's bottom edge is among them, below the text, as its top edge is above it.
+TEST_F(HudPaintTest, TheNoticeTickerShowsItsWholeStrip) {
+    start(600, 355, true, IG::KEYPAD);
+    ASSERT_TRUE(IG::imgInfoServer);
+    IG::wInfoServer = 140;
+    IG::xInfoServer = MotherCanvas::hw - 70;
+    IG::yInfoServer = 3;
+    IG::addInfoServer(std::make_shared<InfoShowNotify>("Nhặt được Bình máu nhỏ.", InfoShowNotify::INFO_NOR));
+    // The line rises into its row over three steps.
+    for (int i = 0; i < 5; ++i) IG::updateInfoServer();
+    mGraphics g;
+    frame->clear();
+    IG::paintInfoServer(g);
+    frame->grab();
+    // The strip's rows in a column clear of the text's start.
+    const int x = IG::xInfoServer + 6;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 120; ++y) {
+        if (frame->at(x, y) >> 24 == 0 || (frame->at(x, y) & 0xFFFFFF) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    ASSERT_GE(top, 0) << "no strip";
+    // The strip's outer row may be left to the edge's soft pixels.
+    EXPECT_GE(bottom - top + 1, IG::hInfoServer - 1);
+    EXPECT_LE(bottom - top + 1, IG::hInfoServer);
+    const auto brightness = [&](int y) {
+        const uint32_t p = frame->at(x, y);
+        return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+    };
+    const int fill = brightness((top + bottom) / 2);
+    EXPECT_LT(brightness(top), fill - 60) << "the top edge";
+    EXPECT_LT(brightness(bottom), fill - 60) << "the bottom edge";
+}
+
 TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
     start(480, 320, true, IG::TOUCH);
     const auto firstPicture = [&](int8_t map) {

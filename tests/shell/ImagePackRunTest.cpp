@@ -23,16 +23,19 @@ using Bytes = Server::Bytes;
 using testsupport::packFolder;
 using testsupport::packPicture;
 
-// The generated art's grass.
-constexpr int kLoginShoreWater = 0x266693;
+// The generated art's water of the login scene's near shore, by day and at night.
+constexpr int kLoginShoreWater[] = {0x42A2F7, 0x3377B1};
 
 bool firstScreenColour(uint32_t p) {
-    // The water of the login scene's near shore fills the middle of the first screen, by day
-    // and by night.
-    const int want = kLoginShoreWater;
-    return std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
-           std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
-           std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1;
+    // The water fills the middle of the first screen.
+    for (int want : kLoginShoreWater) {
+        if (std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
+            std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
+            std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool asked(const Server& server, int connection) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -350,6 +351,53 @@ std::string noticeText(const std::optional<Outgoing>& o) {
     BodyReader r(o->body);
     r.byte();
     return r.utf();
+}
+
+// A monster that fights back closes in to its prey's side, on its row, and strikes from there,
+// wherever the prey stands: from above or below it, it would be drawn over the prey or under it.
+TEST_F(WorldServerTest, AMonsterStrikesFromItsPreysSideOnItsRow) {
+    const int16_t me = enter();
+    world.setRestHeals(false);
+    // Where the character stands from the crab, and on which side of it the crab strikes.
+    struct Case {
+        const char* name;
+        int dx, dy;
+        int side;
+    };
+    const Case cases[] = {
+        {"right above it", 0, -20, 1},
+        {"right below it", 0, 24, 1},
+        {"to its left, a little higher", -48, -12, 1},
+        {"to its right and below", 30, 30, -1},
+    };
+    int crabX = 22 * 24, crabY = 12 * 24;
+    bool hit = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int x = crabX + c.dx, y = crabY + c.dy;
+        ask(cmd::OBJ_MOVE, BodyWriter().shortv(static_cast<int16_t>(x)).shortv(static_cast<int16_t>(y)).take());
+        if (!hit) ask(cmd::PLAYER_FIRE, BodyWriter().shortv(0).byte(kind::MONSTER).byte(1).shortv(101).take());
+        hit = true;
+        bool struck = false;
+        for (int i = 0; i < 200 && !struck; ++i) {
+            for (const auto& o : world.tick()) {
+                BodyReader r(o.body);
+                while (o.command == cmd::OBJ_MOVE && r.remaining() >= 7) {
+                    const int8_t k = r.byte();
+                    const int16_t id = r.shortv();
+                    const int16_t mx = r.shortv(), my = r.shortv();
+                    if (k == kind::MONSTER && id == 101) crabX = mx, crabY = my;
+                }
+                struck = struck || (o.command == cmd::PLAYER_FIRE && BodyReader(o.body).shortv() == 101);
+            }
+        }
+        ASSERT_TRUE(struck) << "the crab strikes";
+        EXPECT_LE(std::abs(crabY - y), 6) << "on the character's row: " << crabX << "," << crabY;
+        EXPECT_GE((crabX - x) * c.side, 30) << "beside the character: " << crabX << "," << crabY;
+    }
+    Character after;
+    ASSERT_TRUE(world.character(me, after));
+    EXPECT_GT(after.hp, 0);
 }
 
 // The fallen hear who felled them and what each way back costs, the HUD counts down the time to

@@ -1548,8 +1548,13 @@ void scenery(Canvas& c, const Picture& p) {
                 shade(body, 0.55));
             break;
         case 7: {  // the login shore: under the sea's 24 px more water, where boats sail and the
-                   // character list's boat lies (about 86 px down), then the beach from about 100
-            c.fill(0, 24, w, 80, shade(tone(Sea), 0.8));
+                   // character list's boat lies (about 86 px down), then the beach from about 100.
+            // The loading scene shows rows 10 to 94 of this strip over its band colour (day or
+            // night), so the water is that colour and no seam shows; it pales into the shallows
+            // below them.
+            const Colour water = p.tone == Sand ? rgb(0x42A2F7) : rgb(0x3377B1);
+            c.fill(0, 24, w, 71, water);
+            c.fill(0, 95, w, 9, mix(water, rgb(0xE8F6F2), 0.25));
             const auto beach = [&](double x) { return 100 + ridge(x, 4, 1, 0.0); };
             c.shape(
                 0, 0, w, h, [&](double x, double y) { return y >= beach(x) - 2 && y < beach(x); }, rgb(0xE8F6F2));

@@ -103,7 +103,8 @@ std::vector<Picture> interfacePictures() {
     };
 
     // Start-up set.
-    iface("/backinfo.png", pic("", 100, 24, Look::Panel, {}, Wood));
+    // The notice strip: the HUD draws 20 rows of it, and a ticker up to 140 wide from one copy.
+    iface("/backinfo.png", pic("", 140, 20, Look::Panel, {}, Wood));
     iface("/bgnum.png", pic("", 30, 12, Look::NumberPlate, {}, Black));
     iface("/bgnum2.png", pic("", 30, 12, Look::NumberPlate, {}, Red));
     iface("/shadow.png", pic("", 24, 8, Look::Shadow));

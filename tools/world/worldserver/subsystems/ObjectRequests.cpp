@@ -374,13 +374,21 @@ void stepMonsters(WorldState& w, MapDef& m, Replies& out) {
             }
             continue;
         }
-        // Fight back: close in, then strike every second and a half.
-        const int dx = target->x - mon.x;
-        const int dy = target->y - mon.y;
-        if (dx * dx + dy * dy > kMonsterReach * kMonsterReach) {
-            mon.x = static_cast<int16_t>(mon.x + std::clamp(dx, -kMonsterStep, kMonsterStep));
-            mon.y = static_cast<int16_t>(mon.y + std::clamp(dy, -kMonsterStep, kMonsterStep));
-            if (w.ticks % 3 == 0) moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
+        // Fight back: close in to the prey's side, on its row, then strike every second and a
+        // half. Standing above or below it, the monster would be drawn over it or under it.
+        const int side = mon.x >= target->x ? kMonsterReach : -kMonsterReach;
+        const int goalX = clampTo(target->x + side, kCell, m.width * kCell - kCell);
+        const auto away = [&] {
+            const int dx = goalX - mon.x, dy = target->y - mon.y;
+            return dx * dx + dy * dy;
+        };
+        if (away() > kMonsterStep * kMonsterStep) {
+            mon.x = static_cast<int16_t>(mon.x + std::clamp(goalX - mon.x, -kMonsterStep, kMonsterStep));
+            mon.y = static_cast<int16_t>(mon.y + std::clamp(target->y - mon.y, -kMonsterStep, kMonsterStep));
+            // The step that brings it to its spot is always told, so it strikes where it is drawn.
+            if (w.ticks % 3 == 0 || away() <= kMonsterStep * kMonsterStep) {
+                moves.push_back({kind::MONSTER, mon.id, mon.x, mon.y});
+            }
             continue;
         }
         if (--mon.attackIn > 0) continue;
