@@ -84,9 +84,10 @@ void ScreenUpgrade::paintMessButton(mGraphics& g) {
     Interface_Game::paintNumMess(g, 8 - Interface_Game::xNumMess, 3 - Interface_Game::yNumMess);
 }
 
+// The workshops keep the strip down: what a piece costs is read against it.
 void ScreenUpgrade::paintMoneyStrip(mGraphics& g) {
     Interface_Game::paintEffShowMoney(g, MotherCanvas::hw - Interface_Game::wMoneyEff / 2, GameScreenState::h12plus,
-                                      false, 0);
+                                      true, 0);
 }
 
 void ScreenUpgrade::paintBackGr(mGraphics& g) {

@@ -118,22 +118,17 @@ const std::vector<Workshop>& workshops() {
     return all;
 }
 
-// The message button sits in the top-left corner and, after a payment, the currency strip
-// slides in centred at the top: its three money icons on the strip's middle line.
+// The message button sits in the top-left corner and the currency strip stands centred at the
+// top, its three money icons on the strip's middle line: in a workshop it stays down with no
+// payment, where on the map it has slid away.
 TEST_F(WorkshopHudTest, EveryWorkshopShowsTheMessageButtonAndTheCurrencyStrip) {
     for (const auto& w : workshops()) {
         SCOPED_TRACE(w.name);
-        Interface_Game::yEffShowMoney = -25;
-        Interface_Game::tickeffShowMoney = 40;  // a payment
+        Interface_Game::yEffShowMoney = -25;  // slid away: no payment of late
+        Interface_Game::tickeffShowMoney = 0;
         const auto s = w.make();
         // The grid kind has no title of its own; one marks where its panel is drawn.
         if (s->nameScreen.empty()) s->nameScreen = "Merge";
-        s->Show(CanvasScreens::gameScr);
-        for (int i = 0; i < 6; ++i) {
-            tick();
-            paintRecorded();
-        }
-        ASSERT_EQ(Interface_Game::yEffShowMoney, 0) << "the strip has slid in";
         paintShown(s);
         ASSERT_FALSE(s->nameScreen.empty());
 
