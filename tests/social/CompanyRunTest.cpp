@@ -108,13 +108,14 @@ int piecesOf(WorldServer& world) {
 using CompanyRunTest = StoredLoginRun;
 
 TEST_F(CompanyRunTest, AScriptedPlayerJoinsThePartyAndTakesAPieceInTrade) {
-    // The sailor stands on the harbour's beach west of the landing, more than 150 pixels from
-    // every NPC and monster, with Tomas two cells to his west: Tomas is the only one he can
-    // focus. Anyone nearer would take the focus first (NPCs and monsters outrank players), and
-    // the menu would be another's.
+    // The sailor stands on the harbour's beach west of the landing, beyond the focus reach
+    // (140 pixels) of every NPC and the 210 within which a strike with no target takes a
+    // monster, with Tomas two cells to his west: Tomas is the only one he can focus. Anyone
+    // nearer would take the focus first (NPCs and monsters outrank players), and the menu would
+    // be another's.
     world.world().setMonstersWander(false);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 15 * kCell, 15 * kCell));
-    ASSERT_TRUE(world.world().keepOneWalker(kHarbour, 901, 13 * kCell, 15 * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 12 * kCell, 15 * kCell));
+    ASSERT_TRUE(world.world().keepOneWalker(kHarbour, 901, 10 * kCell, 15 * kCell));
     const std::string party = client.dir().file("party.png");
     const std::string joinedFlag = client.dir().file("joined.flag");
     auto live = start("company.txt", companyScript(party, joinedFlag));
