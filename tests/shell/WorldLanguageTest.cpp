@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "support/WorldBodies.h"
+#include "support/WorldWireClient.h"
 #include "worldserver/engine/Commands.h"
 #include "worldserver/engine/Pictures.h"
 #include "worldserver/engine/Speech.h"
@@ -94,33 +89,14 @@ TEST(WorldLanguageTest, TheWorldsContentReachesEachClientInItsLanguage) {
     EXPECT_NE(vi.version, en.version);
 }
 
-// Sends the key request and waits for the key message's first byte.
-bool keyedOn(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    bool keyed = false;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-        const uint8_t request[] = {0xE5, 0, 0};
-        uint8_t head = 0;
-        pollfd p{fd, POLLIN, 0};
-        keyed = ::send(fd, request, sizeof request, MSG_NOSIGNAL) == 3 && ::poll(&p, 1, 30000) == 1 &&
-                ::recv(fd, &head, 1, 0) == 1 && head == 0xE5;
-    }
-    ::close(fd);
-    return keyed;
-}
-
 TEST(WorldLanguageTest, EnglishClientsHaveAGamePortOfTheirOwn) {
     WorldOptions options;
     options.tickMs = 1000;
     WorldServer world(options);
     ASSERT_GT(world.englishPort(), 0);
     EXPECT_NE(world.englishPort(), world.gamePort());
-    EXPECT_TRUE(keyedOn(world.englishPort()));
-    EXPECT_TRUE(keyedOn(world.gamePort()));
+    EXPECT_TRUE(testsupport::WorldWireClient(world.englishPort()).keyed());
+    EXPECT_TRUE(testsupport::WorldWireClient(world.gamePort()).keyed());
     EXPECT_EQ(world.game().connections(), 1);
 }
 
