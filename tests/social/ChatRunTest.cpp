@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,10 @@ using ChatRunTest = StoredLoginRun;
 
 // The map takes a machine-dependent number of ticks to appear (the ticks run on while the
 // world answers), so the steps come round again and again: type a line and send it, and tap
-// where the pop-up banner stands; once the accept dialog is up, the send key accepts.
-std::string chatScript() {
-    std::string s = "# type, send, tap the banner\n";
+// where the pop-up banner stands; once the accept dialog is up, the send key accepts. Each
+// round ends with a picture.
+std::string chatScript(const std::string& shot) {
+    std::string s = "# type, send, tap the banner, a picture\n";
     for (int t = 200; t + 100 < kFrames; t += 100) {
         s += std::to_string(t) + " text Fair winds\n";
         s += scriptline::keyStroke(t + 20, "Return");
@@ -35,18 +38,40 @@ std::string chatScript() {
         for (int k = 40; k < 100; k += 25) {
             s += scriptline::tap(t + k, kBannerX, kBannerY);
         }
+        s += scriptline::screenshot(t + 99, shot);
     }
     return s;
 }
 
+// Pixels of the selected tab's colour anywhere on the picture.
+int selectedTab(const PngImage& png) {
+    int tab = 0;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) tab += HeadlessFrame::near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
+    }
+    return tab;
+}
+constexpr int kTabShown = 60 * 2 * 16;
+
 TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
     world.world().setChatGreetings(true);
     const std::string shot = client.dir().file("chat.png");
-    auto live = start("chat.txt", chatScript(), shot);
+    auto live = start("chat.txt", chatScript(shot));
+    RunDeadline deadline(std::chrono::seconds(100));
     const bool accepted =
-        ClientRun::waitUntil([&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, 100000);
+        ClientRun::waitUntil([&] { return count(world.log(), " FRIEND len=5 op=3 id=901") > 0; }, deadline.left());
+    // The world's notice of the new friend stands over the window's tab strip for a while: the
+    // picture looked at is the first one written after the accept that shows the tab again.
+    const auto since = std::filesystem::file_time_type::clock::now();
+    PngImage png;
+    const bool shown = accepted && ClientRun::waitUntil(
+                                       [&] {
+                                           if (writtenAt(shot) <= since) return false;
+                                           png = testsupport::readPng(shot);
+                                           return !png.empty() && selectedTab(png) > kTabShown;
+                                       },
+                                       deadline.left());
     auto r = live.stop();
-    r.screenshot = testsupport::readPng(shot);
     const auto log = world.log();
     ASSERT_TRUE(accepted) << joined(log) << r.diagnostics;
     EXPECT_TRUE(endedCleanly(r));
@@ -54,13 +79,8 @@ TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationR
     EXPECT_GT(count(log, " CHAT_TAB len=19 to=Tomas chars=10"), 0) << joined(log);
 
     // The window is open over the map: its selected tab, and the lines in its text area.
-    const auto& png = r.screenshot;
-    ASSERT_FALSE(png.empty());
-    int tab = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) tab += HeadlessFrame::near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
-    }
-    EXPECT_GT(tab, 60 * 2 * 16) << "the selected tab of the chat window";
+    ASSERT_TRUE(shown) << "no picture of the chat window's selected tab after the accept, last read: "
+                       << (png.empty() ? -1 : selectedTab(png));
     int light = 0;
     for (int y = kTextY; y < kTextY + kTextH; ++y) {
         for (int x = kTextX; x < kTextX + kTextW; ++x) light += HeadlessFrame::near(png.at(x, y), 0xFFFFFF, 8) ? 1 : 0;
