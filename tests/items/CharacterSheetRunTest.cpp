@@ -30,7 +30,7 @@ constexpr Box kFirstSkill{398, 243, 44, 44};
 constexpr Box kReward{372, 225, 282, 130};
 // The chandler's icon over her head (its blue mark): it stands aside for her quest mark while a
 // quest of hers waits.
-constexpr Box kChandlerIcon{730, 150, 100, 50};
+constexpr Box kChandlerIcon{634, 150, 100, 50};
 constexpr uint32_t kIconMark = 0x3F77D6;
 // The flask of the reward and the first skill's icon.
 constexpr int kFlaskPicture = 2003, kSkillPicture = 4001;
@@ -63,10 +63,11 @@ std::string script(const std::string& shots) {
     for (int t = 400; t + 1200 < kFrames; t += 1200, ++round) {
         const std::string n = std::to_string(round);
         s += keyStroke(t, "i") + tap(t + 60, kTabX, kQuestsY) + screenshot(t + 120, shots + "before" + n + ".png");
-        s += keyStroke(t + 140, "Escape");
+        s += keyStroke(t + 140, "Escape") + screenshot(t + 170, shots + "icon" + n + ".png");
         s += keyStroke(t + 200, "Return") + keyStroke(t + 260, "Right");
         for (int k = 0; k < 4; ++k) s += keyStroke(t + 300 + 40 * k, "Return");
         s += screenshot(t + 500, shots + "reward" + n + ".png") + keyStroke(t + 520, "Escape");
+        s += screenshot(t + 560, shots + "iconback" + n + ".png");
         s +=
             keyStroke(t + 600, "i") + tap(t + 660, kTabX, kQuestsY) + screenshot(t + 720, shots + "after" + n + ".png");
         s += tap(t + 740, kTabX, kInfoY) + screenshot(t + 800, shots + "info" + n + ".png");
@@ -108,13 +109,18 @@ TEST_F(CharacterSheetRunTest, TheDoneQuestIsHandedInAndTheSheetsPagesShowWhatThe
                 const auto reward = testsupport::readPng(shots + "reward" + n + ".png");
                 const auto emptied = testsupport::readPng(shots + "after" + n + ".png");
                 const auto info = testsupport::readPng(shots + "info" + n + ".png");
-                if (before.empty() || reward.empty() || emptied.empty() || info.empty()) return false;
+                // Her icon is looked at with the sheet closed: the window may cover her.
+                const auto icon = testsupport::readPng(shots + "icon" + n + ".png");
+                const auto iconBack = testsupport::readPng(shots + "iconback" + n + ".png");
+                if (before.empty() || reward.empty() || emptied.empty() || info.empty() || icon.empty() ||
+                    iconBack.empty())
+                    return false;
                 const int rewardFlask = countNear(reward, kReward, flask, 6);
                 if (rewardFlask < 8 * 8) continue;
                 // clang-format off
                 seen = {whiteIn(before, kQuestRow), redIn(before, kNewMark), rewardFlask, whiteIn(emptied, kQuestRow),
                         redIn(emptied, kNewMark), whiteIn(info, kInfoLines), countNear(after, kFirstSkill, skill, 6),
-                        markX(before), markX(emptied)};
+                        markX(icon), markX(iconBack)};
                 // clang-format on
                 return true;
             }

@@ -32,6 +32,10 @@ Bytes loginBody(int type, const std::string& user, const std::string& pass, int 
     return w.take();
 }
 
+// Where a player beside a gate reports himself on the path: the ground maps are walled five
+// cells deep at both ends.
+constexpr int16_t kLeftGateSide = 5 * 24, kRightGateSide = 35 * 24 - 4;
+
 class WorldServerTest : public ::testing::Test {
 protected:
     WorldServerTest() : world(makeContent(), 7, pictures) {}
@@ -211,6 +215,64 @@ TEST_F(WorldServerTest, TheMapArrivesWhole) {
     EXPECT_EQ(r.remaining(), 0u);
 }
 
+// The HUD's pad covers the window's left 104 logical pixels and its skill buttons the right
+// 102, and the camera is held on the map, so a player within those of a map's end stands under
+// them at every window size. Every ground map keeps its ground clear of both (a body is 24 px
+// wide), its gates (left ones up to x 114, right ones from the width less 114) in the world's
+// 48-px reach of the path beside them, its arrivals on the ground and out of every gate's
+// reach, and its dwellers inside its walls.
+TEST(WorldContentTest, TheGroundMapsKeepThePlayerClearOfThePadAndTheButtons) {
+    constexpr int kPad = 104, kButtons = 102, kHalfBody = 12, kReach = 48, kPathY = 12 * 24;
+    const WorldContent content = makeContent();
+    auto mapOf = [&](int16_t id) -> const MapDef* {
+        for (const MapDef& m : content.maps) {
+            if (m.id == id) return &m;
+        }
+        return nullptr;
+    };
+    auto walkable = [](const MapDef& m, int x, int y) {
+        if (x < 0 || y < 0 || x >= m.width * 24 || y >= m.height * 24) return false;
+        return m.cells[static_cast<size_t>((y / 24) * m.width + x / 24)] < 20;
+    };
+    auto near = [](int x, int y, const Gate& g) {
+        return (x - g.x) * (x - g.x) + (y - g.y) * (y - g.y) <= kReach * kReach;
+    };
+    for (const int16_t id : {int16_t{1}, int16_t{2}, int16_t{3}, kCave, kArena}) {
+        const MapDef* m = mapOf(id);
+        ASSERT_NE(m, nullptr) << id;
+        const int right = m->width * 24;
+        // The ground's westmost and eastmost points.
+        int west = right, east = -1;
+        for (int x = 0; x < right; ++x) {
+            for (int y = 0; y < m->height * 24; y += 24) {
+                if (walkable(*m, x, y)) west = std::min(west, x), east = std::max(east, x);
+            }
+        }
+        EXPECT_GE(west - kHalfBody, kPad) << "map " << id << ": under the pad at x " << west;
+        EXPECT_LE(east + kHalfBody, right - kButtons) << "map " << id << ": under the buttons at x " << east;
+        for (const Gate& g : m->gates) {
+            EXPECT_TRUE(g.x <= 114 || g.x >= right - 114) << "map " << id << " gate at " << g.x;
+            bool reached = false;
+            for (int x = g.x - kReach; x <= g.x + kReach; ++x)
+                reached = reached || (walkable(*m, x, kPathY) && near(x, kPathY, g));
+            EXPECT_TRUE(reached) << "map " << id << " gate at " << g.x << " out of reach of the path";
+            const MapDef* to = mapOf(g.toMap);
+            ASSERT_NE(to, nullptr);
+            EXPECT_TRUE(walkable(*to, g.toX, g.toY)) << "arrival on map " << g.toMap << " at " << g.toX;
+            for (const Gate& back : to->gates) {
+                EXPECT_FALSE(near(g.toX, g.toY, back)) << "arrival on map " << g.toMap << " at a gate";
+            }
+        }
+        std::vector<int> xs;
+        for (const NpcDef& n : m->npcs) xs.push_back(n.x);
+        for (const Monster& n : m->monsters) xs.push_back(n.homeX);
+        for (const Bot& b : m->bots) {
+            for (const auto& p : b.route) xs.push_back(p.first);
+        }
+        for (const int x : xs) EXPECT_TRUE(walkable(*m, x, kPathY)) << "map " << id << " dweller in the wall at " << x;
+    }
+}
+
 TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     auto out = ask(cmd::LOGIN, loginBody(0, "mira", "seabird7", 0));
     auto confirmed = ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
@@ -225,7 +287,7 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     EXPECT_EQ(commands(info), (std::vector<int8_t>{cmd::CHAR_INFO, cmd::CHAR_WEARING}));
 
     // Through the harbour's gate to the forest, and the position is the forest's.
-    auto through = throughGate(39 * 24 - 20, 12 * 24);
+    auto through = throughGate(kRightGateSide, 12 * 24);
     auto change = first(through, cmd::CHANGE_MAP);
     ASSERT_TRUE(change);
     BodyReader r(change->body);
@@ -233,7 +295,8 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
     Character now;
     ASSERT_TRUE(world.character(1, now));
     EXPECT_EQ(now.mapId, 2);
-    EXPECT_LT(now.x, 5 * 24);
+    EXPECT_GE(now.x, kLeftGateSide) << "off the west wall";
+    EXPECT_LT(now.x, 8 * 24);
     // Positions are kept inside the map.
     ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
     ask(cmd::OBJ_MOVE, BodyWriter().shortv(-500).shortv(30000).take());
@@ -246,7 +309,7 @@ TEST_F(WorldServerTest, AConfirmedMapShowsItsDwellersAndAGateLeadsOn) {
 // keeps walking the way it came through does not bounce straight back.
 TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
     enter();
-    auto through = throughGate(39 * 24 - 20, 12 * 24);
+    auto through = throughGate(kRightGateSide, 12 * 24);
     ASSERT_TRUE(first(through, cmd::CHANGE_MAP));
     ask(cmd::CHANGE_MAP, BodyWriter().shortv(2).byte(0).take());
     Character arrived;
@@ -257,7 +320,7 @@ TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
         EXPECT_FALSE(gateOffered(x, arrived.y)) << "bounced back at x " << x;
     }
     // And back the other way: from the forest's left gate to the harbour's right side.
-    auto back = throughGate(70, 12 * 24);
+    auto back = throughGate(kLeftGateSide, 12 * 24);
     ASSERT_TRUE(first(back, cmd::CHANGE_MAP));
     ask(cmd::CHANGE_MAP, BodyWriter().shortv(1).byte(0).take());
     ASSERT_TRUE(world.character(1, arrived));
@@ -270,7 +333,7 @@ TEST_F(WorldServerTest, AnArrivalThroughAGateDoesNotLeadStraightBack) {
 // from elsewhere moves nobody.
 TEST_F(WorldServerTest, AGateIsTakenOnlyOnTheClientsWordAtTheGate) {
     enter();
-    const auto offered = ask(cmd::OBJ_MOVE, BodyWriter().shortv(39 * 24 - 20).shortv(12 * 24).take());
+    const auto offered = ask(cmd::OBJ_MOVE, BodyWriter().shortv(kRightGateSide).shortv(12 * 24).take());
     ASSERT_TRUE(first(offered, cmd::OK_CHANGE_MAP_LINK));
     EXPECT_FALSE(first(offered, cmd::CHANGE_MAP));
     // The fight went on: the next report is away from the gate, then the word comes late.
@@ -283,7 +346,7 @@ TEST_F(WorldServerTest, AGateIsTakenOnlyOnTheClientsWordAtTheGate) {
     EXPECT_FALSE(gateOffered(20 * 24, 12 * 24));
     EXPECT_FALSE(first(ask(cmd::OK_CHANGE_MAP_LINK), cmd::CHANGE_MAP));
     // Back at the gate and standing, the word takes the character through.
-    EXPECT_TRUE(first(throughGate(39 * 24 - 20, 12 * 24), cmd::CHANGE_MAP));
+    EXPECT_TRUE(first(throughGate(kRightGateSide, 12 * 24), cmd::CHANGE_MAP));
     ASSERT_TRUE(world.character(1, c));
     EXPECT_EQ(c.mapId, 2);
 }

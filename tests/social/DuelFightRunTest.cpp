@@ -47,8 +47,8 @@ TEST_P(DuelFightRunTest, TheAcceptedDuelShowsItsClockAndMarksAndTheHotkeyLandsOn
     // and the first hotkey on one sends the player hunting, away from the duel.
     ASSERT_TRUE(world.world().setMonsterKind(1, 60, 1));
     ASSERT_TRUE(world.world().setMonsterKind(2, 140, 1));
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 36 * kCell, 7 * kCell));
-    ASSERT_TRUE(world.world().keepOneWalker(kForest, 903, 34 * kCell, 7 * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 34 * kCell, 7 * kCell));
+    ASSERT_TRUE(world.world().keepOneWalker(kForest, 903, 32 * kCell, 7 * kCell));
     const std::string shots = client.dir().file("duel");
     const std::string file = client.dir().file("duel.txt");
     const std::string acceptedFlag = client.dir().file("accepted.flag");

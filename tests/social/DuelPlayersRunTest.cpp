@@ -80,8 +80,8 @@ TEST_P(DuelPlayersRunTest, AChallengeFromThePlayerMenuIsAcceptedInTheInboxAndFou
     ASSERT_TRUE(world.world().removeWalkers(kForest));
     const int16_t other = world.world().addAccount("reefmate", "coral42", "SongBien");
     ASSERT_GT(other, 0);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 36 * kCell, 7 * kCell));
-    ASSERT_TRUE(world.world().placeCharacter(other, kForest, 34 * kCell, 7 * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 34 * kCell, 7 * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(other, kForest, 32 * kCell, 7 * kCell));
     const std::string miraShots = mira.dir().file("mira"), rivalShots = rival.dir().file("rival");
     const std::string seen = mira.dir().file("seen.flag"), challenged = mira.dir().file("challenged.flag"),
                       accepted = mira.dir().file("accepted.flag");

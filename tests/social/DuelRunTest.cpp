@@ -49,7 +49,7 @@ TEST(DuelRunTest, MirasChallengeReachesTheInboxAndItsAcceptReachesTheWorld) {
     WorldServer world(artOptions());
     world.world().setCompanyCalls(true);
     world.world().setMonstersWander(false);
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 5 * kCell, kBesideRow * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kForest, 8 * kCell, kBesideRow * kCell));
     const std::string shots = client.dir().file("inbox");
     const std::string file = client.dir().file("duel.txt");
     testsupport::writeFile(file, duelScript(shots));

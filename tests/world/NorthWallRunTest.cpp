@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <string>
 
 #include "support/RunTestKit.h"
 
 // The real client at the harbour, at each window size: the sailor walked north as far as he
 // goes stops below the cliff along the map's top, so that the picture shows him below it,
-// never drawn on it.
+// never drawn on it; walked east or west as far as he goes, he stops at the wall before the
+// HUD's skill buttons or its pad, never under them.
 namespace {
 
 using namespace runkit;
@@ -31,6 +34,19 @@ int northmost(const std::vector<std::string>& log) {
         if (at != std::string::npos && y != std::string::npos) least = std::min(least, std::atoi(line.c_str() + y + 3));
     }
     return least;
+}
+
+// The least (or, with `most`, the greatest) x of every position the client reported; -1 when
+// none.
+int endmost(const std::vector<std::string>& log, bool most) {
+    int found = -1;
+    for (const auto& line : log) {
+        const auto at = line.find("OBJ_MOVE len=4 x=");
+        if (at == std::string::npos) continue;
+        const int x = std::atoi(line.c_str() + at + 17);
+        if (found < 0 || (most ? x > found : x < found)) found = x;
+    }
+    return found;
 }
 
 class NorthWallRunTest : public StoredLoginRun, public ::testing::WithParamInterface<Size> {
@@ -78,6 +94,73 @@ TEST_P(NorthWallRunTest, TheSailorWalkedNorthStopsBelowTheCliff) {
     EXPECT_EQ(countNear(shot, Box{0, 0, shot.width, band}, kSkin, 6), 0) << "a face on the cliff";
     EXPECT_GT(countNear(shot, Box{shot.width / 4, band, shot.width / 2, band * 2}, kSkin, 6), 0) << "his face";
 }
+
+// Along the path from the landing to either end: the wall stops him clear of what the HUD
+// keeps there (the pad the window's first 104 logical pixels, the skill buttons its last 102),
+// and the picture, once the camera has come to rest, shows no face over them.
+struct End {
+    Size size;
+    const char* key;
+    bool east;
+};
+const End kEnds[] = {{kSizes[0], "Right", true}, {kSizes[1], "Right", true}, {kSizes[2], "Right", true},
+                     {kSizes[0], "Left", false}, {kSizes[1], "Left", false}, {kSizes[2], "Left", false}};
+
+class EndWallRunTest : public StoredLoginRun, public ::testing::WithParamInterface<End> {
+protected:
+    EndWallRunTest() : StoredLoginRun(artOptions()) { seedPackEveryZoom(client); }
+};
+
+TEST_P(EndWallRunTest, TheSailorWalkedToTheMapsEndStopsClearOfThePadAndTheButtons) {
+    const End& end = GetParam();
+    const int zoom = end.size.zoom;
+    ASSERT_TRUE(stillHarbour(world));
+    const std::string picture = client.dir().file("end.png");
+    std::string s = "# to the map's end\n300 key " + std::string(end.key) + "\n";
+    for (int t = 400; t < 60000; t += 100) s += scriptline::screenshot(t, picture);
+    const std::string file = client.dir().file("end.txt");
+    testsupport::writeFile(file, s);
+    auto live = client.startRaw(sizedRunArgs(client, world, end.size.name, file), kRunLimitSeconds);
+    size_t reports = 0;
+    const bool stopped = ClientRun::waitUntil(
+        [&] {
+            const auto log = world.log();
+            const size_t now = count(log, "OBJ_MOVE len=4");
+            const int x = endmost(log, end.east);
+            const bool still = now > 0 && now == reports && (end.east ? x > 30 * kCell : x < 10 * kCell);
+            reports = now;
+            return still;
+        },
+        100000);
+    // Two whole pictures more, so that the camera has caught him up.
+    PngImage shot;
+    bool pictured = stopped;
+    for (int i = 0; pictured && i < 2; ++i) {
+        const auto before = writtenAt(picture);
+        pictured = ClientRun::waitUntil(
+            [&] {
+                if (writtenAt(picture) == before) return false;
+                shot = testsupport::readPng(picture);
+                return !shot.empty();
+            },
+            100000);
+    }
+    auto r = live.stop();
+    const auto log = world.log();
+    ASSERT_TRUE(stopped) << joined(log);
+    EXPECT_TRUE(endedCleanly(r));
+    ASSERT_TRUE(pictured);
+    ASSERT_FALSE(shot.empty());
+    const int hud = (end.east ? 102 : 104) * zoom;
+    const Box over = end.east ? Box{shot.width - hud, 0, hud, shot.height} : Box{0, 0, hud, shot.height};
+    EXPECT_EQ(countNear(shot, over, kSkin, 6), 0) << "a face over the HUD; he walked to x " << endmost(log, end.east);
+    EXPECT_GT(countNear(shot, Box{0, 0, shot.width, shot.height}, kSkin, 6), 0) << "his face";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, EndWallRunTest, ::testing::ValuesIn(kEnds),
+                         [](const ::testing::TestParamInfo<End>& info) {
+                             return std::string("w") + info.param.size.name + info.param.key;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NorthWallRunTest, ::testing::ValuesIn(kSizes),
                          [](const ::testing::TestParamInfo<Size>& info) { return std::string("w") + info.param.name; });

@@ -62,7 +62,7 @@ TEST_P(NpcReachRunTest, ATapReachesTheFestivalHostAtTheHarboursWestEnd) {
 }
 
 TEST_P(NpcReachRunTest, ATapReachesTheFerrymanFromTheCapesGate) {
-    EXPECT_TRUE(talkReaches(kCape, 5, GetParam().ferrymanX, GetParam().ferrymanY, kFerryman));
+    EXPECT_TRUE(talkReaches(kCape, 8, GetParam().ferrymanX, GetParam().ferrymanY, kFerryman));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, NpcReachRunTest, ::testing::ValuesIn(kSizes),

@@ -7,7 +7,8 @@
 
 // The real client at the harbour's east end, at each window size: a tap on the chandler while
 // the netter's talk box is open leaves the netter's talk (the box has the input), and once it
-// is closed a tap on the chandler, where the empty buff slots of the HUD lie, opens her talk.
+// is closed a tap on the chandler opens her talk. At every size she stands clear of the box's
+// buttons.
 namespace {
 
 using namespace runkit;
@@ -17,16 +18,16 @@ using scriptline::screenshot;
 using scriptline::tap;
 
 // A window size and where the netter's and the chandler's bodies show with the sailor at
-// column 31 of row 9.
+// column 29 of row 9.
 struct Size {
     const char* name;
     int netterX, netterY;
     int chandlerX, chandlerY;
 };
 const Size kSizes[] = {
-    {"1024x550", 364, 302, 784, 420},
-    {"1280x720", 291, 387, 921, 564},
-    {"600x355", 269, 182, 479, 241},
+    {"1024x550", 380, 302, 704, 420},
+    {"1280x720", 441, 387, 927, 564},
+    {"600x355", 269, 182, 431, 241},
 };
 constexpr int16_t kNetter = 2, kChandler = 4;
 constexpr int kRound = 700;
@@ -51,7 +52,7 @@ protected:
 
 TEST_P(TalkTapRunTest, ATapBesideAnOpenTalkBoxKeepsItsTalkAndOnceClosedTakesTheOneTapped) {
     const Size& z = GetParam();
-    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 31 * kCell, 9 * kCell));
+    ASSERT_TRUE(world.world().placeCharacter(kSailor, kHarbour, 29 * kCell, 9 * kCell));
     ASSERT_TRUE(stillHarbour(world));
     // The map takes a machine-dependent time to appear, so the steps come round: the netter's
     // talk box, a tap on the chandler, Return (the box's first button), Escape on the netter's

@@ -54,7 +54,8 @@ std::vector<NpcRow> rows() {
         {npc::kSmith, kHarbour, cell(34), cell(8), {"Thợ Rèn Mộc", "Mộc the Smith"}, {"Rèn đồ", "Forge"},
          {"Lò còn đỏ, đưa đồ đây ta rèn cho.", "The forge is still hot; hand me your gear."}, 1, {}, {}, nullptr,
          true, false},
-        {npc::kChandler, kHarbour, cell(35), cell(11), {"Bà Sáp Nến", "Mother Candlewax"}, {"Xem hàng", "Browse wares"},
+        // The chandler stands inside the harbour's east wall, clear of its gate.
+        {npc::kChandler, kHarbour, cell(33), cell(11), {"Bà Sáp Nến", "Mother Candlewax"}, {"Xem hàng", "Browse wares"},
          {"Đèn, thuốc, dây thừng đủ cả. Cháu cần gì nào?", "Lamps, salves and rope, love. What'll it be?"}, 3, {}, {},
          nullptr, false, false},
         // The wheel keeper and the festival host keep to the harbour's west end, clear of the

@@ -13,16 +13,23 @@ constexpr int kCell = 24;
 constexpr int kWater = 20;
 constexpr int kStand = 30;
 
-// Gates near both ends of the map, a little above the path, and where a character arrives
-// through one: far enough from the gate back (the world's gate reach is 48 px) that walking on
-// does not take it straight back. Standing on the path by a gate, the player sees the gate's
-// arrow and label clear of the HUD's pad on the left and its buttons on the right.
+// Every ground map keeps its ends walled: the HUD's pad on the left and its skill buttons on
+// the right stand fixed on the screen, and the camera, held on the map, brings either end of
+// the map to the screen's edge; a player walking to x 120-839 stays right of the pad and left
+// of the buttons at every window size.
+constexpr int kEndWallColumns = 5;
+constexpr int kMapColumns = 40;
+// Gates at the walls, a little above the path (the client calls a gate a left one up to x 114
+// and a right one from the map's width less 114), and where a character arrives through one:
+// out of the gate back's reach (the world's is 48 px), so walking on does not take it straight
+// back. Standing on the path by a gate, the player sees the gate's arrow and label clear of the
+// pad and the buttons.
 constexpr int16_t kGateY = 258;
-constexpr int16_t kLeftGateX = 60;
-constexpr int16_t kRightGateX = 40 * kCell - kLeftGateX;
+constexpr int16_t kLeftGateX = 114;
+constexpr int16_t kRightGateX = kMapColumns * kCell - kLeftGateX;
 constexpr int16_t kArriveY = 12 * kCell;
-constexpr int16_t kArriveLeftX = 112;
-constexpr int16_t kArriveRightX = 40 * kCell - kArriveLeftX;
+constexpr int16_t kArriveLeftX = 184;
+constexpr int16_t kArriveRightX = kMapColumns * kCell - kArriveLeftX;
 
 // Cell values (the tile drawn is the value minus one): ground, its speckled variant, a
 // patch of the second ground, the path along the gates' row, the shore, pebbles.
@@ -66,9 +73,10 @@ Bytes cellsOf(int w, int h, int seed) {
             if (y == h - kOpenSeaRows - 2) v = kShore;
             if (y == h - kOpenSeaRows - 1) v = kWater;
             if (y >= h - kOpenSeaRows) v = kOpenSea;
-            // Cliffs close the two ends as well: a character never stands on the map's edge,
-            // where the camera, held on the map, would show half of it.
-            if ((x == 0 || x == w - 1) && (v < kStand || v == kCliffFoot)) v = kStand;
+            // Cliffs close the two ends as well, deep enough that a character never stands
+            // under the HUD's pad or its buttons (see kEndWallColumns).
+            const bool end = x < kEndWallColumns || x >= w - kEndWallColumns;
+            if (end && (v < kStand || v == kCliffFoot)) v = kStand;
             cells[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(v);
         }
     }
@@ -79,7 +87,7 @@ MapDef mapOf(int16_t id, const Said& name, int seed) {
     MapDef m;
     m.id = id;
     m.name = name;
-    m.width = 40;
+    m.width = kMapColumns;
     m.height = 20;
     // Each map its own ground: the harbour's sand, the forest's grass, the cape's grey turf.
     m.tileset = static_cast<int8_t>(id - 1);
@@ -150,7 +158,7 @@ WorldContent makeContent() {
     // One crab sits two cells right of the landing, so a newcomer meets a fight at once;
     // the others keep to the beach further on.
     harbour.monsters.push_back(monsterAt(101, 1, 22, 12));
-    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 30 + i * 3, 14));
+    for (int i = 1; i < 3; ++i) harbour.monsters.push_back(monsterAt(static_cast<int16_t>(101 + i), 1, 28 + i * 3, 14));
 
     MapDef forest = mapOf(2, forestName, 2);
     forest.gates = {{harbourName, kLeftGateX, kGateY, 1, kArriveRightX, kArriveY},
