@@ -209,8 +209,14 @@ TEST_F(SessionTest, ABurstLargerThanTheQueueHoldsTheServerBackAndLosesNothing) {
 // Only a queue the server keeps full for a minute ends the connection, with a line that says so.
 TEST_F(SessionTest, AQueueKeptFullForAMinuteEndsTheConnectionWithALogLine) {
     static std::atomic<int64_t> now{0};
+    static std::atomic<int> looks{0};
     now = 0;
-    Session_ME::queueClock = [] { return now.load(); };
+    looks = 0;
+    // The reader looks at the clock only while the queue holds it.
+    Session_ME::queueClock = [] {
+        ++looks;
+        return now.load();
+    };
     testsupport::LogCapture log(dir_.path());
     Server server;
     ASSERT_TRUE(connectKeyed(server));
@@ -221,6 +227,9 @@ TEST_F(SessionTest, AQueueKeptFullForAMinuteEndsTheConnectionWithALogLine) {
         }
     });
     ASSERT_TRUE(Server::waitFor([&] { return session().waitingMessages() == limit; }, 60000));
+    // The queue is full before the reader has the next message: the clock moves on only once
+    // the reader has begun to wait, or it would count the minute from the moved clock.
+    ASSERT_TRUE(Server::waitFor([] { return looks.load() > 0; }, 60000));
     now = Session_ME::FULL_QUEUE_LIMIT_MS - 1;
     // Not a minute yet: the reader keeps waiting.
     EXPECT_TRUE(Session_ME::connected.load());
