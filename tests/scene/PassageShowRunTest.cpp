@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ShowcaseRunKit.h"
@@ -59,10 +60,15 @@ int promptSquares(const PngImage& shot) {
 class FreshShots {
 public:
     std::vector<PngImage> read(const ClientRun& client) {
-        std::vector<PngImage> out;
+        // The oldest first: the client writes over them next.
+        std::vector<std::pair<std::filesystem::file_time_type, int>> changed;
         for (int i = 0; i < kShots; ++i) {
             const auto at = writtenAt(shotName(client, i));
-            if (at == std::filesystem::file_time_type::min() || at == seen_[i]) continue;
+            if (at != std::filesystem::file_time_type::min() && at != seen_[i]) changed.emplace_back(at, i);
+        }
+        std::sort(changed.begin(), changed.end());
+        std::vector<PngImage> out;
+        for (const auto& [at, i] : changed) {
             // A picture being written reads as nothing; it is tried again at the next look.
             PngImage p = testsupport::readPng(shotName(client, i));
             if (p.empty()) continue;
@@ -81,23 +87,28 @@ private:
 // client's frames and the world's clock drift apart, so the prompts may come up with it a
 // little further on or behind.
 int boatPixels(const PngImage& shot, const Box& boat) {
-    std::vector<int> column(static_cast<size_t>(std::max(shot.width, 0)), 0);
+    // Per column: the hull's and rail's pixels in the boat's band, and the skin's from two
+    // boat heights above it; a box's counts are then the sums over its columns.
+    const size_t width = static_cast<size_t>(std::max(shot.width, 0));
+    std::vector<int> column(width, 0), skin(width, 0);
     for (int x = 0; x < shot.width; ++x) {
-        for (int y = std::max(boat.y, 0); y < std::min(boat.y + boat.h, shot.height); ++y) {
+        for (int y = std::max(boat.y - 2 * boat.h, 0); y < std::min(boat.y + boat.h, shot.height); ++y) {
             const uint32_t p = shot.at(x, y);
-            if (HeadlessFrame::near(p, static_cast<int>(kHull), 8) ||
-                HeadlessFrame::near(p, static_cast<int>(kRail), 8))
+            if (HeadlessFrame::near(p, static_cast<int>(kSkin), 8)) ++skin[static_cast<size_t>(x)];
+            if (y >= boat.y && (HeadlessFrame::near(p, static_cast<int>(kHull), 8) ||
+                                HeadlessFrame::near(p, static_cast<int>(kRail), 8)))
                 ++column[static_cast<size_t>(x)];
         }
     }
-    int best = 0, sum = 0;
+    int best = 0, sum = 0, skinSum = 0;
     for (int x = 0; x < shot.width; ++x) {
         sum += column[static_cast<size_t>(x)];
-        if (x >= boat.w) sum -= column[static_cast<size_t>(x - boat.w)];
-        const int left = x - boat.w + 1;
-        if (sum > best && left >= 0 &&
-            countNear(shot, Box{left, boat.y - 2 * boat.h, boat.w, 3 * boat.h}, kSkin, 8) >= 40 * kZoom * kZoom)
-            best = sum;
+        skinSum += skin[static_cast<size_t>(x)];
+        if (x >= boat.w) {
+            sum -= column[static_cast<size_t>(x - boat.w)];
+            skinSum -= skin[static_cast<size_t>(x - boat.w)];
+        }
+        if (sum > best && x - boat.w + 1 >= 0 && skinSum >= 40 * kZoom * kZoom) best = sum;
     }
     return best;
 }
