@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/MotherCanvas.h"
 #include "support/ClientRun.h"
 #include "support/LoopbackGameServer.h"
+#include "support/ScreenCheck.h"
 #include "support/TempDir.h"
 #include "ui/Scroll.h"
 #include "ui/TField.h"
@@ -280,27 +280,12 @@ protected:
     testsupport::ClientRun client;
 };
 
-// The generated art's water of the login scene's near shore, by day and at night.
-constexpr int kLoginShoreWater[] = {0x42A2F7, 0x3377B1};
-
-bool firstScreenColour(uint32_t p) {
-    // The water fills the middle of the first screen.
-    for (int want : kLoginShoreWater) {
-        if (std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
-            std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
-            std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(ClientStartUpTest, EmptyDataFolderStartsCleanlyOnTheImagePackScreen) {
     // A server that takes the connection and stays silent: the screen waits for the pack.
     testsupport::LoopbackGameServer server;
     auto r = client.run(30, "", {"--set", "fallback_port=" + std::to_string(server.port())});
     expectCleanRun(r);
-    EXPECT_FALSE(firstScreenColour(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)));
+    EXPECT_FALSE(testsupport::loginShoreWater(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)));
 }
 
 TEST_F(ClientStartUpTest, CurrentPackStartsCleanlyOnTheFirstScreen) {
@@ -310,7 +295,7 @@ TEST_F(ClientStartUpTest, CurrentPackStartsCleanlyOnTheFirstScreen) {
                                utfRecord(GameCanvas::VERSION));
     auto r = client.run(30);
     expectCleanRun(r);
-    EXPECT_TRUE(firstScreenColour(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)))
+    EXPECT_TRUE(testsupport::loginShoreWater(r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2)))
         << std::hex << r.screenshot.at(r.screenshot.width / 2, r.screenshot.height / 2);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "support/ClientRun.h"
 #include "support/ImagePackFrames.h"
 #include "support/LoopbackGameServer.h"
+#include "support/ScreenCheck.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
 
@@ -22,21 +22,6 @@ using Bytes = Server::Bytes;
 
 using testsupport::packFolder;
 using testsupport::packPicture;
-
-// The generated art's water of the login scene's near shore, by day and at night.
-constexpr int kLoginShoreWater[] = {0x42A2F7, 0x3377B1};
-
-bool firstScreenColour(uint32_t p) {
-    // The water fills the middle of the first screen.
-    for (int want : kLoginShoreWater) {
-        if (std::abs(static_cast<int>((p >> 16) & 0xFF) - ((want >> 16) & 0xFF)) <= 1 &&
-            std::abs(static_cast<int>((p >> 8) & 0xFF) - ((want >> 8) & 0xFF)) <= 1 &&
-            std::abs(static_cast<int>(p & 0xFF) - (want & 0xFF)) <= 1) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool asked(const Server& server, int connection) {
     for (const auto& f : server.received(connection)) {
@@ -120,7 +105,8 @@ TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAw
     EXPECT_EQ(record("Main_Image_interface_b.png"), std::string(b.begin(), b.end()));
     EXPECT_EQ(record(GameCanvas::RMS_IMAGE_PACK), std::string("\x00\x05", 2) + GameCanvas::VERSION);
     ASSERT_FALSE(first.screenshot.empty());
-    EXPECT_TRUE(firstScreenColour(first.screenshot.at(512, 275))) << std::hex << first.screenshot.at(512, 275);
+    EXPECT_TRUE(testsupport::loginShoreWater(first.screenshot.at(512, 275)))
+        << std::hex << first.screenshot.at(512, 275);
 
     const int before = server.connections();
     auto second = run(30, client.dir().file("second.png"));
@@ -128,7 +114,8 @@ TEST_F(ImagePackRunTest, AFreshClientDownloadsThePackOnceAndThenStartsStraightAw
     EXPECT_EQ(second.diagnostics.find("EXCEPTION"), std::string::npos) << second.diagnostics;
     for (int i = before; i < server.connections(); ++i) EXPECT_FALSE(asked(server, i)) << "connection " << i;
     ASSERT_FALSE(second.screenshot.empty());
-    EXPECT_TRUE(firstScreenColour(second.screenshot.at(512, 275))) << std::hex << second.screenshot.at(512, 275);
+    EXPECT_TRUE(testsupport::loginShoreWater(second.screenshot.at(512, 275)))
+        << std::hex << second.screenshot.at(512, 275);
 }
 
 TEST_F(ImagePackRunTest, APackThatCannotBeStoredWholeIsAskedForAgainAtTheNextStart) {
@@ -148,7 +135,7 @@ TEST_F(ImagePackRunTest, APackThatCannotBeStoredWholeIsAskedForAgainAtTheNextSta
     EXPECT_NE(first.diagnostics.find("not stored: not a plain name"), std::string::npos) << first.diagnostics;
     EXPECT_EQ(record("Main_Image_bg_b.png"), std::string(a.begin(), a.end()));
     EXPECT_FALSE(testsupport::fileExists(client.dataDir() + "/x2" + GameCanvas::RMS_IMAGE_PACK));
-    EXPECT_TRUE(firstScreenColour(first.screenshot.at(512, 275))) << "the game runs on the packed pictures";
+    EXPECT_TRUE(testsupport::loginShoreWater(first.screenshot.at(512, 275))) << "the game runs on the packed pictures";
 
     const int before = server.connections();
     auto [second, askedAgain] = runUntil([&] { return server.connections() > before && asked(server, before); },

@@ -38,6 +38,17 @@ inline int countColour(const PngImage& shot, const Box& b, uint32_t rgb) {
     return countIn(shot, b, [rgb](uint32_t p) { return (p & 0xFFFFFF) == (rgb & 0xFFFFFF); });
 }
 
+// The generated art's water of the login scene's near shore, by day and at night, which fills
+// the middle of the first screen (within 1 a channel).
+inline bool loginShoreWater(uint32_t p) {
+    for (const int want : {0x42A2F7, 0x3377B1}) {
+        if (std::abs(channelOf(p, 16) - ((want >> 16) & 0xFF)) <= 1 &&
+            std::abs(channelOf(p, 8) - ((want >> 8) & 0xFF)) <= 1 && std::abs(channelOf(p, 0) - (want & 0xFF)) <= 1)
+            return true;
+    }
+    return false;
+}
+
 struct Difference {
     int differing = 0;
     int compared = 0;
