@@ -44,13 +44,7 @@ std::string chatScript(const std::string& shot) {
 }
 
 // Pixels of the selected tab's colour anywhere on the picture.
-int selectedTab(const PngImage& png) {
-    int tab = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) tab += HeadlessFrame::near(png.at(x, y), kSelectedTab, 4) ? 1 : 0;
-    }
-    return tab;
-}
+int selectedTab(const PngImage& png) { return countNear(png, {0, 0, png.width, png.height}, kSelectedTab, 4); }
 constexpr int kTabShown = 60 * 2 * 16;
 
 TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationReachesTheWorld) {
@@ -81,10 +75,7 @@ TEST_F(ChatRunTest, AScriptedPlayersLinesReachTheWindowAndTheAcceptedInvitationR
     // The window is open over the map: its selected tab, and the lines in its text area.
     ASSERT_TRUE(shown) << "no picture of the chat window's selected tab after the accept, last read: "
                        << (png.empty() ? -1 : selectedTab(png));
-    int light = 0;
-    for (int y = kTextY; y < kTextY + kTextH; ++y) {
-        for (int x = kTextX; x < kTextX + kTextW; ++x) light += HeadlessFrame::near(png.at(x, y), 0xFFFFFF, 8) ? 1 : 0;
-    }
+    const int light = countNear(png, {kTextX, kTextY, kTextW, kTextH}, 0xFFFFFF, 8);
     EXPECT_GT(light, 100) << "text in the chat window";
 }
 
