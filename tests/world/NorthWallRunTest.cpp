@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/RunTestKit.h"
 
@@ -24,15 +27,22 @@ const Size kSizes[] = {{"1024x550", 2}, {"1280x720", 3}, {"600x355", 1}};
 constexpr int kCliffBottom = 2 * kCell;
 constexpr int kFirstRow = 4 * kCell;
 
-// The lowest y of every position the client reported ("OBJ_MOVE len=4 x=… y=…"); 10000 when
-// none.
+// Every position the client reported ("OBJ_MOVE len=4 x=… y=…").
+std::vector<std::pair<int, int>> reported(const std::vector<std::string>& log) {
+    std::vector<std::pair<int, int>> at;
+    for (const auto& line : log) {
+        const auto x = line.find("OBJ_MOVE len=4 x=");
+        const auto y = line.find(" y=", x == std::string::npos ? line.size() : x);
+        if (x != std::string::npos && y != std::string::npos)
+            at.emplace_back(std::atoi(line.c_str() + x + 17), std::atoi(line.c_str() + y + 3));
+    }
+    return at;
+}
+
+// The lowest y of every position the client reported; 10000 when none.
 int northmost(const std::vector<std::string>& log) {
     int least = 10000;
-    for (const auto& line : log) {
-        const auto at = line.find("OBJ_MOVE len=4 x=");
-        const auto y = line.find(" y=", at == std::string::npos ? line.size() : at);
-        if (at != std::string::npos && y != std::string::npos) least = std::min(least, std::atoi(line.c_str() + y + 3));
-    }
+    for (const auto& [x, y] : reported(log)) least = std::min(least, y);
     return least;
 }
 
@@ -40,13 +50,36 @@ int northmost(const std::vector<std::string>& log) {
 // none.
 int endmost(const std::vector<std::string>& log, bool most) {
     int found = -1;
-    for (const auto& line : log) {
-        const auto at = line.find("OBJ_MOVE len=4 x=");
-        if (at == std::string::npos) continue;
-        const int x = std::atoi(line.c_str() + at + 17);
+    for (const auto& [x, y] : reported(log)) {
         if (found < 0 || (most ? x > found : x < found)) found = x;
     }
     return found;
+}
+
+// Holds the key from the start, with the picture taken again and again, and waits until the
+// sailor stands still where `reached` says the walk has taken him: his reports stopped coming.
+struct Walk {
+    ClientRun::Background live;
+    bool stopped = false;
+};
+Walk walkUntilStill(ClientRun& client, const WorldServer& world, const Size& size, const std::string& key,
+                    const std::string& picture, const std::function<bool(const std::vector<std::string>&)>& reached) {
+    std::string s = "# as far as the sailor goes\n300 key " + key + "\n";
+    for (int t = 400; t < 60000; t += 100) s += scriptline::screenshot(t, picture);
+    const std::string file = client.dir().file("walk.txt");
+    testsupport::writeFile(file, s);
+    Walk walk{client.startRaw(sizedRunArgs(client, world, size.name, file), kRunLimitSeconds)};
+    size_t reports = 0;
+    walk.stopped = ClientRun::waitUntil(
+        [&] {
+            const auto log = world.log();
+            const size_t now = count(log, "OBJ_MOVE len=4");
+            const bool still = now > 0 && now == reports && reached(log);
+            reports = now;
+            return still;
+        },
+        100000);
+    return walk;
 }
 
 class NorthWallRunTest : public StoredLoginRun, public ::testing::WithParamInterface<Size> {
@@ -58,31 +91,17 @@ TEST_P(NorthWallRunTest, TheSailorWalkedNorthStopsBelowTheCliff) {
     const Size& z = GetParam();
     ASSERT_TRUE(stillHarbour(world));
     const std::string picture = client.dir().file("north.png");
-    // Up is held from the start; the picture is taken again and again.
-    std::string s = "# north as far as the sailor goes\n300 key Up\n";
-    for (int t = 400; t < 60000; t += 100) s += scriptline::screenshot(t, picture);
-    const std::string file = client.dir().file("north.txt");
-    testsupport::writeFile(file, s);
-    auto live = client.startRaw(sizedRunArgs(client, world, z.name, file), kRunLimitSeconds);
-    // He has walked up from the landing and stands still: his reports stopped coming.
-    size_t reports = 0;
-    const bool stopped = ClientRun::waitUntil(
-        [&] {
-            const auto log = world.log();
-            const size_t now = count(log, "OBJ_MOVE len=4");
-            const bool still = now > 0 && now == reports && northmost(log) < 8 * kCell;
-            reports = now;
-            return still;
-        },
-        100000);
+    // He has walked up from the landing and stands still.
+    auto walk = walkUntilStill(client, world, z, "Up", picture,
+                               [](const std::vector<std::string>& log) { return northmost(log) < 8 * kCell; });
     RoundSeen seen;
-    if (stopped) {
+    if (walk.stopped) {
         const auto before = writtenAt(picture);
         seen.pictured = ClientRun::waitUntil([&] { return writtenAt(picture) != before; }, 100000);
     }
-    auto r = live.stop();
+    auto r = walk.live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(stopped) << joined(log);
+    ASSERT_TRUE(walk.stopped) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     EXPECT_GE(northmost(log), kFirstRow) << "he stood in the cliff's foot";
     ASSERT_TRUE(seen.pictured);
@@ -116,25 +135,13 @@ TEST_P(EndWallRunTest, TheSailorWalkedToTheMapsEndStopsClearOfThePadAndTheButton
     const int zoom = end.size.zoom;
     ASSERT_TRUE(stillHarbour(world));
     const std::string picture = client.dir().file("end.png");
-    std::string s = "# to the map's end\n300 key " + std::string(end.key) + "\n";
-    for (int t = 400; t < 60000; t += 100) s += scriptline::screenshot(t, picture);
-    const std::string file = client.dir().file("end.txt");
-    testsupport::writeFile(file, s);
-    auto live = client.startRaw(sizedRunArgs(client, world, end.size.name, file), kRunLimitSeconds);
-    size_t reports = 0;
-    const bool stopped = ClientRun::waitUntil(
-        [&] {
-            const auto log = world.log();
-            const size_t now = count(log, "OBJ_MOVE len=4");
-            const int x = endmost(log, end.east);
-            const bool still = now > 0 && now == reports && (end.east ? x > 30 * kCell : x < 10 * kCell);
-            reports = now;
-            return still;
-        },
-        100000);
+    auto walk = walkUntilStill(client, world, end.size, end.key, picture, [&](const std::vector<std::string>& log) {
+        const int x = endmost(log, end.east);
+        return end.east ? x > 30 * kCell : x < 10 * kCell;
+    });
     // Two whole pictures more, so that the camera has caught him up.
     PngImage shot;
-    bool pictured = stopped;
+    bool pictured = walk.stopped;
     for (int i = 0; pictured && i < 2; ++i) {
         const auto before = writtenAt(picture);
         pictured = ClientRun::waitUntil(
@@ -145,9 +152,9 @@ TEST_P(EndWallRunTest, TheSailorWalkedToTheMapsEndStopsClearOfThePadAndTheButton
             },
             100000);
     }
-    auto r = live.stop();
+    auto r = walk.live.stop();
     const auto log = world.log();
-    ASSERT_TRUE(stopped) << joined(log);
+    ASSERT_TRUE(walk.stopped) << joined(log);
     EXPECT_TRUE(endedCleanly(r));
     ASSERT_TRUE(pictured);
     ASSERT_FALSE(shot.empty());
