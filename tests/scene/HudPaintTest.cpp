@@ -479,8 +479,6 @@ TEST_F(HudPaintTest, ARegenerationPotionLightsItsBarsShine) {
     IG::vecEffCurrent.removeAllElements();
 }
 
-// On the primeval dungeon maps the own panel wears its own frame; the one-line strip shows
-// the bar icons and the money icons in front of their texts.
 // A server notice stands in its whole strip: the ticker draws 20 rows of the strip picture,
 // and the strip's bottom edge is among them, below the text, as its top edge is above it.
 TEST_F(HudPaintTest, TheNoticeTickerShowsItsWholeStrip) {
@@ -517,6 +515,8 @@ TEST_F(HudPaintTest, TheNoticeTickerShowsItsWholeStrip) {
     EXPECT_LT(brightness(bottom), fill - 60) << "the bottom edge";
 }
 
+// On the primeval dungeon maps the own panel wears its own frame; the one-line strip shows
+// the bar icons and the money icons in front of their texts.
 TEST_F(HudPaintTest, TheDungeonPanelFrameAndTheShortStripIcons) {
     start(480, 320, true, IG::TOUCH);
     const auto firstPicture = [&](int8_t map) {
